@@ -1,0 +1,27 @@
+# Options applied to every target of the project, one target at a time.
+
+set(LISTA_PILHA_SANITIZACAO "")
+if(LISTA_PILHA_SANITIZADORES)
+  set(LISTA_PILHA_SANITIZACAO -fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()
+if(LISTA_PILHA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "LISTA_PILHA_FUZZ needs clang++ (libFuzzer)")
+  endif()
+  set(LISTA_PILHA_SANITIZACAO -fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()
+
+function(lista_pilha_opcoes alvo)
+  target_compile_options(${alvo} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+  if(LISTA_PILHA_AVISOS_COMO_ERROS)
+    target_compile_options(${alvo} PRIVATE -Werror)
+  endif()
+  if(LISTA_PILHA_SANITIZACAO)
+    target_compile_options(${alvo} PRIVATE ${LISTA_PILHA_SANITIZACAO} -fno-omit-frame-pointer)
+    target_link_options(${alvo} PRIVATE ${LISTA_PILHA_SANITIZACAO})
+  endif()
+  if(LISTA_PILHA_FUZZ)
+    # Coverage for libFuzzer in every unit; only the fuzz targets link its main.
+    target_compile_options(${alvo} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+endfunction()

@@ -1,0 +1,98 @@
+// ListaDeDouble held to its cost model: how many times each operation
+// evaluates the list's invariant, each evaluation being a walk of the
+// whole chain.  One walk too many turns a linear walk into a quadratic one.
+#include "lista_de_double.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "diagnostico.hpp"
+#include "observa_lista.hpp"
+
+namespace {
+
+using Iterador = ListaDeDouble::Iterador;
+using IteradorConstante = ListaDeDouble::IteradorConstante;
+
+template <class Operacao>
+long avaliacoesDe(Operacao operacao)
+{
+    long const antes = contagem::avaliacoes_do_invariante;
+    operacao();
+    return contagem::avaliacoes_do_invariante - antes;
+}
+
+TEST(ListaCusto, AvaliacoesDoInvariantePorOperacao)
+{
+    ListaDeDouble lista = listaCom({1.0, 2.0, 3.0, 4.0});
+    ListaDeDouble const& constante = lista;
+    Iterador i = lista.primeiro();
+    ++i;
+    IteradorConstante c = constante.primeiro();
+    ++c;
+    Iterador const j = i;
+
+    struct Caso {
+        char const* nome;
+        std::function<void()> operacao;
+        long avaliacoes;
+    };
+    // Queries check at entry; estaVazia also through comprimento; frente
+    // and tras through estaVazia; modifications check at entry and exit.
+    std::vector<Caso> const casos = {
+        {"comprimento()", [&] { (void)lista.comprimento(); }, 1},
+        {"estaVazia()", [&] { (void)lista.estaVazia(); }, 2},
+        {"frente()", [&] { (void)lista.frente(); }, 3},
+        {"tras() const", [&] { (void)constante.tras(); }, 3},
+        {"primeiro()", [&] { (void)lista.primeiro(); }, 1},
+        {"fim() const", [&] { (void)constante.fim(); }, 1},
+        {"Iterador ++", [&] { ++i; --i; }, 2},
+        {"Iterador postfix ++", [&] { i++; i--; }, 2},
+        {"IteradorConstante ++", [&] { ++c; --c; }, 2},
+        {"IteradorConstante postfix --", [&] { c--; c++; }, 2},
+        {"Iterador *", [&] { (void)*i; }, 2},
+        {"IteradorConstante *", [&] { (void)*c; }, 2},
+        {"comparisons", [&] { (void)(i == j); (void)(i != c); (void)(c == i); }, 0},
+        {"conversion", [&] { IteradorConstante const k = i; (void)k; }, 0},
+        {"poeAtras", [&] { lista.poeAtras(5.0); }, 2},
+        {"tiraDeTras", [&] { lista.tiraDeTras(); }, 4},
+        {"insereAntes", [&] { lista.insereAntes(j, 1.5); }, 3},
+        {"remove(Iterador const&)", [&] { lista.remove(lista.primeiro()); }, 5},
+        {"trocaCom", [&] { lista.trocaCom(lista); }, 4},
+        {"transfereDe itself", [&] { lista.transfereDe(lista); }, 4},
+    };
+    for (auto const& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(avaliacoesDe(caso.operacao), caso.avaliacoes);
+    }
+}
+
+TEST(ListaCusto, PercursoCompletoAvaliaUmaVezPorPasso)
+{
+    for (int n : {0, 1, 10}) {
+        SCOPED_TRACE(n);
+        ListaDeDouble lista;
+        for (int k = 0; k != n; ++k)
+            lista.poeAtras(k);
+        Iterador i = lista.primeiro();
+        Iterador const fim = lista.fim();
+        // n steps and n + 1 comparisons with a held fim(): n evaluations.
+        EXPECT_EQ(avaliacoesDe([&] {
+                      while (i != fim)
+                          ++i;
+                  }),
+                  n);
+    }
+}
+
+TEST(ListaCusto, CopiaAvaliaDuasVezesPorItemMaisUma)
+{
+    ListaDeDouble const original = listaCom({1.0, 2.0, 3.0});
+    // Each append checks before and after; the copy checks once at the end.
+    EXPECT_EQ(avaliacoesDe([&] { ListaDeDouble const copia = original; }),
+              2 * 3 + 1 + /* destructor and its esvazia */ 1 + 2);
+}
+
+}  // namespace
