@@ -7,8 +7,7 @@
 #include <ostream>
 
 ListaDeDouble::ListaDeDouble(ListaDeDouble const& original)
-    : numero_de_itens(0),
-      elo_inicial(new Elo(nullptr, nullptr, 0.0)),
+    : numero_de_itens(0), elo_inicial(new Elo(nullptr, nullptr, 0.0)),
       elo_final(nullptr)
 {
     try {
@@ -22,8 +21,7 @@ ListaDeDouble::ListaDeDouble(ListaDeDouble const& original)
     // The original's links are read directly; each append checks this list.
     try {
         for (Elo const* elo = original.elo_inicial->seguinte;
-             elo != original.elo_final;
-             elo = elo->seguinte)
+             elo != original.elo_final; elo = elo->seguinte)
             poeAtras(elo->item);
     } catch (...) {
         // No list results, so no destructor will run: free everything here.
@@ -56,8 +54,8 @@ void ListaDeDouble::esvazia()
 // The searches test the end first, so fim() and inicio() are never
 // dereferenced; != on double lets a NaN match nothing.
 
-ListaDeDouble::IteradorConstante ListaDeDouble::primeiraOcorrenciaDe(
-    double const& item) const
+ListaDeDouble::IteradorConstante
+ListaDeDouble::primeiraOcorrenciaDe(double const& item) const
 {
     IteradorConstante i = primeiro();
     while (i != fim() and *i != item)
@@ -65,8 +63,8 @@ ListaDeDouble::IteradorConstante ListaDeDouble::primeiraOcorrenciaDe(
     return i;
 }
 
-ListaDeDouble::IteradorConstante ListaDeDouble::ultimaOcorrenciaDe(
-    double const& item) const
+ListaDeDouble::IteradorConstante
+ListaDeDouble::ultimaOcorrenciaDe(double const& item) const
 {
     IteradorConstante i = ultimo();
     while (i != inicio() and *i != item)
@@ -74,8 +72,7 @@ ListaDeDouble::IteradorConstante ListaDeDouble::ultimaOcorrenciaDe(
     return i;
 }
 
-ListaDeDouble::Iterador ListaDeDouble::primeiraOcorrenciaDe(
-    double const& item)
+ListaDeDouble::Iterador ListaDeDouble::primeiraOcorrenciaDe(double const& item)
 {
     Iterador i = primeiro();
     while (i != fim() and *i != item)
@@ -95,8 +92,7 @@ std::ostream& operator<<(std::ostream& saida, ListaDeDouble const& lista)
 {
     saida << '(';
     for (ListaDeDouble::IteradorConstante i = lista.primeiro();
-         i != lista.fim();
-         ++i) {
+         i != lista.fim(); ++i) {
         saida << *i;
         if (i != lista.ultimo())
             saida << ",";

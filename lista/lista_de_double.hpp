@@ -213,8 +213,7 @@ class ListaDeDouble::Iterador {
     Iterador operator--(int);
 
   private:
-    Iterador(ListaDeDouble& lista_a_associar,
-             Elo* elo_do_item_a_referenciar);
+    Iterador(ListaDeDouble& lista_a_associar, Elo* elo_do_item_a_referenciar);
 
     Elo* elo() const;
     ListaDeDouble const* lista() const;
@@ -238,8 +237,10 @@ class ListaDeDouble::IteradorConstante {
     // Explicit: a list is not a position.
     explicit IteradorConstante(ListaDeDouble const& lista_a_associar);
 
-    // The same link of the same list as outro_iterador.
-    IteradorConstante(Iterador const& outro_iterador);  // NOLINT(google-explicit-constructor)
+    // The same link of the same list as outro_iterador.  Implicit on
+    // purpose: an Iterador serves wherever a read-only position does.
+    // NOLINTNEXTLINE(google-explicit-constructor,hicpp-explicit-conversions)
+    IteradorConstante(Iterador const& outro_iterador);
 
     // Pre: *this != lista_associada->inicio() and
     //      *this != lista_associada->fim().

@@ -8,8 +8,7 @@
 
 // Elo
 
-inline ListaDeDouble::Elo::Elo(Elo* const elo_anterior,
-                               Elo* const elo_seguinte,
+inline ListaDeDouble::Elo::Elo(Elo* const elo_anterior, Elo* const elo_seguinte,
                                double const& novo_item)
     : item(novo_item), anterior(elo_anterior), seguinte(elo_seguinte)
 {
@@ -18,8 +17,7 @@ inline ListaDeDouble::Elo::Elo(Elo* const elo_anterior,
 // ListaDeDouble: construction and destruction
 
 inline ListaDeDouble::ListaDeDouble()
-    : numero_de_itens(0),
-      elo_inicial(new Elo(nullptr, nullptr, 0.0)),
+    : numero_de_itens(0), elo_inicial(new Elo(nullptr, nullptr, 0.0)),
       elo_final(nullptr)
 {
     try {
@@ -45,8 +43,7 @@ inline ListaDeDouble::~ListaDeDouble()
 
 // ListaDeDouble: whole-list operations
 
-inline ListaDeDouble& ListaDeDouble::operator=(
-    ListaDeDouble copia_de_modelo)
+inline ListaDeDouble& ListaDeDouble::operator=(ListaDeDouble copia_de_modelo)
 {
     assert(cumpreInvariante());
     assert(copia_de_modelo.cumpreInvariante());
@@ -335,8 +332,7 @@ inline void ListaDeDouble::remove(IteradorConstante const& iterador)
 
 // ListaDeDouble: private primitives
 
-inline void ListaDeDouble::poe(Elo* const elo_anterior,
-                               Elo* const elo_seguinte,
+inline void ListaDeDouble::poe(Elo* const elo_anterior, Elo* const elo_seguinte,
                                double const& novo_item)
 {
     assert(elo_anterior->seguinte == elo_seguinte);
@@ -398,8 +394,8 @@ inline double& ListaDeDouble::Iterador::operator*() const
     return elo_do_item_referenciado->item;
 }
 
-inline bool ListaDeDouble::Iterador::operator==(
-    Iterador const& outro_iterador) const
+inline bool
+ListaDeDouble::Iterador::operator==(Iterador const& outro_iterador) const
 {
     assert(cumpreInvariante());
     assert(outro_iterador.cumpreInvariante());
@@ -408,8 +404,8 @@ inline bool ListaDeDouble::Iterador::operator==(
     return elo_do_item_referenciado == outro_iterador.elo_do_item_referenciado;
 }
 
-inline bool ListaDeDouble::Iterador::operator!=(
-    Iterador const& outro_iterador) const
+inline bool
+ListaDeDouble::Iterador::operator!=(Iterador const& outro_iterador) const
 {
     return not(*this == outro_iterador);
 }
@@ -478,8 +474,8 @@ inline ListaDeDouble::Iterador ListaDeDouble::Iterador::operator--(int)
     return resultado;
 }
 
-inline ListaDeDouble::Iterador::Iterador(
-    ListaDeDouble& lista_a_associar, Elo* const elo_do_item_a_referenciar)
+inline ListaDeDouble::Iterador::Iterador(ListaDeDouble& lista_a_associar,
+                                         Elo* const elo_do_item_a_referenciar)
     : lista_associada(&lista_a_associar),
       elo_do_item_referenciado(elo_do_item_a_referenciar)
 {
@@ -601,8 +597,7 @@ ListaDeDouble::IteradorConstante::operator--(int)
 }
 
 inline ListaDeDouble::IteradorConstante::IteradorConstante(
-    ListaDeDouble const& lista_a_associar,
-    Elo* const elo_do_item_a_referenciar)
+    ListaDeDouble const& lista_a_associar, Elo* const elo_do_item_a_referenciar)
     : lista_associada(&lista_a_associar),
       elo_do_item_referenciado(elo_do_item_a_referenciar)
 {

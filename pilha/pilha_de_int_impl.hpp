@@ -11,8 +11,7 @@
 
 inline PilhaDeInt::PilhaDeInt()
     : capacidade_actual(capacidade_inicial),
-      itens(new double[capacidade_actual]),
-      numero_de_itens(0)
+      itens(new double[capacidade_actual]), numero_de_itens(0)
 {
     assert(cumpreInvariante());
 }
@@ -134,8 +133,12 @@ inline void PilhaDeInt::tiraItem()
 
 inline bool PilhaDeInt::cumpreInvariante() const
 {
+    // 0 <= numero_de_itens <= capacidade_actual as one unsigned comparison,
+    // exact once the capacity is known to be positive: a negative count
+    // turns into a value above any int.  The checks run on every call.
     return itens != nullptr and capacidade_actual >= capacidade_inicial and
-           0 <= numero_de_itens and numero_de_itens <= capacidade_actual;
+           static_cast<unsigned>(numero_de_itens) <=
+               static_cast<unsigned>(capacidade_actual);
 }
 
 #endif

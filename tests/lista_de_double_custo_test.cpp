@@ -16,8 +16,7 @@ namespace {
 using Iterador = ListaDeDouble::Iterador;
 using IteradorConstante = ListaDeDouble::IteradorConstante;
 
-template <class Operacao>
-long avaliacoesDe(Operacao operacao)
+template <class Operacao> long avaliacoesDe(Operacao operacao)
 {
     long const antes = contagem::avaliacoes_do_invariante;
     operacao();
@@ -48,14 +47,45 @@ TEST(ListaCusto, AvaliacoesDoInvariantePorOperacao)
         {"tras() const", [&] { (void)constante.tras(); }, 3},
         {"primeiro()", [&] { (void)lista.primeiro(); }, 1},
         {"fim() const", [&] { (void)constante.fim(); }, 1},
-        {"Iterador ++", [&] { ++i; --i; }, 2},
-        {"Iterador postfix ++", [&] { i++; i--; }, 2},
-        {"IteradorConstante ++", [&] { ++c; --c; }, 2},
-        {"IteradorConstante postfix --", [&] { c--; c++; }, 2},
+        {"Iterador ++",
+         [&] {
+             ++i;
+             --i;
+         },
+         2},
+        {"Iterador postfix ++",
+         [&] {
+             i++;
+             i--;
+         },
+         2},
+        {"IteradorConstante ++",
+         [&] {
+             ++c;
+             --c;
+         },
+         2},
+        {"IteradorConstante postfix --",
+         [&] {
+             c--;
+             c++;
+         },
+         2},
         {"Iterador *", [&] { (void)*i; }, 2},
         {"IteradorConstante *", [&] { (void)*c; }, 2},
-        {"comparisons", [&] { (void)(i == j); (void)(i != c); (void)(c == i); }, 0},
-        {"conversion", [&] { IteradorConstante const k = i; (void)k; }, 0},
+        {"comparisons",
+         [&] {
+             (void)(i == j);
+             (void)(i != c);
+             (void)(c == i);
+         },
+         0},
+        {"conversion",
+         [&] {
+             IteradorConstante const k = i;
+             (void)k;
+         },
+         0},
         {"poeAtras", [&] { lista.poeAtras(5.0); }, 2},
         {"tiraDeTras", [&] { lista.tiraDeTras(); }, 4},
         {"insereAntes", [&] { lista.insereAntes(j, 1.5); }, 3},
@@ -95,4 +125,4 @@ TEST(ListaCusto, CopiaAvaliaDuasVezesPorItemMaisUma)
               2 * 3 + 1 + /* destructor and its esvazia */ 1 + 2);
 }
 
-}  // namespace
+} // namespace

@@ -25,8 +25,8 @@ TEST(ListaMemoria, ConstrutorSemSentinelas)
 {
     // k = 1: the initial sentinel; k = 2: the final one, after which the
     // initial one must have been freed and the same failure rethrown.
-    int const falhas = falhaCadaAlocacaoAteConseguir(
-        [] { ListaDeDouble const lista; }, [] {});
+    int const falhas =
+        falhaCadaAlocacaoAteConseguir([] { ListaDeDouble const lista; }, [] {});
     EXPECT_EQ(falhas, 2);
 }
 
@@ -71,17 +71,32 @@ TEST(ListaMemoria, CadaEdicaoAlocaOuLibertaUmElo)
     std::vector<Caso> const casos = {
         {"poeNaFrente", [](ListaDeDouble& l) { l.poeNaFrente(0.0); }, 1, 0},
         {"poeAtras", [](ListaDeDouble& l) { l.poeAtras(0.0); }, 1, 0},
-        {"insereAntes(Iterador)", [](ListaDeDouble& l) { l.insereAntes(l.ultimo(), 0.0); }, 1, 0},
+        {"insereAntes(Iterador)",
+         [](ListaDeDouble& l) { l.insereAntes(l.ultimo(), 0.0); }, 1, 0},
         {"insereAntes(IteradorConstante)",
-         [](ListaDeDouble& l) { l.insereAntes(IteradorConstante(l.fim()), 0.0); }, 1, 0},
+         [](ListaDeDouble& l) {
+             l.insereAntes(IteradorConstante(l.fim()), 0.0);
+         },
+         1, 0},
         {"tiraDaFrente", [](ListaDeDouble& l) { l.tiraDaFrente(); }, 0, 1},
         {"tiraDeTras", [](ListaDeDouble& l) { l.tiraDeTras(); }, 0, 1},
-        {"remove(Iterador&)", [](ListaDeDouble& l) { Iterador i = l.ultimo(); l.remove(i); }, 0, 1},
+        {"remove(Iterador&)",
+         [](ListaDeDouble& l) {
+             Iterador i = l.ultimo();
+             l.remove(i);
+         },
+         0, 1},
         {"remove(IteradorConstante&)",
-         [](ListaDeDouble& l) { IteradorConstante i = l.primeiro(); l.remove(i); }, 0, 1},
-        {"remove(Iterador const&)", [](ListaDeDouble& l) { l.remove(l.primeiro()); }, 0, 1},
+         [](ListaDeDouble& l) {
+             IteradorConstante i = l.primeiro();
+             l.remove(i);
+         },
+         0, 1},
+        {"remove(Iterador const&)",
+         [](ListaDeDouble& l) { l.remove(l.primeiro()); }, 0, 1},
         {"remove(IteradorConstante const&)",
-         [](ListaDeDouble& l) { l.remove(IteradorConstante(l.ultimo())); }, 0, 1},
+         [](ListaDeDouble& l) { l.remove(IteradorConstante(l.ultimo())); }, 0,
+         1},
     };
     for (auto const& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -100,15 +115,21 @@ TEST(ListaMemoria, InsercaoFalhadaDeixaTudoComoEstava)
         void (*insercao)(ListaDeDouble&, Iterador const&);
     };
     std::vector<Caso> const casos = {
-        {"poeNaFrente", [](ListaDeDouble& l, Iterador const&) { l.poeNaFrente(9.0); }},
-        {"poeAtras", [](ListaDeDouble& l, Iterador const&) { l.poeAtras(9.0); }},
-        {"insereAntes(Iterador)", [](ListaDeDouble& l, Iterador const& i) { l.insereAntes(i, 9.0); }},
+        {"poeNaFrente",
+         [](ListaDeDouble& l, Iterador const&) { l.poeNaFrente(9.0); }},
+        {"poeAtras",
+         [](ListaDeDouble& l, Iterador const&) { l.poeAtras(9.0); }},
+        {"insereAntes(Iterador)",
+         [](ListaDeDouble& l, Iterador const& i) { l.insereAntes(i, 9.0); }},
         {"insereAntes(IteradorConstante)",
-         [](ListaDeDouble& l, Iterador const& i) { l.insereAntes(IteradorConstante(i), 9.0); }},
+         [](ListaDeDouble& l, Iterador const& i) {
+             l.insereAntes(IteradorConstante(i), 9.0);
+         }},
     };
     for (auto const& caso : casos) {
         for (auto const& itens : {std::vector<double>{}, abertura}) {
-            SCOPED_TRACE(::testing::Message() << caso.nome << " on " << itens.size() << " items");
+            SCOPED_TRACE(::testing::Message()
+                         << caso.nome << " on " << itens.size() << " items");
             ListaDeDouble lista = listaCom(itens);
             Iterador const posicao = lista.primeiro();
             std::vector<double const*> const elos = elosDe(lista);
@@ -180,8 +201,8 @@ TEST(ListaMemoria, ConcatenacaoLibertaSoAsSentinelasDoArgumento)
 
 TEST(ListaMemoria, CopiaFalhadaNaoDeixaNada)
 {
-    for (auto const& itens : {std::vector<double>{}, std::vector<double>{1.0},
-                              abertura}) {
+    for (auto const& itens :
+         {std::vector<double>{}, std::vector<double>{1.0}, abertura}) {
         SCOPED_TRACE(itens.size());
         ListaDeDouble const original = listaCom(itens);
         std::unique_ptr<ListaDeDouble> copia;
@@ -229,12 +250,12 @@ TEST(ListaMemoria, AtribuicaoASiMesmaFalhadaNaoMudaNada)
 {
     ListaDeDouble lista = listaCom(abertura);
     std::vector<double const*> const elos = elosDe(lista);
-    int const falhas = falhaCadaAlocacaoAteConseguir(
-        [&] { lista = lista; },
-        [&] {
-            esperaItens(lista, abertura);
-            EXPECT_EQ(elosDe(lista), elos);
-        });
+    int const falhas =
+        falhaCadaAlocacaoAteConseguir([&] { lista = lista; },
+                                      [&] {
+                                          esperaItens(lista, abertura);
+                                          EXPECT_EQ(elosDe(lista), elos);
+                                      });
     EXPECT_EQ(falhas, 2 + 4);
     esperaItens(lista, abertura);
 }
@@ -244,13 +265,13 @@ TEST(ListaMemoria, ConcatenacaoFalhadaNaoMudaNada)
     ListaDeDouble destino = listaCom({7.0, 8.0});
     ListaDeDouble const argumento = listaCom(abertura);
     std::vector<double const*> const elos = elosDe(destino);
-    int const falhas = falhaCadaAlocacaoAteConseguir(
-        [&] { destino += argumento; },
-        [&] {
-            esperaItens(destino, {7.0, 8.0});
-            EXPECT_EQ(elosDe(destino), elos);
-            esperaItens(argumento, abertura);
-        });
+    int const falhas =
+        falhaCadaAlocacaoAteConseguir([&] { destino += argumento; },
+                                      [&] {
+                                          esperaItens(destino, {7.0, 8.0});
+                                          EXPECT_EQ(elosDe(destino), elos);
+                                          esperaItens(argumento, abertura);
+                                      });
     EXPECT_EQ(falhas, 2 + 4);
     esperaItens(destino, {7.0, 8.0, 1.1, 2.12, 3.123, 4.1234});
 }
@@ -258,10 +279,13 @@ TEST(ListaMemoria, ConcatenacaoFalhadaNaoMudaNada)
 TEST(ListaMemoria, ConcatenacaoConsigoMesmaFalhadaNaoMudaNada)
 {
     ListaDeDouble lista = listaCom({1.1, 2.2});
-    int const falhas = falhaCadaAlocacaoAteConseguir(
-        [&] { lista += lista; }, [&] { esperaItens(lista, {1.1, 2.2}); });
+    int const falhas =
+        falhaCadaAlocacaoAteConseguir([&] { lista += lista; },
+                                      [&] {
+                                          esperaItens(lista, {1.1, 2.2});
+                                      });
     EXPECT_EQ(falhas, 2 + 2);
     esperaItens(lista, {1.1, 2.2, 1.1, 2.2});
 }
 
-}  // namespace
+} // namespace

@@ -58,7 +58,7 @@ TEST(ListaPontas, OrdemDasInsercoes)
 {
     struct Caso {
         char const* nome;
-        std::vector<std::pair<bool, double>> insercoes;  // true: at the front
+        std::vector<std::pair<bool, double>> insercoes; // true: at the front
         std::vector<double> esperados;
     };
     std::vector<Caso> const casos = {
@@ -130,8 +130,8 @@ TEST(ListaPontas, TiraAteVaziaEVoltaAEncher)
 
 TEST(ListaPontas, EsvaziaListasVaziasECheias)
 {
-    for (auto const& itens : {std::vector<double>{}, std::vector<double>{1.0},
-                              abertura}) {
+    for (auto const& itens :
+         {std::vector<double>{}, std::vector<double>{1.0}, abertura}) {
         SCOPED_TRACE(itens.size());
         ListaDeDouble lista = listaCom(itens);
         lista.esvazia();
@@ -149,7 +149,8 @@ TEST(ListaPontasMorte, ListaVaziaNaoTemPontas)
     ListaDeDouble lista;
     ListaDeDouble const& constante = lista;
     esperaQueMorram({
-        {"frente() const", [&] { (void)constante.frente(); }, "not estaVazia()"},
+        {"frente() const", [&] { (void)constante.frente(); },
+         "not estaVazia()"},
         {"tras() const", [&] { (void)constante.tras(); }, "not estaVazia()"},
         {"frente()", [&] { (void)lista.frente(); }, "not estaVazia()"},
         {"tras()", [&] { (void)lista.tras(); }, "not estaVazia()"},
@@ -162,8 +163,8 @@ TEST(ListaPontasMorte, ListaVaziaNaoTemPontas)
 
 TEST(Iteradores, PercorremNosDoisSentidos)
 {
-    for (auto const& itens : {std::vector<double>{}, std::vector<double>{1.0},
-                              abertura}) {
+    for (auto const& itens :
+         {std::vector<double>{}, std::vector<double>{1.0}, abertura}) {
         SCOPED_TRACE(itens.size());
         ListaDeDouble lista = listaCom(itens);
 
@@ -198,8 +199,7 @@ TEST(Iteradores, UmItemEPrimeiroEUltimo)
     EXPECT_TRUE(lista.primeiro() != lista.fim());
 }
 
-template <class I, class L>
-void verificaPrefixosEPosfixos(L& lista)
+template <class I, class L> void verificaPrefixosEPosfixos(L& lista)
 {
     I i = lista.primeiro();
     EXPECT_EQ(&++i, &i) << "prefix ++ yields the iterator itself";
@@ -275,7 +275,8 @@ TEST(IteradoresMorte, LimitesDaLista)
         {"*primeiro() of empty", [&] { (void)*vazia.primeiro(); }, depois},
         {"*inicio() const", [&] { (void)*cheia_c.inicio(); }, antes},
         {"*fim() const", [&] { (void)*cheia_c.fim(); }, depois},
-        {"*primeiro() const of empty", [&] { (void)*vazia_c.primeiro(); }, depois},
+        {"*primeiro() const of empty", [&] { (void)*vazia_c.primeiro(); },
+         depois},
         {"++fim()", [&] { ++cheia.fim(); }, depois},
         {"fim()++", [&] { cheia.fim()++; }, depois},
         {"--inicio()", [&] { --cheia.inicio(); }, antes},
@@ -297,16 +298,25 @@ TEST(IteradoresMorte, ComparacaoEntreListas)
         ListaDeDouble b = listaCom(vazias ? std::vector<double>{} : abertura);
         ListaDeDouble const& ac = a;
         ListaDeDouble const& bc = b;
-        char const* const mesma = "lista_associada == outro_iterador.lista_associada";
+        char const* const mesma =
+            "lista_associada == outro_iterador.lista_associada";
         esperaQueMorram({
-            {"Iterador == Iterador", [&] { (void)(a.primeiro() == b.primeiro()); }, mesma},
-            {"Iterador != Iterador", [&] { (void)(a.primeiro() != b.primeiro()); }, mesma},
-            {"Iterador == IteradorConstante", [&] { (void)(a.primeiro() == bc.primeiro()); }, mesma},
-            {"Iterador != IteradorConstante", [&] { (void)(a.primeiro() != bc.primeiro()); }, mesma},
-            {"IteradorConstante == Iterador", [&] { (void)(ac.primeiro() == b.primeiro()); }, mesma},
-            {"IteradorConstante != Iterador", [&] { (void)(ac.primeiro() != b.primeiro()); }, mesma},
-            {"IteradorConstante == IteradorConstante", [&] { (void)(ac.primeiro() == bc.primeiro()); }, mesma},
-            {"IteradorConstante != IteradorConstante", [&] { (void)(ac.primeiro() != bc.primeiro()); }, mesma},
+            {"Iterador == Iterador",
+             [&] { (void)(a.primeiro() == b.primeiro()); }, mesma},
+            {"Iterador != Iterador",
+             [&] { (void)(a.primeiro() != b.primeiro()); }, mesma},
+            {"Iterador == IteradorConstante",
+             [&] { (void)(a.primeiro() == bc.primeiro()); }, mesma},
+            {"Iterador != IteradorConstante",
+             [&] { (void)(a.primeiro() != bc.primeiro()); }, mesma},
+            {"IteradorConstante == Iterador",
+             [&] { (void)(ac.primeiro() == b.primeiro()); }, mesma},
+            {"IteradorConstante != Iterador",
+             [&] { (void)(ac.primeiro() != b.primeiro()); }, mesma},
+            {"IteradorConstante == IteradorConstante",
+             [&] { (void)(ac.primeiro() == bc.primeiro()); }, mesma},
+            {"IteradorConstante != IteradorConstante",
+             [&] { (void)(ac.primeiro() != bc.primeiro()); }, mesma},
         });
     }
 }
@@ -329,7 +339,8 @@ TEST(ListaInsercao, AntesDeCadaPosicao)
     // Position k: the k-th item, k == size being fim().
     for (std::size_t k = 0; k <= abertura.size(); ++k) {
         for (bool const constante : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << "position " << k
+            SCOPED_TRACE(::testing::Message()
+                         << "position " << k
                          << (constante ? " IteradorConstante" : " Iterador"));
             ListaDeDouble lista = listaCom(abertura);
             Iterador i = lista.primeiro();
@@ -407,9 +418,9 @@ TEST(ListaRemocao, PorObjectoConstanteOuTemporario)
     ListaDeDouble lista = listaCom({1.0, 2.0, 3.0, 4.0, 5.0});
     Iterador i = lista.primeiro();
     ++i;
-    Iterador const jc = i;             // on 2.0
-    IteradorConstante const ic = ++i;  // on 3.0
-    ++i;                               // on 4.0, the caller's own iterator
+    Iterador const jc = i;            // on 2.0
+    IteradorConstante const ic = ++i; // on 3.0
+    ++i;                              // on 4.0, the caller's own iterator
 
     lista.remove(jc);
     lista.remove(ic);
@@ -442,23 +453,65 @@ TEST(ListaEdicaoMorte, PosicoesRecusadas)
     char const* const inicio = "iterador != inicio()";
     char const* const fim = "iterador != fim()";
     esperaQueMorram({
-        {"insereAntes(Iterador inicio())", [&] { lista.insereAntes(lista.inicio(), 1.0); }, inicio},
-        {"insereAntes(IteradorConstante inicio())", [&] { lista.insereAntes(lista_c.inicio(), 1.0); }, inicio},
-        {"insereAntes(inicio()) of empty", [&] { vazia.insereAntes(vazia.inicio(), 1.0); }, inicio},
-        {"insereAntes(failed last search)", [&] { lista.insereAntes(lista.ultimaOcorrenciaDe(9.0), 1.0); }, inicio},
-        {"remove(Iterador& inicio())", [&] { Iterador i = lista.inicio(); lista.remove(i); }, inicio},
-        {"remove(IteradorConstante& inicio())", [&] { IteradorConstante i = lista_c.inicio(); lista.remove(i); }, inicio},
-        {"remove(Iterador const& inicio())", [&] { lista.remove(lista.inicio()); }, inicio},
-        {"remove(IteradorConstante const& inicio())", [&] { lista.remove(lista_c.inicio()); }, inicio},
-        {"remove(inicio()) of empty", [&] { vazia.remove(vazia.inicio()); }, inicio},
-        {"remove(Iterador& fim())", [&] { Iterador i = lista.fim(); lista.remove(i); }, fim},
-        {"remove(IteradorConstante& fim())", [&] { IteradorConstante i = lista_c.fim(); lista.remove(i); }, fim},
-        {"remove(Iterador const& fim())", [&] { lista.remove(lista.fim()); }, fim},
-        {"remove(IteradorConstante const& fim())", [&] { lista.remove(lista_c.fim()); }, fim},
-        {"remove(Iterador& primeiro()) of empty", [&] { Iterador i = vazia.primeiro(); vazia.remove(i); }, fim},
-        {"remove(IteradorConstante& primeiro()) of empty", [&] { IteradorConstante i = vazia_c.primeiro(); vazia.remove(i); }, fim},
-        {"remove(Iterador const& primeiro()) of empty", [&] { vazia.remove(vazia.primeiro()); }, fim},
-        {"remove(IteradorConstante const& primeiro()) of empty", [&] { vazia.remove(vazia_c.primeiro()); }, fim},
+        {"insereAntes(Iterador inicio())",
+         [&] { lista.insereAntes(lista.inicio(), 1.0); }, inicio},
+        {"insereAntes(IteradorConstante inicio())",
+         [&] { lista.insereAntes(lista_c.inicio(), 1.0); }, inicio},
+        {"insereAntes(inicio()) of empty",
+         [&] { vazia.insereAntes(vazia.inicio(), 1.0); }, inicio},
+        {"insereAntes(failed last search)",
+         [&] { lista.insereAntes(lista.ultimaOcorrenciaDe(9.0), 1.0); },
+         inicio},
+        {"remove(Iterador& inicio())",
+         [&] {
+             Iterador i = lista.inicio();
+             lista.remove(i);
+         },
+         inicio},
+        {"remove(IteradorConstante& inicio())",
+         [&] {
+             IteradorConstante i = lista_c.inicio();
+             lista.remove(i);
+         },
+         inicio},
+        {"remove(Iterador const& inicio())",
+         [&] { lista.remove(lista.inicio()); }, inicio},
+        {"remove(IteradorConstante const& inicio())",
+         [&] { lista.remove(lista_c.inicio()); }, inicio},
+        {"remove(inicio()) of empty", [&] { vazia.remove(vazia.inicio()); },
+         inicio},
+        {"remove(Iterador& fim())",
+         [&] {
+             Iterador i = lista.fim();
+             lista.remove(i);
+         },
+         fim},
+        {"remove(IteradorConstante& fim())",
+         [&] {
+             IteradorConstante i = lista_c.fim();
+             lista.remove(i);
+         },
+         fim},
+        {"remove(Iterador const& fim())", [&] { lista.remove(lista.fim()); },
+         fim},
+        {"remove(IteradorConstante const& fim())",
+         [&] { lista.remove(lista_c.fim()); }, fim},
+        {"remove(Iterador& primeiro()) of empty",
+         [&] {
+             Iterador i = vazia.primeiro();
+             vazia.remove(i);
+         },
+         fim},
+        {"remove(IteradorConstante& primeiro()) of empty",
+         [&] {
+             IteradorConstante i = vazia_c.primeiro();
+             vazia.remove(i);
+         },
+         fim},
+        {"remove(Iterador const& primeiro()) of empty",
+         [&] { vazia.remove(vazia.primeiro()); }, fim},
+        {"remove(IteradorConstante const& primeiro()) of empty",
+         [&] { vazia.remove(vazia_c.primeiro()); }, fim},
     });
 }
 
@@ -470,14 +523,30 @@ TEST(ListaEdicaoMorte, IteradorDeOutraLista)
     char const* const mesma = "this == iterador.lista()";
     // Whatever it refers to, even a sentinel, the list is checked first.
     esperaQueMorram({
-        {"insereAntes(Iterador)", [&] { lista.insereAntes(outra.primeiro(), 1.0); }, mesma},
-        {"insereAntes(IteradorConstante)", [&] { lista.insereAntes(outra_c.primeiro(), 1.0); }, mesma},
-        {"insereAntes(Iterador inicio())", [&] { lista.insereAntes(outra.inicio(), 1.0); }, mesma},
-        {"remove(Iterador&)", [&] { Iterador i = outra.primeiro(); lista.remove(i); }, mesma},
-        {"remove(IteradorConstante&)", [&] { IteradorConstante i = outra_c.primeiro(); lista.remove(i); }, mesma},
-        {"remove(Iterador const&)", [&] { lista.remove(outra.primeiro()); }, mesma},
-        {"remove(IteradorConstante const&)", [&] { lista.remove(outra_c.primeiro()); }, mesma},
-        {"remove(Iterador const& fim())", [&] { lista.remove(outra.fim()); }, mesma},
+        {"insereAntes(Iterador)",
+         [&] { lista.insereAntes(outra.primeiro(), 1.0); }, mesma},
+        {"insereAntes(IteradorConstante)",
+         [&] { lista.insereAntes(outra_c.primeiro(), 1.0); }, mesma},
+        {"insereAntes(Iterador inicio())",
+         [&] { lista.insereAntes(outra.inicio(), 1.0); }, mesma},
+        {"remove(Iterador&)",
+         [&] {
+             Iterador i = outra.primeiro();
+             lista.remove(i);
+         },
+         mesma},
+        {"remove(IteradorConstante&)",
+         [&] {
+             IteradorConstante i = outra_c.primeiro();
+             lista.remove(i);
+         },
+         mesma},
+        {"remove(Iterador const&)", [&] { lista.remove(outra.primeiro()); },
+         mesma},
+        {"remove(IteradorConstante const&)",
+         [&] { lista.remove(outra_c.primeiro()); }, mesma},
+        {"remove(Iterador const& fim())", [&] { lista.remove(outra.fim()); },
+         mesma},
     });
 }
 
@@ -490,7 +559,7 @@ TEST(ListaProcura, PrimeiraEUltimaOcorrencia)
         char const* nome;
         std::vector<double> itens;
         double procurado;
-        int primeira;  // index from the front; -1: not found
+        int primeira; // index from the front; -1: not found
         int ultima;
     };
     std::vector<Caso> const casos = {
@@ -552,8 +621,8 @@ TEST(ListaProcura, ResultadoVaiDirectoParaInsereAntes)
 
 TEST(ListaCopia, EProfunda)
 {
-    for (auto const& itens : {std::vector<double>{}, std::vector<double>{1.0},
-                              abertura}) {
+    for (auto const& itens :
+         {std::vector<double>{}, std::vector<double>{1.0}, abertura}) {
         SCOPED_TRACE(itens.size());
         ListaDeDouble const original = listaCom(itens);
         ListaDeDouble copia = original;
@@ -713,7 +782,7 @@ TEST(ListaSaida, FormatoDoFluxo)
     struct Caso {
         char const* nome;
         std::vector<double> itens;
-        int precisao;  // 0: the stream's default
+        int precisao; // 0: the stream's default
         char const* esperado;
     };
     std::vector<Caso> const casos = {
@@ -751,4 +820,4 @@ TEST(ListaSaida, HonraANotacaoDoFluxo)
     EXPECT_EQ(saida.str(), "(1.2,2.0) (1.5e+03)");
 }
 
-}  // namespace
+} // namespace

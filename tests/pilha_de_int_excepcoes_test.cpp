@@ -39,7 +39,7 @@ TEST(PilhaMemoria, ConstrucaoFalhadaNaoDeixaNada)
     EXPECT_EQ(falhaCadaAlocacaoAteConseguir(
                   [&] { pilha = std::make_unique<PilhaDeInt>(); },
                   [&] { EXPECT_EQ(pilha, nullptr); }),
-              2);  // make_unique's block, then the array
+              2); // make_unique's block, then the array
 }
 
 TEST(PilhaMemoria, CopiaFalhadaNaoDeixaNada)
@@ -87,12 +87,11 @@ TEST(PilhaMemoria, AtribuicaoFalhadaNaoMudaNada)
     enche(destino, 5);
     PilhaDeInt modelo;
     enche(modelo, 50);
-    EXPECT_EQ(falhaCadaAlocacaoAteConseguir(
-                  [&] { destino = modelo; },
-                  [&] {
-                      esperaItens(destino, 5);
-                      esperaItens(modelo, 50);
-                  }),
+    EXPECT_EQ(falhaCadaAlocacaoAteConseguir([&] { destino = modelo; },
+                                            [&] {
+                                                esperaItens(destino, 5);
+                                                esperaItens(modelo, 50);
+                                            }),
               1);
     esperaItens(destino, 50);
 }
@@ -100,9 +99,9 @@ TEST(PilhaMemoria, AtribuicaoFalhadaNaoMudaNada)
 TEST(PilhaMemoria, ReducaoFalhadaEEngolida)
 {
     struct Caso {
-        int itens;      // pushed into a new stack
-        int restantes;  // the removal whose shrink fails leaves these
-        int seguinte;   // the next removal's array: it tries again
+        int itens;     // pushed into a new stack
+        int restantes; // the removal whose shrink fails leaves these
+        int seguinte;  // the next removal's array: it tries again
     };
     std::vector<Caso> const casos = {
         {33, 16, 32},
@@ -159,7 +158,7 @@ TEST(PilhaGrande, DuplicarAlemDeIntFalhaSemMudarNada)
     if (std::getenv("LISTA_PILHA_TESTES_GRANDES") == nullptr)
         GTEST_SKIP() << "set LISTA_PILHA_TESTES_GRANDES to run it";
 
-    int const limite = std::numeric_limits<int>::max() / 2 + 1;  // 2^30
+    int const limite = std::numeric_limits<int>::max() / 2 + 1; // 2^30
     PilhaDeInt pilha;
     for (int i = 0; i != limite; ++i)
         pilha.poe(i);
@@ -174,4 +173,4 @@ TEST(PilhaGrande, DuplicarAlemDeIntFalhaSemMudarNada)
     EXPECT_EQ(pilha.topo(), 7.0);
 }
 
-}  // namespace
+} // namespace

@@ -103,24 +103,23 @@ TEST_F(PilhaTeste, SequenciaDeArraysAte10000EDeVolta)
 TEST_F(PilhaTeste, LimiaresDeReducao)
 {
     struct Caso {
-        int itens;         // pushed into a new stack
-        int restantes;     // left after the removals
-        std::vector<int> capacidades;  // arrays allocated by the removals
+        int itens;                    // pushed into a new stack
+        int restantes;                // left after the removals
+        std::vector<int> capacidades; // arrays allocated by the removals
     };
     std::vector<Caso> const casos = {
-        {33, 17, {}},                     // capacity 64: 17 > 64 / 4
-        {33, 16, {32}},                   // 16 == 64 / 4: halves to the floor
-        {32, 9, {}},                      // capacity 32: 9 > 32 / 4
-        {32, 8, {32}},                    // the floor reallocates at 32
-        {32, 7, {32, 32}},
-        {65, 33, {}},                     // capacity 128
-        {65, 32, {64}},
-        {65, 16, {64, 32}},
-        {8193, 4097, {}},                 // capacity 16384
+        {33, 17, {}},                       // capacity 64: 17 > 64 / 4
+        {33, 16, {32}},                     // 16 == 64 / 4: halves to the floor
+        {32, 9, {}},                        // capacity 32: 9 > 32 / 4
+        {32, 8, {32}},                      // the floor reallocates at 32
+        {32, 7, {32, 32}},    {65, 33, {}}, // capacity 128
+        {65, 32, {64}},       {65, 16, {64, 32}},
+        {8193, 4097, {}}, // capacity 16384
         {8193, 4096, {8192}},
     };
     for (auto const& caso : casos) {
-        SCOPED_TRACE(::testing::Message() << caso.itens << " -> " << caso.restantes);
+        SCOPED_TRACE(::testing::Message()
+                     << caso.itens << " -> " << caso.restantes);
         PilhaDeInt pilha;
         enche(pilha, caso.itens);
         capacidadesAlocadas();
@@ -164,7 +163,7 @@ TEST_F(PilhaTeste, CopiaGuardaACapacidadeEEIndependente)
     PilhaDeInt pilha;
     enche(pilha, 100);
     for (int i = 0; i != 70; ++i)
-        pilha.tiraItem();  // 30 items left in 64 slots
+        pilha.tiraItem(); // 30 items left in 64 slots
     capacidadesAlocadas();
 
     PilhaDeInt copia = pilha;
@@ -242,12 +241,14 @@ TEST(PilhaMorte, PilhaVaziaNaoTemTopo)
     };
     for (auto const& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        EXPECT_DEATH(caso.accao(), falhaEm("pilha_de_int_impl", "not estaVazia()"));
+        EXPECT_DEATH(caso.accao(),
+                     falhaEm("pilha_de_int_impl", "not estaVazia()"));
     }
     // Emptied by removals, it refuses the same.
     pilha.poe(1.0);
     pilha.tiraItem();
-    EXPECT_DEATH(pilha.tiraItem(), falhaEm("pilha_de_int_impl", "not estaVazia()"));
+    EXPECT_DEATH(pilha.tiraItem(),
+                 falhaEm("pilha_de_int_impl", "not estaVazia()"));
 }
 
-}  // namespace
+} // namespace

@@ -8,7 +8,7 @@ namespace contagem {
 inline long avaliacoes_do_invariante = 0;
 }
 
-#define LISTA_DE_DOUBLE_AO_AVALIAR_INVARIANTE() \
+#define LISTA_DE_DOUBLE_AO_AVALIAR_INVARIANTE()                                \
     (++contagem::avaliacoes_do_invariante)
 
 #endif

@@ -27,7 +27,8 @@ int falhaCadaAlocacaoAteConseguir(Operacao operacao,
             // Read before the checks, which may allocate themselves.
             long const vivas = contagem.vivas();
             bool const pendente = memoria::falhaPendente();
-            SCOPED_TRACE(::testing::Message() << "allocation " << k << " failed");
+            SCOPED_TRACE(::testing::Message()
+                         << "allocation " << k << " failed");
             EXPECT_FALSE(pendente);
             EXPECT_EQ(vivas, 0) << "the failed operation leaked";
             verificaInalterado();
@@ -35,8 +36,8 @@ int falhaCadaAlocacaoAteConseguir(Operacao operacao,
                 return k;
             continue;
         }
-        EXPECT_TRUE(memoria::falhaPendente()) << "succeeded although allocation " << k
-                                              << " was to fail";
+        EXPECT_TRUE(memoria::falhaPendente())
+            << "succeeded although allocation " << k << " was to fail";
         memoria::falhaNaAlocacao(0);
         return k - 1;
     }

@@ -49,7 +49,7 @@ void liberta(void* const bloco) noexcept
     std::free(bloco);
 }
 
-}  // namespace
+} // namespace
 
 namespace memoria {
 
@@ -76,7 +76,7 @@ bool falhaPendente()
 std::vector<std::size_t> arrays()
 {
     if (arrays_a_mais)
-        std::abort();  // more than the record holds: the test is too large
+        std::abort(); // more than the record holds: the test is too large
     // Copy first: building the vector allocates (not as an array).
     std::size_t const numero = numero_de_arrays;
     std::vector<std::size_t> resultado;
@@ -118,7 +118,7 @@ Desarme::~Desarme()
     falhaNaAlocacao(0);
 }
 
-}  // namespace memoria
+} // namespace memoria
 
 void* operator new(std::size_t const tamanho)
 {

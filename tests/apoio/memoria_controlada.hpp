@@ -50,6 +50,6 @@ class Desarme {
     ~Desarme();
 };
 
-}  // namespace memoria
+} // namespace memoria
 
 #endif
