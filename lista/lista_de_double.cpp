@@ -452,6 +452,7 @@ int main()
         ListaDeDouble::Iterador j = lista_recomecada.primeiro();
         while (i != lista_constante.fim() and j != lista_recomecada.fim()) {
             assert(*i == *j);
+            // cppcheck-suppress postfixOperator ; the postfix form is the test
             i++;
             ++j;
         }

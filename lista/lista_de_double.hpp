@@ -239,6 +239,7 @@ class ListaDeDouble::IteradorConstante {
 
     // The same link of the same list as outro_iterador.  Implicit on
     // purpose: an Iterador serves wherever a read-only position does.
+    // cppcheck-suppress noExplicitConstructor
     // NOLINTNEXTLINE(google-explicit-constructor,hicpp-explicit-conversions)
     IteradorConstante(Iterador const& outro_iterador);
 

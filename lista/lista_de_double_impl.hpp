@@ -165,21 +165,21 @@ inline ListaDeDouble::IteradorConstante ListaDeDouble::ultimo() const
 {
     assert(cumpreInvariante());
 
-    return IteradorConstante(*this, elo_final->anterior);
+    return {*this, elo_final->anterior};
 }
 
 inline ListaDeDouble::IteradorConstante ListaDeDouble::inicio() const
 {
     assert(cumpreInvariante());
 
-    return IteradorConstante(*this, elo_inicial);
+    return {*this, elo_inicial};
 }
 
 inline ListaDeDouble::IteradorConstante ListaDeDouble::fim() const
 {
     assert(cumpreInvariante());
 
-    return IteradorConstante(*this, elo_final);
+    return {*this, elo_final};
 }
 
 inline ListaDeDouble::Iterador ListaDeDouble::primeiro()
@@ -193,21 +193,21 @@ inline ListaDeDouble::Iterador ListaDeDouble::ultimo()
 {
     assert(cumpreInvariante());
 
-    return Iterador(*this, elo_final->anterior);
+    return {*this, elo_final->anterior};
 }
 
 inline ListaDeDouble::Iterador ListaDeDouble::inicio()
 {
     assert(cumpreInvariante());
 
-    return Iterador(*this, elo_inicial);
+    return {*this, elo_inicial};
 }
 
 inline ListaDeDouble::Iterador ListaDeDouble::fim()
 {
     assert(cumpreInvariante());
 
-    return Iterador(*this, elo_final);
+    return {*this, elo_final};
 }
 
 // ListaDeDouble: end operations

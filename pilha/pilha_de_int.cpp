@@ -9,7 +9,7 @@ double* PilhaDeInt::novosItens(int const capacidade) const
 {
     assert(numero_de_itens <= capacidade);
 
-    double* const novos_itens = new double[capacidade];
+    auto* const novos_itens = new double[capacidade];
     for (int i = 0; i != numero_de_itens; ++i)
         novos_itens[i] = itens[i];
     return novos_itens;

@@ -249,9 +249,10 @@ TEST(ListaMemoria, AtribuicaoFalhadaNaoMudaNada)
 TEST(ListaMemoria, AtribuicaoASiMesmaFalhadaNaoMudaNada)
 {
     ListaDeDouble lista = listaCom(abertura);
+    ListaDeDouble const& mesma = lista; // through a name: self-assignment
     std::vector<double const*> const elos = elosDe(lista);
     int const falhas =
-        falhaCadaAlocacaoAteConseguir([&] { lista = lista; },
+        falhaCadaAlocacaoAteConseguir([&] { lista = mesma; },
                                       [&] {
                                           esperaItens(lista, abertura);
                                           EXPECT_EQ(elosDe(lista), elos);

@@ -658,7 +658,8 @@ TEST(ListaAtribuicao, AtribuicaoASiMesmaSubstituiCadaElo)
     ListaDeDouble lista = listaCom(abertura);
     std::vector<double const*> const antes = elosDe(lista);
 
-    ListaDeDouble& resultado = (lista = lista);
+    ListaDeDouble const& mesma = lista; // through a name: self-assignment
+    ListaDeDouble& resultado = (lista = mesma);
 
     EXPECT_EQ(&resultado, &lista);
     esperaItens(lista, abertura);

@@ -221,7 +221,8 @@ TEST_F(PilhaTeste, AtribuicaoCopiaEAtribuicaoASiMesma)
     esperaItens(destino, 40);
 
     capacidadesAlocadas();
-    destino = destino;
+    PilhaDeInt const& mesmo = destino; // through a name: self-assignment
+    destino = mesmo;
     EXPECT_EQ(capacidadesAlocadas(), std::vector<int>{64}) << "a new array";
     esperaItens(destino, 40);
 }
