@@ -13,11 +13,19 @@
 
 namespace {
 
+// A list of n items.  Every insertion walks the list twice, so a long list
+// is put together from short ones by transfer, which walks it only four
+// times per piece.
 ListaDeDouble listaDe(int const n)
 {
+    int const pedaco = 1000;
     ListaDeDouble lista;
-    for (int i = 0; i != n; ++i)
-        lista.poeNaFrente(i);
+    for (int feitos = 0; feitos != n;) {
+        ListaDeDouble parte;
+        for (int i = 0; i != pedaco and feitos != n; ++i, ++feitos)
+            parte.poeAtras(feitos);
+        lista.transfereDe(parte);
+    }
     return lista;
 }
 
@@ -38,7 +46,7 @@ void StdList_Percurso(benchmark::State& estado)
     int const n = static_cast<int>(estado.range(0));
     std::list<double> lista;
     for (int i = 0; i != n; ++i)
-        lista.push_front(i);
+        lista.push_back(i);
     for (auto _ : estado) {
         int comprimento = 0;
         for (auto i = lista.begin(); i != lista.end(); ++i)
@@ -110,30 +118,32 @@ void Lista_TrocaCom(benchmark::State& estado)
     estado.SetComplexityN(n);
 }
 
+// Each fit is against the order the costs claim; its RMS says how well the
+// measurements follow it.
 BENCHMARK(Lista_Comprimento)
     ->RangeMultiplier(10)
     ->Range(1000, 100000)
-    ->Complexity();
+    ->Complexity(benchmark::oN);
 BENCHMARK(StdList_Percurso)
     ->RangeMultiplier(10)
     ->Range(1000, 100000)
-    ->Complexity();
+    ->Complexity(benchmark::oN);
 BENCHMARK(Lista_PoeAtrasETiraDeTras)
     ->RangeMultiplier(4)
     ->Range(1024, 65536)
-    ->Complexity();
+    ->Complexity(benchmark::oN);
 BENCHMARK(Pilha_PoeETiraItem)
     ->RangeMultiplier(4)
     ->Range(1024, 65536)
-    ->Complexity();
+    ->Complexity(benchmark::o1);
 BENCHMARK(Lista_TransfereDe)
     ->RangeMultiplier(10)
     ->Range(1000, 100000)
-    ->Complexity();
+    ->Complexity(benchmark::oN);
 BENCHMARK(Lista_TrocaCom)
     ->RangeMultiplier(10)
     ->Range(1000, 100000)
-    ->Complexity();
+    ->Complexity(benchmark::oN);
 
 } // namespace
 
