@@ -29,6 +29,18 @@ ListaDeDouble listaDe(int const n)
     return lista;
 }
 
+// Allocations and deallocations per iteration, as counters of the report.
+void reportaAlocacoes(benchmark::State& estado,
+                      memoria::Contagem const& contagem)
+{
+    estado.counters["alocacoes"] =
+        benchmark::Counter(static_cast<double>(contagem.alocadas()),
+                           benchmark::Counter::kAvgIterations);
+    estado.counters["libertacoes"] =
+        benchmark::Counter(static_cast<double>(contagem.libertadas()),
+                           benchmark::Counter::kAvgIterations);
+}
+
 // comprimento() evaluates the invariant once: one walk of the chain.
 void Lista_Comprimento(benchmark::State& estado)
 {
@@ -92,12 +104,7 @@ void Lista_TransfereDe(benchmark::State& estado)
         b.transfereDe(a);
         a.transfereDe(b);
     }
-    estado.counters["alocacoes"] =
-        benchmark::Counter(static_cast<double>(contagem.alocadas()),
-                           benchmark::Counter::kAvgIterations);
-    estado.counters["libertacoes"] =
-        benchmark::Counter(static_cast<double>(contagem.libertadas()),
-                           benchmark::Counter::kAvgIterations);
+    reportaAlocacoes(estado, contagem);
     estado.SetComplexityN(n);
 }
 
@@ -109,12 +116,7 @@ void Lista_TrocaCom(benchmark::State& estado)
     memoria::Contagem const contagem;
     for (auto _ : estado)
         a.trocaCom(b);
-    estado.counters["alocacoes"] =
-        benchmark::Counter(static_cast<double>(contagem.alocadas()),
-                           benchmark::Counter::kAvgIterations);
-    estado.counters["libertacoes"] =
-        benchmark::Counter(static_cast<double>(contagem.libertadas()),
-                           benchmark::Counter::kAvgIterations);
+    reportaAlocacoes(estado, contagem);
     estado.SetComplexityN(n);
 }
 

@@ -1,10 +1,15 @@
-// One allocation, chosen by the fuzz input, fails with std::bad_alloc: the
-// k-th allocation made by the class under test, counting only while one of
-// its operations runs (the models allocate freely).
+// What the fuzz targets share.  One allocation, chosen by the fuzz input, fails
+// with std::bad_alloc: the k-th allocation made by the class under test,
+// counting only while one of its operations runs (the models allocate freely).
 #ifndef FALHA_ESCOLHIDA_HPP
 #define FALHA_ESCOLHIDA_HPP
 
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
 #include <new>
+
+#include "leitor.hpp"
 
 #include "memoria_controlada.hpp"
 
@@ -43,5 +48,20 @@ class FalhaEscolhida {
   private:
     long restantes;
 };
+
+// The body of a fuzz target: runs corre on the input and requires that
+// nothing it allocated outlives it.
+template <class Corre>
+int correSemFugas(std::uint8_t const* const dados, std::size_t const tamanho,
+                  Corre corre)
+{
+    memoria::Contagem const contagem;
+    {
+        Leitor leitor(dados, tamanho);
+        corre(leitor);
+    }
+    assert(contagem.vivas() == 0);
+    return 0;
+}
 
 #endif

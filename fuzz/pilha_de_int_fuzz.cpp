@@ -177,11 +177,5 @@ void corre(Leitor& leitor)
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* const dados,
                                       std::size_t const tamanho)
 {
-    memoria::Contagem const contagem;
-    {
-        Leitor leitor(dados, tamanho);
-        corre(leitor);
-    }
-    assert(contagem.vivas() == 0);
-    return 0;
+    return correSemFugas(dados, tamanho, corre);
 }

@@ -11,27 +11,12 @@
 #include <vector>
 
 #include "diagnostico.hpp"
+#include "espera_pilha.hpp"
 #include "falha_cada_alocacao.hpp"
 #include "memoria_controlada.hpp"
 #include "observa_pilha.hpp"
 
 namespace {
-
-void enche(PilhaDeInt& pilha, int const n)
-{
-    for (int i = 0; i != n; ++i)
-        pilha.poe(i);
-}
-
-void esperaItens(PilhaDeInt pilha, int const n)
-{
-    ASSERT_EQ(pilha.altura(), n);
-    for (int i = n - 1; i >= 0; --i) {
-        ASSERT_EQ(pilha.topo(), i);
-        pilha.tiraItem();
-    }
-    EXPECT_TRUE(pilha.estaVazia());
-}
 
 TEST(PilhaMemoria, ConstrucaoFalhadaNaoDeixaNada)
 {

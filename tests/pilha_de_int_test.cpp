@@ -9,27 +9,10 @@
 #include <vector>
 
 #include "diagnostico.hpp"
+#include "espera_pilha.hpp"
 #include "observa_pilha.hpp"
 
 namespace {
-
-// A stack with 0, 1, ..., n - 1 pushed.
-void enche(PilhaDeInt& pilha, int const n)
-{
-    for (int i = 0; i != n; ++i)
-        pilha.poe(i);
-}
-
-// Pops every item, checking each against its value.
-void esperaItens(PilhaDeInt pilha, int const n)
-{
-    ASSERT_EQ(pilha.altura(), n);
-    for (int i = n - 1; i >= 0; --i) {
-        ASSERT_EQ(pilha.topo(), i);
-        pilha.tiraItem();
-    }
-    EXPECT_TRUE(pilha.estaVazia());
-}
 
 class PilhaTeste : public ::testing::Test {
   protected:
