@@ -20,6 +20,14 @@ class Leitor {
     // A number in [0, limite), limite in [1, 256].
     int ate(int const limite) { return byte() % limite; }
 
+    // An item: few distinct values, so that searches find repeats, with
+    // -0.0 among them; never a NaN, which equals nothing, itself included.
+    double item()
+    {
+        int const b = byte();
+        return b == 255 ? -0.0 : (b % 32) * 0.5 - 8.0;
+    }
+
   private:
     std::uint8_t const* dados;
     std::size_t tamanho;

@@ -31,14 +31,6 @@ using Modelo = std::list<double>;
 using Iterador = ListaDeDouble::Iterador;
 using IteradorConstante = ListaDeDouble::IteradorConstante;
 
-// Few distinct values, so that searches find repeats; -0.0 among them.
-// Never a NaN, which equals nothing, itself included.
-double itemDe(Leitor& leitor)
-{
-    int const b = leitor.byte();
-    return b == 255 ? -0.0 : (b % 32) * 0.5 - 8.0;
-}
-
 bool mesmosBits(std::vector<double> const& a, std::vector<double> const& b)
 {
     return a.size() == b.size() and
@@ -133,7 +125,7 @@ void corre(Leitor& leitor)
         case 0:
         case 1:
             if (cabe) {
-                double const item = itemDe(leitor);
+                double const item = leitor.item();
                 r = falha.corre([&] {
                     codigo == 0 ? lista.poeNaFrente(item)
                                 : lista.poeAtras(item);
@@ -163,7 +155,7 @@ void corre(Leitor& leitor)
             if (cabe) {
                 int const k = leitor.ate(tamanho + 1);
                 bool const constante = leitor.byte() % 2 == 1;
-                double const item = itemDe(leitor);
+                double const item = leitor.item();
                 Iterador const i = posicao(lista, k);
                 r = falha.corre([&] {
                     if (constante)
@@ -203,7 +195,7 @@ void corre(Leitor& leitor)
             break;
         case 7:
             if (tamanho != 0) {
-                double const item = itemDe(leitor);
+                double const item = leitor.item();
                 if (leitor.byte() % 2 == 0) {
                     lista.frente() = item;
                     modelo.front() = item;
@@ -216,13 +208,13 @@ void corre(Leitor& leitor)
         case 8:
             if (tamanho != 0) {
                 int const k = leitor.ate(tamanho);
-                double const item = itemDe(leitor);
+                double const item = leitor.item();
                 *posicao(lista, k) = item;
                 *std::next(modelo.begin(), k) = item;
             }
             break;
         case 9: {
-            double item = itemDe(leitor);
+            double item = leitor.item();
             if (tamanho != 0 and leitor.byte() % 2 == 0)
                 item = *std::next(modelo.begin(), leitor.ate(tamanho));
             procura(lista, modelo, item);

@@ -18,6 +18,7 @@
 #include "falha_escolhida.hpp"
 #include "leitor.hpp"
 #include "memoria_controlada.hpp"
+#include "observa_pilha.hpp"
 
 namespace {
 
@@ -31,25 +32,9 @@ struct Modelo {
     int capacidade = capacidade_inicial; // predicted
 };
 
-double itemDe(Leitor& leitor)
-{
-    int const b = leitor.byte();
-    return b == 255 ? -0.0 : (b % 32) * 0.5 - 8.0;
-}
-
 bool mesmosBits(double const a, double const b)
 {
     return std::memcmp(&a, &b, sizeof(double)) == 0;
-}
-
-// The capacities of the arrays allocated since the last call.
-std::vector<int> capacidadesAlocadas()
-{
-    std::vector<int> capacidades;
-    for (std::size_t const bytes : memoria::arrays())
-        capacidades.push_back(static_cast<int>(bytes / sizeof(double)));
-    memoria::esqueceArrays();
-    return capacidades;
 }
 
 void comparaComModelo(PilhaDeInt const& pilha, Modelo const& modelo,
@@ -98,7 +83,7 @@ void corre(Leitor& leitor)
         case 1:
             if (cabe and (codigo == 0 or tamanho != 0)) {
                 double const item =
-                    codigo == 0 ? itemDe(leitor) : modelo.itens.back();
+                    codigo == 0 ? leitor.item() : modelo.itens.back();
                 bool const cresce = tamanho == modelo.capacidade;
                 r = falha.corre([&] {
                     codigo == 0 ? pilha.poe(item) : pilha.poe(pilha.topo());
@@ -131,7 +116,7 @@ void corre(Leitor& leitor)
             break;
         case 4:
             if (tamanho != 0) {
-                double const item = itemDe(leitor);
+                double const item = leitor.item();
                 pilha.topo() = item;
                 modelo.itens.back() = item;
             }

@@ -53,16 +53,6 @@ void liberta(void* const bloco) noexcept
 
 namespace memoria {
 
-long alocacoes()
-{
-    return numero_de_alocacoes;
-}
-
-long libertacoes()
-{
-    return numero_de_libertacoes;
-}
-
 void falhaNaAlocacao(long const k)
 {
     alocacoes_ate_falhar = k;

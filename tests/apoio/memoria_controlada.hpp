@@ -11,11 +11,6 @@
 
 namespace memoria {
 
-// Successful allocations and deallocations (of non-null pointers), of every
-// form, since the thread started.
-long alocacoes();
-long libertacoes();
-
 // The k-th allocation from now (k >= 1) throws std::bad_alloc, once; k = 0
 // disarms.  Returns whether a failure armed earlier is still pending.
 void falhaNaAlocacao(long k);
@@ -26,7 +21,8 @@ bool falhaPendente();
 std::vector<std::size_t> arrays();
 void esqueceArrays();
 
-// Allocations and deallocations seen since construction.
+// Successful allocations and deallocations (of non-null pointers), of every
+// form, seen since construction.
 class Contagem {
   public:
     Contagem();
