@@ -1,6 +1,11 @@
 // Out-of-line members of ListaDeDouble, its output operator and, unless
 // LISTA_DE_DOUBLE_SEM_MAIN is defined, the self-test program
 // teste_lista_de_double.  Every check here reports this file.
+
+// This unit's checks, the self-test's expectations among them, are on
+// whatever NDEBUG says.
+#undef NDEBUG
+
 #include "lista_de_double.hpp"
 
 #include <cassert>

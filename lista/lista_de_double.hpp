@@ -18,7 +18,9 @@
 #ifndef LISTA_DE_DOUBLE_HPP
 #define LISTA_DE_DOUBLE_HPP
 
+#include <cstddef>
 #include <iosfwd>
+#include <iterator>
 
 // Instrumentation point, evaluated at the start of every evaluation of the
 // list's invariant.  Empty unless a build defines it (the cost tests count
@@ -154,6 +156,15 @@ class ListaDeDouble {
     Iterador primeiraOcorrenciaDe(double const& item);
     Iterador ultimaOcorrenciaDe(double const& item);
 
+    // The range of the items, for range-for and the standard algorithms:
+    // primeiro() and fim() under the names the language looks for.  Each
+    // costs what its twin costs, one walk of the chain.
+    // Pre: cumpreInvariante().
+    Iterador begin();
+    Iterador end();
+    IteradorConstante begin() const;
+    IteradorConstante end() const;
+
   private:
     // Links a new item between two adjacent links of this list.
     // Pre: elo_anterior->seguinte == elo_seguinte,
@@ -188,6 +199,15 @@ struct ListaDeDouble::Elo {
 // included.  Two pointers, copied by value; owns nothing.
 class ListaDeDouble::Iterador {
   public:
+    // A bidirectional iterator for the standard algorithms; every step and
+    // dereference keeps its checks.  No default constructor: a position
+    // always belongs to a list.
+    using iterator_category = std::bidirectional_iterator_tag;
+    using value_type = double;
+    using difference_type = std::ptrdiff_t;
+    using pointer = double*;
+    using reference = double&;
+
     // The first item of lista_a_associar, or its fim() when it is empty.
     // Explicit: a list is not a position.
     explicit Iterador(ListaDeDouble& lista_a_associar);
@@ -233,6 +253,13 @@ class ListaDeDouble::Iterador {
 // Iterador converts to it implicitly.
 class ListaDeDouble::IteradorConstante {
   public:
+    // As Iterador's, read only.
+    using iterator_category = std::bidirectional_iterator_tag;
+    using value_type = double;
+    using difference_type = std::ptrdiff_t;
+    using pointer = double const*;
+    using reference = double const&;
+
     // The first item of lista_a_associar, or its fim() when it is empty.
     // Explicit: a list is not a position.
     explicit IteradorConstante(ListaDeDouble const& lista_a_associar);

@@ -3,8 +3,15 @@
 #ifndef LISTA_DE_DOUBLE_IMPL_HPP
 #define LISTA_DE_DOUBLE_IMPL_HPP
 
-#include <cassert>
 #include <utility>
+
+// The checks below are part of the class, on whatever NDEBUG says: every
+// unit sees the same checked definitions.  The includer's NDEBUG, value and
+// all, comes back at the end of this file, and <cassert> is read again there
+// so that the includer's own assert follows it.
+#pragma push_macro("NDEBUG")
+#undef NDEBUG
+#include <cassert>
 
 // Elo
 
@@ -204,6 +211,36 @@ inline ListaDeDouble::Iterador ListaDeDouble::inicio()
 }
 
 inline ListaDeDouble::Iterador ListaDeDouble::fim()
+{
+    assert(cumpreInvariante());
+
+    return {*this, elo_final};
+}
+
+// ListaDeDouble: the range of the items
+
+inline ListaDeDouble::Iterador ListaDeDouble::begin()
+{
+    assert(cumpreInvariante());
+
+    return Iterador(*this);
+}
+
+inline ListaDeDouble::Iterador ListaDeDouble::end()
+{
+    assert(cumpreInvariante());
+
+    return {*this, elo_final};
+}
+
+inline ListaDeDouble::IteradorConstante ListaDeDouble::begin() const
+{
+    assert(cumpreInvariante());
+
+    return IteradorConstante(*this);
+}
+
+inline ListaDeDouble::IteradorConstante ListaDeDouble::end() const
 {
     assert(cumpreInvariante());
 
@@ -622,5 +659,8 @@ inline bool ListaDeDouble::IteradorConstante::cumpreInvariante() const
 {
     return true;
 }
+
+#pragma pop_macro("NDEBUG")
+#include <cassert>
 
 #endif

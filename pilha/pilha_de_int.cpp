@@ -1,6 +1,11 @@
 // Out-of-line member of PilhaDeInt and, unless PILHA_DE_INT_SEM_MAIN is
 // defined, the self-test program teste_pilha_de_int.  Every check here
 // reports this file.
+
+// This unit's checks, the self-test's expectations among them, are on
+// whatever NDEBUG says.
+#undef NDEBUG
+
 #include "pilha_de_int.hpp"
 
 #include <cassert>

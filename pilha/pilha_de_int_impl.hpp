@@ -4,10 +4,17 @@
 #define PILHA_DE_INT_IMPL_HPP
 
 #include <algorithm>
-#include <cassert>
 #include <limits>
 #include <new>
 #include <utility>
+
+// The checks below are part of the class, on whatever NDEBUG says: every
+// unit sees the same checked definitions.  The includer's NDEBUG, value and
+// all, comes back at the end of this file, and <cassert> is read again there
+// so that the includer's own assert follows it.
+#pragma push_macro("NDEBUG")
+#undef NDEBUG
+#include <cassert>
 
 inline PilhaDeInt::PilhaDeInt()
     : capacidade_actual(capacidade_inicial),
@@ -140,5 +147,8 @@ inline bool PilhaDeInt::cumpreInvariante() const
            static_cast<unsigned>(numero_de_itens) <=
                static_cast<unsigned>(capacidade_actual);
 }
+
+#pragma pop_macro("NDEBUG")
+#include <cassert>
 
 #endif

@@ -1,8 +1,64 @@
-# Runs COMANDO (its words separated by |) and holds it to one of two outcomes:
+# Runs a program and holds it to one of two outcomes:
 #   ESPERADO=silencio  status 0, nothing on standard output or error;
-#   ESPERADO=falha     a non-zero status, nothing on standard output, and
-#                      standard error matching the regular expression PADRAO.
-# Usage: cmake -DESPERADO=... [-DPADRAO=...] -DCOMANDO=... -P corre_programa.cmake
+#   ESPERADO=falha     a non-zero status, nothing on standard output, and a
+#                      standard error that confere_diagnostico (CONFERE)
+#                      accepts as the failed check of an expectation of main
+#                      in FICHEIRO.
+#
+# The program is COMANDO (its words separated by |), or, given FONTE, a copy
+# of that source with the line ORIGINAL changed to ALTERADO (an expectation
+# "assert(EXPR);"), written to TRABALHO/RELATIVO and compiled there by
+# COMPILADOR with -DNDEBUG and FLAGS (separated by |): a plain compiler call,
+# with none of the build's own settings.
+#
+# Usage: cmake -DESPERADO=... [-D...] -P corre_programa.cmake
+
+# Stops the test with a message; the rest says what was seen.
+function(falha)
+  string(JOIN "" texto ${ARGN})
+  message(FATAL_ERROR "${texto}")
+endfunction()
+
+if(DEFINED FONTE)
+  file(READ "${FONTE}" fonte)
+  string(FIND "${fonte}" "${ORIGINAL}" posicao)
+  if(posicao EQUAL -1)
+    falha("${RELATIVO} no longer holds the line\n    ${ORIGINAL}\n"
+      "This test changes that expectation of main to ${ALTERADO} and requires "
+      "the program to stop there. Put the line back, or give the test another "
+      "expectation of main to change in tests/CMakeLists.txt "
+      "(lista_pilha_programa_alterado).")
+  endif()
+  if(NOT ALTERADO MATCHES "^assert\\((.*)\\);$")
+    falha("ALTERADO must be an expectation assert(EXPR); got '${ALTERADO}'")
+  endif()
+  set(EXPRESSAO "${CMAKE_MATCH_1}")
+
+  # Only the first occurrence changes: the one a reader finds first.
+  string(LENGTH "${ORIGINAL}" comprimento)
+  string(SUBSTRING "${fonte}" 0 ${posicao} antes)
+  math(EXPR resto "${posicao} + ${comprimento}")
+  string(SUBSTRING "${fonte}" ${resto} -1 depois)
+  file(WRITE "${TRABALHO}/${RELATIVO}" "${antes}${ALTERADO}${depois}")
+
+  # Compiled from TRABALHO by its relative name, so that the report names it
+  # as the project does; its own headers come from the source tree.
+  get_filename_component(pasta_original "${FONTE}" DIRECTORY)
+  string(REPLACE "|" ";" FLAGS "${FLAGS}")
+  set(compilacao "${COMPILADOR}" -std=c++17 -O1 -DNDEBUG ${FLAGS}
+    -I "${pasta_original}" "${RELATIVO}" -o programa_alterado)
+  execute_process(COMMAND ${compilacao}
+    WORKING_DIRECTORY "${TRABALHO}"
+    RESULT_VARIABLE estado
+    OUTPUT_VARIABLE saida
+    ERROR_VARIABLE erro)
+  if(NOT estado STREQUAL "0")
+    string(JOIN " " linha ${compilacao})
+    falha("the altered program did not compile:\n${linha}\n${saida}${erro}")
+  endif()
+  set(COMANDO "${TRABALHO}/programa_alterado")
+endif()
+
 string(REPLACE "|" ";" COMANDO "${COMANDO}")
 execute_process(COMMAND ${COMANDO}
   RESULT_VARIABLE estado
@@ -12,14 +68,21 @@ execute_process(COMMAND ${COMANDO}
 string(JOIN " " linha ${COMANDO})
 if(ESPERADO STREQUAL "silencio")
   if(NOT estado STREQUAL "0" OR NOT saida STREQUAL "" OR NOT erro STREQUAL "")
-    message(FATAL_ERROR "${linha}\nexpected status 0 and no output; got status '${estado}'\n"
+    falha("${linha}\nexpected status 0 and no output; got status '${estado}'\n"
       "stdout: [${saida}]\nstderr: [${erro}]")
   endif()
 elseif(ESPERADO STREQUAL "falha")
-  if(estado STREQUAL "0" OR NOT saida STREQUAL "" OR NOT erro MATCHES "${PADRAO}")
-    message(FATAL_ERROR "${linha}\nexpected a failed check matching '${PADRAO}'; got status '${estado}'\n"
-      "stdout: [${saida}]\nstderr: [${erro}]")
+  set(relatorio "${TRABALHO}/relatorio.txt")
+  file(WRITE "${relatorio}" "${erro}")
+  execute_process(COMMAND "${CONFERE}" "${FICHEIRO}" "${EXPRESSAO}"
+    INPUT_FILE "${relatorio}"
+    RESULT_VARIABLE conferido
+    ERROR_VARIABLE porque)
+  if(estado STREQUAL "0" OR NOT saida STREQUAL "" OR NOT conferido STREQUAL "0")
+    falha("${linha}\nexpected a failed check `${EXPRESSAO}' in ${FICHEIRO}; "
+      "got status '${estado}'\n${porque}stdout: [${saida}]\nstderr: [${erro}]")
   endif()
+  message(STATUS "stopped as expected:\n${erro}")
 else()
-  message(FATAL_ERROR "ESPERADO must be silencio or falha")
+  falha("ESPERADO must be silencio or falha")
 endif()

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numeric>
 #include <vector>
 
-#include "diagnostico.hpp"
 #include "observa_lista.hpp"
 
 namespace {
@@ -47,6 +47,8 @@ TEST(ListaCusto, AvaliacoesDoInvariantePorOperacao)
         {"tras() const", [&] { (void)constante.tras(); }, 3},
         {"primeiro()", [&] { (void)lista.primeiro(); }, 1},
         {"fim() const", [&] { (void)constante.fim(); }, 1},
+        {"begin()", [&] { (void)lista.begin(); }, 1},
+        {"end() const", [&] { (void)constante.end(); }, 1},
         {"Iterador ++",
          [&] {
              ++i;
@@ -114,6 +116,30 @@ TEST(ListaCusto, PercursoCompletoAvaliaUmaVezPorPasso)
                           ++i;
                   }),
                   n);
+    }
+}
+
+TEST(ListaCusto, RangeForEAlgoritmosCustamOQueCustaOPercurso)
+{
+    for (int n : {0, 1, 10}) {
+        SCOPED_TRACE(n);
+        ListaDeDouble lista;
+        for (int k = 0; k != n; ++k)
+            lista.poeAtras(k);
+        ListaDeDouble const& constante = lista;
+        // begin() and end() once each, then per item one step and one
+        // checked dereference (two evaluations): 3n + 2.
+        double soma = 0.0;
+        EXPECT_EQ(avaliacoesDe([&] {
+                      for (double const x : constante)
+                          soma += x;
+                  }),
+                  3 * n + 2);
+        EXPECT_EQ(avaliacoesDe([&] {
+                      soma += std::accumulate(lista.begin(), lista.end(), 0.0);
+                  }),
+                  3 * n + 2);
+        EXPECT_EQ(soma, n * (n - 1)); // both walks saw every item
     }
 }
 

@@ -8,7 +8,6 @@
 #include <new>
 #include <vector>
 
-#include "diagnostico.hpp"
 #include "espera_lista.hpp"
 #include "falha_cada_alocacao.hpp"
 #include "memoria_controlada.hpp"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "diagnostico.hpp"
 #include "espera_lista.hpp"
+#include "falha_em.hpp"
 #include "observa_lista.hpp"
 
 namespace {
@@ -23,7 +23,7 @@ using IteradorConstante = ListaDeDouble::IteradorConstante;
 
 std::vector<double> const abertura = {1.1, 2.12, 3.123, 4.1234};
 
-std::string const impl = "lista_de_double_impl";
+std::string const impl = "lista_de_double_impl.hpp";
 
 // A named misuse of a list and the check that must stop it.
 struct Violacao {

@@ -10,7 +10,6 @@
 #include <new>
 #include <vector>
 
-#include "diagnostico.hpp"
 #include "espera_pilha.hpp"
 #include "falha_cada_alocacao.hpp"
 #include "memoria_controlada.hpp"

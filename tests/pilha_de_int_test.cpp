@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "diagnostico.hpp"
 #include "espera_pilha.hpp"
+#include "falha_em.hpp"
 #include "observa_pilha.hpp"
 
 namespace {
@@ -226,13 +226,13 @@ TEST(PilhaMorte, PilhaVaziaNaoTemTopo)
     for (auto const& caso : casos) {
         SCOPED_TRACE(caso.nome);
         EXPECT_DEATH(caso.accao(),
-                     falhaEm("pilha_de_int_impl", "not estaVazia()"));
+                     falhaEm("pilha_de_int_impl.hpp", "not estaVazia()"));
     }
     // Emptied by removals, it refuses the same.
     pilha.poe(1.0);
     pilha.tiraItem();
     EXPECT_DEATH(pilha.tiraItem(),
-                 falhaEm("pilha_de_int_impl", "not estaVazia()"));
+                 falhaEm("pilha_de_int_impl.hpp", "not estaVazia()"));
 }
 
 } // namespace

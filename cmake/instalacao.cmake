@@ -1,0 +1,65 @@
+# Install rules: the two libraries with their headers, the two programs, a
+# CMake package (find_package(lista_e_pilha CONFIG)) with imported targets
+# lista_e_pilha::lista_de_double and lista_e_pilha::pilha_de_int, and a
+# pkg-config file for each library.  Every path is relative to the prefix,
+# so the tree can be installed, or moved, anywhere.
+include(CMakePackageConfigHelpers)
+
+set(LISTA_PILHA_DIR_CABECALHOS ${CMAKE_INSTALL_INCLUDEDIR}/lista_e_pilha)
+set(LISTA_PILHA_DIR_CMAKE ${CMAKE_INSTALL_LIBDIR}/cmake/lista_e_pilha)
+set(LISTA_PILHA_DIR_PKGCONFIG ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+install(TARGETS lista_de_double pilha_de_int
+  EXPORT lista_e_pilha_alvos
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  INCLUDES DESTINATION ${LISTA_PILHA_DIR_CABECALHOS})
+install(FILES
+  lista/lista_de_double.hpp lista/lista_de_double_impl.hpp
+  pilha/pilha_de_int.hpp pilha/pilha_de_int_impl.hpp
+  DESTINATION ${LISTA_PILHA_DIR_CABECALHOS})
+install(TARGETS teste_lista_de_double teste_pilha_de_int
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(EXPORT lista_e_pilha_alvos
+  NAMESPACE lista_e_pilha::
+  FILE lista_e_pilhaTargets.cmake
+  DESTINATION ${LISTA_PILHA_DIR_CMAKE})
+configure_package_config_file(
+  ${CMAKE_CURRENT_LIST_DIR}/lista_e_pilhaConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/lista_e_pilhaConfig.cmake
+  INSTALL_DESTINATION ${LISTA_PILHA_DIR_CMAKE})
+write_basic_package_version_file(
+  ${PROJECT_BINARY_DIR}/lista_e_pilhaConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES
+  ${PROJECT_BINARY_DIR}/lista_e_pilhaConfig.cmake
+  ${PROJECT_BINARY_DIR}/lista_e_pilhaConfigVersion.cmake
+  DESTINATION ${LISTA_PILHA_DIR_CMAKE})
+
+# pkg-config finds the prefix from where the .pc file lies (${pcfiledir}):
+# one ".." for each component of the pkgconfig directory.  Absolute
+# directories stay as they are.
+set(LISTA_PILHA_PREFIXO_PC "\${pcfiledir}")
+string(REPLACE "/" ";" componentes "${LISTA_PILHA_DIR_PKGCONFIG}")
+foreach(componente IN LISTS componentes)
+  string(APPEND LISTA_PILHA_PREFIXO_PC "/..")
+endforeach()
+function(lista_pilha_caminho_pc variavel caminho)
+  if(IS_ABSOLUTE "${caminho}")
+    set(${variavel} "${caminho}" PARENT_SCOPE)
+  else()
+    set(${variavel} "\${prefix}/${caminho}" PARENT_SCOPE)
+  endif()
+endfunction()
+lista_pilha_caminho_pc(LISTA_PILHA_PC_LIBDIR ${CMAKE_INSTALL_LIBDIR})
+lista_pilha_caminho_pc(LISTA_PILHA_PC_INCLUDEDIR ${LISTA_PILHA_DIR_CABECALHOS})
+if(IS_ABSOLUTE "${LISTA_PILHA_DIR_PKGCONFIG}")
+  set(LISTA_PILHA_PREFIXO_PC "${CMAKE_INSTALL_PREFIX}")
+endif()
+foreach(biblioteca lista_de_double pilha_de_int)
+  set(LISTA_PILHA_BIBLIOTECA ${biblioteca})
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/biblioteca.pc.in
+    ${PROJECT_BINARY_DIR}/pkgconfig/${biblioteca}.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/${biblioteca}.pc
+    DESTINATION ${LISTA_PILHA_DIR_PKGCONFIG})
+endforeach()

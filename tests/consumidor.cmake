@@ -1,0 +1,144 @@
+# The example project of tests/exemplo built as an outside project would
+# build it, in Release (so with NDEBUG), one way per MODO:
+#   instala           cmake --install of this build, then the installed tree
+#                     moved elsewhere: what the other two use must not depend
+#                     on where it was installed;
+#   add_subdirectory  this source tree inside the example, which must stay
+#                     light: no tests, no benchmarks, no test tools looked
+#                     for, programs where the parent puts them, and with
+#                     LISTA_PILHA_INSTALAR=OFF nothing to install;
+#   find_package      the installed package, through CMAKE_PREFIX_PATH;
+#   pkg-config        the installed .pc files and a plain compiler call.
+# Each built example must show its own assert off and still stop at the
+# list's check of an empty front.
+#
+# Variables: MODO, FONTE (this source tree), CONSTRUCAO (this build),
+# TRABALHO (a directory of its own), COMPILADOR, FLAGS (the build's
+# standard library and sanitizer flags, separated by |), GERADOR, CONFERE
+# (confere_diagnostico), PKG_CONFIG (for MODO pkg-config).
+
+set(exemplo_fonte "${FONTE}/tests/exemplo")
+set(prefixo "${TRABALHO}/../instalado")
+string(REPLACE "|" ";" FLAGS "${FLAGS}")
+string(JOIN " " flags_cmake ${FLAGS})
+
+function(corre)
+  execute_process(COMMAND ${ARGN} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+function(falha)
+  string(JOIN "" texto ${ARGN})
+  message(FATAL_ERROR "${texto}")
+endfunction()
+
+# Configures and builds the example in TRABALHO/construcao with the given
+# cache settings.
+function(constroi_exemplo)
+  corre(${CMAKE_COMMAND} -S "${exemplo_fonte}" -B "${TRABALHO}/construcao"
+    -G "${GERADOR}" -DCMAKE_BUILD_TYPE=Release
+    "-DCMAKE_CXX_COMPILER=${COMPILADOR}"
+    "-DCMAKE_CXX_FLAGS=${flags_cmake}" "-DCMAKE_EXE_LINKER_FLAGS=${flags_cmake}"
+    ${ARGN})
+  corre(${CMAKE_COMMAND} --build "${TRABALHO}/construcao")
+endfunction()
+
+# The two runs every built example must pass.
+function(confere_exemplo programa)
+  execute_process(COMMAND "${programa}"
+    RESULT_VARIABLE estado OUTPUT_VARIABLE saida ERROR_VARIABLE erro)
+  if(NOT estado STREQUAL "0" OR NOT saida MATCHES "own asserts: off\n")
+    falha("${programa}: expected status 0 and 'own asserts: off' (NDEBUG); "
+      "got status '${estado}'\nstdout: [${saida}]\nstderr: [${erro}]")
+  endif()
+  message(STATUS "${programa}:\n${saida}")
+
+  execute_process(COMMAND "${programa}" --quebra-contrato
+    RESULT_VARIABLE estado OUTPUT_VARIABLE saida ERROR_VARIABLE erro)
+  file(WRITE "${TRABALHO}/relatorio.txt" "${erro}")
+  execute_process(COMMAND "${CONFERE}" lista_de_double_impl.hpp "not estaVazia()"
+    INPUT_FILE "${TRABALHO}/relatorio.txt"
+    RESULT_VARIABLE conferido ERROR_VARIABLE porque)
+  if(estado STREQUAL "0" OR NOT conferido STREQUAL "0")
+    falha("${programa} --quebra-contrato: expected the list's check "
+      "`not estaVazia()' to stop it; got status '${estado}'\n${porque}"
+      "stdout: [${saida}]\nstderr: [${erro}]")
+  endif()
+  message(STATUS "${programa} --quebra-contrato stopped as expected:\n${erro}")
+endfunction()
+
+file(REMOVE_RECURSE "${TRABALHO}")
+file(MAKE_DIRECTORY "${TRABALHO}")
+
+if(MODO STREQUAL "instala")
+  set(provisorio "${TRABALHO}/provisorio")
+  corre(${CMAKE_COMMAND} --install "${CONSTRUCAO}" --prefix "${provisorio}")
+  file(REMOVE_RECURSE "${prefixo}")
+  file(RENAME "${provisorio}" "${prefixo}")
+  foreach(esperado
+      include/lista_e_pilha/lista_de_double.hpp
+      include/lista_e_pilha/lista_de_double_impl.hpp
+      include/lista_e_pilha/pilha_de_int.hpp
+      include/lista_e_pilha/pilha_de_int_impl.hpp
+      bin/teste_lista_de_double bin/teste_pilha_de_int)
+    if(NOT EXISTS "${prefixo}/${esperado}")
+      falha("the install has no ${esperado}")
+    endif()
+  endforeach()
+  # The installed programs are the self-tests: silent, status 0.
+  foreach(programa teste_lista_de_double teste_pilha_de_int)
+    corre("${prefixo}/bin/${programa}")
+  endforeach()
+
+elseif(MODO STREQUAL "add_subdirectory")
+  constroi_exemplo("-DLISTA_E_PILHA_FONTE=${FONTE}" -DLISTA_PILHA_INSTALAR=OFF)
+  set(construcao "${TRABALHO}/construcao")
+  file(READ "${construcao}/CMakeCache.txt" cache)
+  foreach(alheio GTest_DIR GTEST_INCLUDE_DIR benchmark_DIR LISTA_PILHA_VALGRIND
+      LISTA_PILHA_FUZZ_SEGUNDOS LISTA_PILHA_FONTES_GOOGLETEST)
+    if(cache MATCHES "(^|\n)${alheio}:")
+      falha("as a subproject it looked for or set ${alheio}")
+    endif()
+  endforeach()
+  file(GLOB_RECURSE alvos_de_teste "${construcao}/*_test" "${construcao}/*_bench"
+    "${construcao}/*_reproduz" "${construcao}/*confere_diagnostico")
+  if(alvos_de_teste)
+    falha("as a subproject it built test targets: ${alvos_de_teste}")
+  endif()
+  if(EXISTS "${construcao}/bin" OR NOT EXISTS "${construcao}/exemplo")
+    falha("as a subproject it moved the parent's programs to bin/")
+  endif()
+  corre(${CMAKE_COMMAND} --install "${construcao}" --prefix "${TRABALHO}/nada")
+  if(EXISTS "${TRABALHO}/nada")
+    file(GLOB_RECURSE instalados "${TRABALHO}/nada/*")
+    falha("with LISTA_PILHA_INSTALAR=OFF it still installed: ${instalados}")
+  endif()
+  confere_exemplo("${construcao}/exemplo")
+
+elseif(MODO STREQUAL "find_package")
+  constroi_exemplo("-DCMAKE_PREFIX_PATH=${prefixo}")
+  confere_exemplo("${TRABALHO}/construcao/exemplo")
+
+elseif(MODO STREQUAL "pkg-config")
+  file(GLOB_RECURSE pcs "${prefixo}/*/lista_de_double.pc")
+  if(NOT pcs)
+    falha("the install has no lista_de_double.pc")
+  endif()
+  list(GET pcs 0 pc)
+  get_filename_component(pasta_pc "${pc}" DIRECTORY)
+  set(ENV{PKG_CONFIG_PATH} "${pasta_pc}")
+  foreach(parte cflags libs)
+    execute_process(COMMAND "${PKG_CONFIG}" --${parte} lista_de_double pilha_de_int
+      OUTPUT_VARIABLE ${parte} OUTPUT_STRIP_TRAILING_WHITESPACE
+      COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(${parte} UNIX_COMMAND "${${parte}}")
+  endforeach()
+  set(compilacao "${COMPILADOR}" -std=c++17 -O2 -DNDEBUG ${FLAGS} ${cflags}
+    "${exemplo_fonte}/exemplo.cpp" ${libs} -o "${TRABALHO}/exemplo")
+  string(JOIN " " linha ${compilacao})
+  message(STATUS "${linha}")
+  corre(${compilacao})
+  confere_exemplo("${TRABALHO}/exemplo")
+
+else()
+  falha("MODO must be instala, add_subdirectory, find_package or pkg-config")
+endif()
