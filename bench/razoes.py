@@ -5,25 +5,78 @@ prints, for each size, the ratio of their median times.
 
     razoes.py PROGRAM NUMERATOR DENOMINATOR [REPETITIONS]
 
-e.g. razoes.py build/default/bin/pilha_de_int_bench \
-         PilhaDeInt_EncheEEsvazia Vector_EncheEEsvazia
+e.g. razoes.py build/default/bin/pilha_de_int_bench \\
+         PilhaDeInt_EncheEEsvazia Vector_EncheEEsvazia 15
+
+Progress goes to standard error as the runs finish: runs done of the total
+and seconds so far.  The ratios go to standard output at the end.
 """
 import json
+import os
 import subprocess
 import sys
+import tempfile
+import time
+
+# Printed by Google Benchmark itself when the library was built without
+# NDEBUG, as Debian's package is; it says nothing of this project's code,
+# which the default preset builds optimised.
+AVISO_DA_BIBLIOTECA = "***WARNING*** Library was built as DEBUG"
+
+
+def casos(programa, filtro):
+    """The benchmark names the filter selects, one per family and size."""
+    saida = subprocess.run([programa, "--benchmark_filter=" + filtro,
+                            "--benchmark_list_tests=true"],
+                           check=True, capture_output=True, text=True).stdout
+    return [linha for linha in saida.splitlines() if linha.strip()]
+
+
+def eUmaCorrida(linha, familias):
+    """Whether a console line reports one run (not an aggregate) of the
+    families."""
+    palavras = linha.split()
+    return bool(palavras) and palavras[0].split("/")[0] in familias and \
+        not palavras[0].endswith(("_mean", "_median", "_stddev", "_cv"))
 
 
 def medianas(programa, familias, repeticoes):
     filtro = "^(" + "|".join(familias) + ")/"
-    saida = subprocess.run(
-        [programa, "--benchmark_filter=" + filtro,
-         "--benchmark_repetitions=" + str(repeticoes),
-         "--benchmark_report_aggregates_only=true",
-         "--benchmark_enable_random_interleaving=true",
-         "--benchmark_format=json"],
-        check=True, capture_output=True, text=True).stdout
+    total = len(casos(programa, filtro)) * repeticoes
+    print(f"razoes: {total} runs ({repeticoes} repetitions of each size), "
+          "usually a minute or two", file=sys.stderr)
+    with tempfile.TemporaryDirectory() as pasta:
+        ficheiro = os.path.join(pasta, "resultados.json")
+        processo = subprocess.Popen(
+            [programa, "--benchmark_filter=" + filtro,
+             "--benchmark_repetitions=" + str(repeticoes),
+             "--benchmark_enable_random_interleaving=true",
+             "--benchmark_out=" + ficheiro,
+             "--benchmark_out_format=json"],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        inicio = time.monotonic()
+        feitas = 0
+        ultimo_relato = inicio
+        for linha in processo.stdout:
+            if AVISO_DA_BIBLIOTECA in linha:
+                print("razoes: Google Benchmark warns that it was built as "
+                      "DEBUG: that is the distribution's build of the "
+                      "benchmark library, not of this project's code",
+                      file=sys.stderr)
+            elif eUmaCorrida(linha, familias):
+                feitas += 1
+                agora = time.monotonic()
+                if agora - ultimo_relato >= 5 or feitas == total:
+                    print(f"razoes: {feitas}/{total} runs, "
+                          f"{agora - inicio:.0f} s", file=sys.stderr)
+                    ultimo_relato = agora
+        if processo.wait() != 0:
+            sys.exit(f"razoes: {programa} failed with status "
+                     f"{processo.returncode}")
+        with open(ficheiro, encoding="utf-8") as f:
+            resultados = json.load(f)
     tempos = {}
-    for b in json.loads(saida)["benchmarks"]:
+    for b in resultados["benchmarks"]:
         if b.get("aggregate_name") == "median":
             familia, tamanho = b["run_name"].split("/")[:2]
             tempos[(familia, int(tamanho))] = b["real_time"]

@@ -661,6 +661,7 @@ inline bool ListaDeDouble::IteradorConstante::cumpreInvariante() const
 }
 
 #pragma pop_macro("NDEBUG")
-#include <cassert>
+// Read again on purpose: assert as the includer's NDEBUG says.
+#include <cassert> // NOLINT(readability-duplicate-include)
 
 #endif

@@ -149,6 +149,7 @@ inline bool PilhaDeInt::cumpreInvariante() const
 }
 
 #pragma pop_macro("NDEBUG")
-#include <cassert>
+// Read again on purpose: assert as the includer's NDEBUG says.
+#include <cassert> // NOLINT(readability-duplicate-include)
 
 #endif
