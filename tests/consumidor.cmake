@@ -7,6 +7,9 @@
 #                     light: no tests, no benchmarks, no test tools looked
 #                     for, programs where the parent puts them, and with
 #                     LISTA_PILHA_INSTALAR=OFF nothing to install;
+#   FetchContent      this repository's last commit, fetched by git (the
+#                     working tree's changes are not in it); skipped where
+#                     the source tree is not a git checkout;
 #   find_package      the installed package, through CMAKE_PREFIX_PATH;
 #   pkg-config        the installed .pc files and a plain compiler call.
 # Each built example must show its own assert off and still stop at the
@@ -114,6 +117,17 @@ elseif(MODO STREQUAL "add_subdirectory")
   endif()
   confere_exemplo("${construcao}/exemplo")
 
+elseif(MODO STREQUAL "FetchContent")
+  execute_process(COMMAND git -C "${FONTE}" rev-parse --verify HEAD
+    RESULT_VARIABLE estado OUTPUT_VARIABLE revisao ERROR_QUIET
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT estado STREQUAL "0")
+    message("skipped: ${FONTE} is not a git checkout with a commit")
+    return()
+  endif()
+  constroi_exemplo("-DLISTA_E_PILHA_GIT=${FONTE}" "-DLISTA_E_PILHA_GIT_TAG=${revisao}")
+  confere_exemplo("${TRABALHO}/construcao/exemplo")
+
 elseif(MODO STREQUAL "find_package")
   constroi_exemplo("-DCMAKE_PREFIX_PATH=${prefixo}")
   confere_exemplo("${TRABALHO}/construcao/exemplo")
@@ -140,5 +154,5 @@ elseif(MODO STREQUAL "pkg-config")
   confere_exemplo("${TRABALHO}/exemplo")
 
 else()
-  falha("MODO must be instala, add_subdirectory, find_package or pkg-config")
+  falha("MODO must be instala, add_subdirectory, FetchContent, find_package or pkg-config")
 endif()

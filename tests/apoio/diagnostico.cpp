@@ -1,31 +1,123 @@
+// Read by hand, layout by layout, rather than with <regex>: the reading
+// stays plain, and so does its build under every compiler and sanitizer.
 #include "diagnostico.hpp"
 
-#include <array>
-#include <regex>
+#include <cctype>
+#include <cstddef>
+#include <sstream>
 
 namespace diagnostico {
 
 namespace {
 
-std::string literal(std::string const& texto)
+bool eSeparador(char const c)
 {
-    std::string padrao;
-    for (char const c : texto) {
-        if (std::string(R"(\^$.|?*+()[]{})").find(c) != std::string::npos)
-            padrao += '\\';
-        padrao += c;
-    }
-    return padrao;
+    return c == '/' or c == '\\';
 }
 
-// A file name or path end, alone or at the end of a longer path, with either
-// kind of separator between its directories.
-std::string caminho(std::string const& ficheiro)
+// Whether caminho is ficheiro, or a longer path that ends in it after a
+// separator; a '/' of ficheiro stands for either separator.
+bool nomeia(std::string const& caminho, std::string const& ficheiro)
 {
-    std::string padrao = R"((?:[^\n]*[/\\])?)";
-    for (char const c : ficheiro)
-        padrao += c == '/' ? R"([/\\])" : literal(std::string(1, c));
-    return padrao;
+    if (ficheiro.empty() or caminho.size() < ficheiro.size())
+        return false;
+    std::size_t const inicio = caminho.size() - ficheiro.size();
+    if (inicio != 0 and not eSeparador(caminho[inicio - 1]))
+        return false;
+    for (std::size_t i = 0; i != ficheiro.size(); ++i) {
+        char const c = caminho[inicio + i];
+        if (ficheiro[i] == '/' ? not eSeparador(c) : c != ficheiro[i])
+            return false;
+    }
+    return true;
+}
+
+// Whether texto, from posicao on, starts with a line number: one digit or
+// more, followed by seguido.
+bool numeroSeguidoDe(std::string const& texto, std::size_t posicao,
+                     std::string const& seguido)
+{
+    std::size_t fim = posicao;
+    while (fim != texto.size() and
+           std::isdigit(static_cast<unsigned char>(texto[fim])) != 0)
+        ++fim;
+    return fim != posicao and texto.compare(fim, seguido.size(), seguido) == 0;
+}
+
+// glibc: "prog: FILE:LINE: FUNCTION: Assertion `EXPR' failed."
+bool deGlibc(std::string const& linha, std::string const& ficheiro,
+             std::string const& expressao)
+{
+    std::size_t const marca =
+        linha.find("Assertion `" + expressao + "' failed.");
+    if (marca == std::string::npos)
+        return false;
+    std::string const antes = linha.substr(0, marca);
+    // The file follows one of the ": " before the mark, up to ":LINE: ".
+    for (std::size_t i = antes.find(": "); i != std::string::npos;
+         i = antes.find(": ", i + 1)) {
+        std::size_t const inicio = i + 2;
+        for (std::size_t fim = antes.find(':', inicio);
+             fim != std::string::npos; fim = antes.find(':', fim + 1)) {
+            if (numeroSeguidoDe(antes, fim + 1, ": ") and
+                nomeia(antes.substr(inicio, fim - inicio), ficheiro))
+                return true;
+        }
+    }
+    return false;
+}
+
+// musl: "Assertion failed: EXPR (FILE: FUNCTION: LINE)"
+bool deMusl(std::string const& linha, std::string const& ficheiro,
+            std::string const& expressao)
+{
+    std::string const marca = "Assertion failed: " + expressao + " (";
+    std::size_t const inicio = linha.find(marca);
+    if (inicio == std::string::npos)
+        return false;
+    std::size_t const caminho = inicio + marca.size();
+    std::size_t const fim = linha.find(": ", caminho);
+    return fim != std::string::npos and
+           nomeia(linha.substr(caminho, fim - caminho), ficheiro) and
+           linha.find(')', fim) != std::string::npos;
+}
+
+// From posicao on: "FILE, line LINE".
+bool ficheiroELinha(std::string const& linha, std::size_t const posicao,
+                    std::string const& ficheiro)
+{
+    for (std::size_t fim = linha.find(", line ", posicao);
+         fim != std::string::npos; fim = linha.find(", line ", fim + 1)) {
+        if (numeroSeguidoDe(linha, fim + 7, "") and
+            nomeia(linha.substr(posicao, fim - posicao), ficheiro))
+            return true;
+    }
+    return false;
+}
+
+// macOS and the BSDs:
+// "Assertion failed: (EXPR), function FUNCTION, file FILE, line LINE."
+bool deMacOs(std::string const& linha, std::string const& ficheiro,
+             std::string const& expressao)
+{
+    std::string const marca =
+        "Assertion failed: (" + expressao + "), function ";
+    std::size_t const inicio = linha.find(marca);
+    if (inicio == std::string::npos)
+        return false;
+    std::size_t const caminho = linha.find(", file ", inicio + marca.size());
+    return caminho != std::string::npos and
+           ficheiroELinha(linha, caminho + 7, ficheiro);
+}
+
+// MSVC: "Assertion failed: EXPR, file FILE, line LINE"
+bool deMsvc(std::string const& linha, std::string const& ficheiro,
+            std::string const& expressao)
+{
+    std::string const marca = "Assertion failed: " + expressao + ", file ";
+    std::size_t const inicio = linha.find(marca);
+    return inicio != std::string::npos and
+           ficheiroELinha(linha, inicio + marca.size(), ficheiro);
 }
 
 } // namespace
@@ -33,25 +125,12 @@ std::string caminho(std::string const& ficheiro)
 bool reportaFalha(std::string const& relatorio, std::string const& ficheiro,
                   std::string const& expressao)
 {
-    std::string const e = literal(expressao);
-    std::string const f = caminho(ficheiro);
-    std::array<std::string, 4> const formatos = {
-        // glibc: the program's name, then the file right after ": ".
-        ": " + f + R"(:[0-9]+: [^\n]*Assertion `)" + e + R"(' failed\.)",
-        // musl
-        "Assertion failed: " + e + R"( \()" + f + R"(: [^\n]*: [0-9]+\))",
-        // macOS (and the BSDs)
-        R"(Assertion failed: \()" + e + R"(\), function [^\n]*, file )" + f +
-            R"(, line [0-9]+\.)",
-        // MSVC
-        "Assertion failed: " + e + ", file " + f + ", line [0-9]+",
-    };
-    for (auto const& formato : formatos) {
-        // The whole report line must be the layout: nothing may stand
-        // between the expression and its delimiters.
-        std::regex const linha("(?:^|\\n)[^\\n]*" + formato +
-                               "[^\\n]*(?:\\n|$)");
-        if (std::regex_search(relatorio, linha))
+    std::istringstream linhas(relatorio);
+    for (std::string linha; std::getline(linhas, linha);) {
+        if (deGlibc(linha, ficheiro, expressao) or
+            deMusl(linha, ficheiro, expressao) or
+            deMacOs(linha, ficheiro, expressao) or
+            deMsvc(linha, ficheiro, expressao))
             return true;
     }
     return false;
