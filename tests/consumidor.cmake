@@ -29,10 +29,6 @@ function(corre)
   execute_process(COMMAND ${ARGN} COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
-function(falha)
-  string(JOIN "" texto ${ARGN})
-  message(FATAL_ERROR "${texto}")
-endfunction()
 
 # Configures and builds the example in TRABALHO/construcao with the given
 # cache settings.
@@ -50,7 +46,7 @@ function(confere_exemplo programa)
   execute_process(COMMAND "${programa}"
     RESULT_VARIABLE estado OUTPUT_VARIABLE saida ERROR_VARIABLE erro)
   if(NOT estado STREQUAL "0" OR NOT saida MATCHES "own asserts: off\n")
-    falha("${programa}: expected status 0 and 'own asserts: off' (NDEBUG); "
+    message(FATAL_ERROR "${programa}: expected status 0 and 'own asserts: off' (NDEBUG); "
       "got status '${estado}'\nstdout: [${saida}]\nstderr: [${erro}]")
   endif()
   message(STATUS "${programa}:\n${saida}")
@@ -62,7 +58,7 @@ function(confere_exemplo programa)
     INPUT_FILE "${TRABALHO}/relatorio.txt"
     RESULT_VARIABLE conferido ERROR_VARIABLE porque)
   if(estado STREQUAL "0" OR NOT conferido STREQUAL "0")
-    falha("${programa} --quebra-contrato: expected the list's check "
+    message(FATAL_ERROR "${programa} --quebra-contrato: expected the list's check "
       "`not estaVazia()' to stop it; got status '${estado}'\n${porque}"
       "stdout: [${saida}]\nstderr: [${erro}]")
   endif()
@@ -84,7 +80,7 @@ if(MODO STREQUAL "instala")
       include/lista_e_pilha/pilha_de_int_impl.hpp
       bin/teste_lista_de_double bin/teste_pilha_de_int)
     if(NOT EXISTS "${prefixo}/${esperado}")
-      falha("the install has no ${esperado}")
+      message(FATAL_ERROR "the install has no ${esperado}")
     endif()
   endforeach()
   # The installed programs are the self-tests: silent, status 0.
@@ -99,21 +95,21 @@ elseif(MODO STREQUAL "add_subdirectory")
   foreach(alheio GTest_DIR GTEST_INCLUDE_DIR benchmark_DIR LISTA_PILHA_VALGRIND
       LISTA_PILHA_FUZZ_SEGUNDOS LISTA_PILHA_FONTES_GOOGLETEST)
     if(cache MATCHES "(^|\n)${alheio}:")
-      falha("as a subproject it looked for or set ${alheio}")
+      message(FATAL_ERROR "as a subproject it looked for or set ${alheio}")
     endif()
   endforeach()
   file(GLOB_RECURSE alvos_de_teste "${construcao}/*_test" "${construcao}/*_bench"
     "${construcao}/*_reproduz" "${construcao}/*confere_diagnostico")
   if(alvos_de_teste)
-    falha("as a subproject it built test targets: ${alvos_de_teste}")
+    message(FATAL_ERROR "as a subproject it built test targets: ${alvos_de_teste}")
   endif()
   if(EXISTS "${construcao}/bin" OR NOT EXISTS "${construcao}/exemplo")
-    falha("as a subproject it moved the parent's programs to bin/")
+    message(FATAL_ERROR "as a subproject it moved the parent's programs to bin/")
   endif()
   corre(${CMAKE_COMMAND} --install "${construcao}" --prefix "${TRABALHO}/nada")
   if(EXISTS "${TRABALHO}/nada")
     file(GLOB_RECURSE instalados "${TRABALHO}/nada/*")
-    falha("with LISTA_PILHA_INSTALAR=OFF it still installed: ${instalados}")
+    message(FATAL_ERROR "with LISTA_PILHA_INSTALAR=OFF it still installed: ${instalados}")
   endif()
   confere_exemplo("${construcao}/exemplo")
 
@@ -135,7 +131,7 @@ elseif(MODO STREQUAL "find_package")
 elseif(MODO STREQUAL "pkg-config")
   file(GLOB_RECURSE pcs "${prefixo}/*/lista_de_double.pc")
   if(NOT pcs)
-    falha("the install has no lista_de_double.pc")
+    message(FATAL_ERROR "the install has no lista_de_double.pc")
   endif()
   list(GET pcs 0 pc)
   get_filename_component(pasta_pc "${pc}" DIRECTORY)
@@ -154,5 +150,5 @@ elseif(MODO STREQUAL "pkg-config")
   confere_exemplo("${TRABALHO}/exemplo")
 
 else()
-  falha("MODO must be instala, add_subdirectory, FetchContent, find_package or pkg-config")
+  message(FATAL_ERROR "MODO must be instala, add_subdirectory, FetchContent, find_package or pkg-config")
 endif()

@@ -13,24 +13,19 @@
 #
 # Usage: cmake -DESPERADO=... [-D...] -P corre_programa.cmake
 
-# Stops the test with a message; the rest says what was seen.
-function(falha)
-  string(JOIN "" texto ${ARGN})
-  message(FATAL_ERROR "${texto}")
-endfunction()
 
 if(DEFINED FONTE)
   file(READ "${FONTE}" fonte)
   string(FIND "${fonte}" "${ORIGINAL}" posicao)
   if(posicao EQUAL -1)
-    falha("${RELATIVO} no longer holds the line\n    ${ORIGINAL}\n"
+    message(FATAL_ERROR "${RELATIVO} no longer holds the line\n    ${ORIGINAL}\n"
       "This test changes that expectation of main to ${ALTERADO} and requires "
       "the program to stop there. Put the line back, or give the test another "
       "expectation of main to change in tests/CMakeLists.txt "
       "(lista_pilha_programa_alterado).")
   endif()
   if(NOT ALTERADO MATCHES "^assert\\((.*)\\);$")
-    falha("ALTERADO must be an expectation assert(EXPR); got '${ALTERADO}'")
+    message(FATAL_ERROR "ALTERADO must be an expectation assert(EXPR); got '${ALTERADO}'")
   endif()
   set(EXPRESSAO "${CMAKE_MATCH_1}")
 
@@ -54,7 +49,7 @@ if(DEFINED FONTE)
     ERROR_VARIABLE erro)
   if(NOT estado STREQUAL "0")
     string(JOIN " " linha ${compilacao})
-    falha("the altered program did not compile:\n${linha}\n${saida}${erro}")
+    message(FATAL_ERROR "the altered program did not compile:\n${linha}\n${saida}${erro}")
   endif()
   set(COMANDO "${TRABALHO}/programa_alterado")
 endif()
@@ -68,7 +63,7 @@ execute_process(COMMAND ${COMANDO}
 string(JOIN " " linha ${COMANDO})
 if(ESPERADO STREQUAL "silencio")
   if(NOT estado STREQUAL "0" OR NOT saida STREQUAL "" OR NOT erro STREQUAL "")
-    falha("${linha}\nexpected status 0 and no output; got status '${estado}'\n"
+    message(FATAL_ERROR "${linha}\nexpected status 0 and no output; got status '${estado}'\n"
       "stdout: [${saida}]\nstderr: [${erro}]")
   endif()
 elseif(ESPERADO STREQUAL "falha")
@@ -79,10 +74,10 @@ elseif(ESPERADO STREQUAL "falha")
     RESULT_VARIABLE conferido
     ERROR_VARIABLE porque)
   if(estado STREQUAL "0" OR NOT saida STREQUAL "" OR NOT conferido STREQUAL "0")
-    falha("${linha}\nexpected a failed check `${EXPRESSAO}' in ${FICHEIRO}; "
+    message(FATAL_ERROR "${linha}\nexpected a failed check `${EXPRESSAO}' in ${FICHEIRO}; "
       "got status '${estado}'\n${porque}stdout: [${saida}]\nstderr: [${erro}]")
   endif()
   message(STATUS "stopped as expected:\n${erro}")
 else()
-  falha("ESPERADO must be silencio or falha")
+  message(FATAL_ERROR "ESPERADO must be silencio or falha")
 endif()

@@ -88,10 +88,20 @@ TEST(ListaCusto, AvaliacoesDoInvariantePorOperacao)
              (void)k;
          },
          0},
+        {"Iterador(lista)", [&] { Iterador const k(lista); }, 0},
+        {"ListaDeDouble()", [&] { ListaDeDouble const nova; }, 1 + 3},
+        {"poeNaFrente", [&] { lista.poeNaFrente(0.5); }, 2},
+        {"tiraDaFrente", [&] { lista.tiraDaFrente(); }, 4},
         {"poeAtras", [&] { lista.poeAtras(5.0); }, 2},
         {"tiraDeTras", [&] { lista.tiraDeTras(); }, 4},
         {"insereAntes", [&] { lista.insereAntes(j, 1.5); }, 3},
         {"remove(Iterador const&)", [&] { lista.remove(lista.primeiro()); }, 5},
+        {"remove(Iterador&)",
+         [&] {
+             Iterador k = lista.primeiro();
+             lista.remove(k);
+         },
+         1 + 5},
         {"trocaCom", [&] { lista.trocaCom(lista); }, 4},
         {"transfereDe itself", [&] { lista.transfereDe(lista); }, 4},
     };
@@ -140,6 +150,35 @@ TEST(ListaCusto, RangeForEAlgoritmosCustamOQueCustaOPercurso)
                   }),
                   3 * n + 2);
         EXPECT_EQ(soma, n * (n - 1)); // both walks saw every item
+    }
+}
+
+TEST(ListaCusto, OperacoesEntreDuasListas)
+{
+    ListaDeDouble lista = listaCom({1.0, 2.0});
+    ListaDeDouble outra = listaCom({3.0});
+    // Each checks both lists at entry and exit; the transfer also asks
+    // whether its source is empty.
+    EXPECT_EQ(avaliacoesDe([&] { lista.trocaCom(outra); }), 4);
+    EXPECT_EQ(avaliacoesDe([&] { lista.transfereDe(outra); }), 6);
+    EXPECT_EQ(avaliacoesDe([&] { lista.esvazia(); }), 2);
+}
+
+TEST(ListaCusto, ProcuraAvaliaQuatroVezesPorItemVisitado)
+{
+    for (int n : {0, 1, 10}) {
+        SCOPED_TRACE(n);
+        ListaDeDouble lista;
+        for (int k = 0; k != n; ++k)
+            lista.poeAtras(k);
+        ListaDeDouble const& constante = lista;
+        // primeiro() or ultimo(), then per item visited the end test, the
+        // dereference and the step, and the last end test.
+        EXPECT_EQ(avaliacoesDe([&] { (void)lista.primeiraOcorrenciaDe(-1.0); }),
+                  4 * n + 2);
+        EXPECT_EQ(
+            avaliacoesDe([&] { (void)constante.ultimaOcorrenciaDe(-1.0); }),
+            4 * n + 2);
     }
 }
 

@@ -1,0 +1,36 @@
+// The list's iterators as a C++20 program sees them: what the README says
+// they are not (C++20 bidirectional iterators, ranges), and that the classic
+// algorithms still take them there.
+#include "lista_de_double.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+#include <ranges>
+
+#include "observa_lista.hpp"
+
+namespace {
+
+using Iterador = ListaDeDouble::Iterador;
+using IteradorConstante = ListaDeDouble::IteradorConstante;
+
+// No default constructor: not std::regular, so neither forward nor
+// bidirectional iterators for the concepts, and no ranges.
+static_assert(not std::default_initializable<Iterador>);
+static_assert(not std::bidirectional_iterator<Iterador>);
+static_assert(not std::bidirectional_iterator<IteradorConstante>);
+static_assert(not std::ranges::range<ListaDeDouble>);
+static_assert(not std::ranges::range<ListaDeDouble const>);
+
+TEST(IteradoresCpp20, OsAlgoritmosClassicosAceitamNos)
+{
+    ListaDeDouble lista = listaCom({1.0, 2.0, 3.0});
+    std::reverse(lista.begin(), lista.end());
+    EXPECT_EQ(itensDe(lista), (std::vector<double>{3.0, 2.0, 1.0}));
+    EXPECT_EQ(std::accumulate(lista.begin(), lista.end(), 0.0), 6.0);
+}
+
+} // namespace
