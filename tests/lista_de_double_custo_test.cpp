@@ -23,6 +23,17 @@ template <class Operacao> long avaliacoesDe(Operacao operacao)
     return contagem::avaliacoes_do_invariante - antes;
 }
 
+// The lengths a walk's cost is measured at, and a list of each: 0, 1, ...
+int const tamanhos[] = {0, 1, 10};
+
+ListaDeDouble listaDeZeroA(int const n)
+{
+    ListaDeDouble lista;
+    for (int k = 0; k != n; ++k)
+        lista.poeAtras(k);
+    return lista;
+}
+
 TEST(ListaCusto, AvaliacoesDoInvariantePorOperacao)
 {
     ListaDeDouble lista = listaCom({1.0, 2.0, 3.0, 4.0});
@@ -113,11 +124,9 @@ TEST(ListaCusto, AvaliacoesDoInvariantePorOperacao)
 
 TEST(ListaCusto, PercursoCompletoAvaliaUmaVezPorPasso)
 {
-    for (int n : {0, 1, 10}) {
+    for (int const n : tamanhos) {
         SCOPED_TRACE(n);
-        ListaDeDouble lista;
-        for (int k = 0; k != n; ++k)
-            lista.poeAtras(k);
+        ListaDeDouble lista = listaDeZeroA(n);
         Iterador i = lista.primeiro();
         Iterador const fim = lista.fim();
         // n steps and n + 1 comparisons with a held fim(): n evaluations.
@@ -131,11 +140,9 @@ TEST(ListaCusto, PercursoCompletoAvaliaUmaVezPorPasso)
 
 TEST(ListaCusto, RangeForEAlgoritmosCustamOQueCustaOPercurso)
 {
-    for (int n : {0, 1, 10}) {
+    for (int const n : tamanhos) {
         SCOPED_TRACE(n);
-        ListaDeDouble lista;
-        for (int k = 0; k != n; ++k)
-            lista.poeAtras(k);
+        ListaDeDouble lista = listaDeZeroA(n);
         ListaDeDouble const& constante = lista;
         // begin() and end() once each, then per item one step and one
         // checked dereference (two evaluations): 3n + 2.
@@ -166,11 +173,9 @@ TEST(ListaCusto, OperacoesEntreDuasListas)
 
 TEST(ListaCusto, ProcuraAvaliaQuatroVezesPorItemVisitado)
 {
-    for (int n : {0, 1, 10}) {
+    for (int const n : tamanhos) {
         SCOPED_TRACE(n);
-        ListaDeDouble lista;
-        for (int k = 0; k != n; ++k)
-            lista.poeAtras(k);
+        ListaDeDouble lista = listaDeZeroA(n);
         ListaDeDouble const& constante = lista;
         // primeiro() or ultimo(), then per item visited the end test, the
         // dereference and the step, and the last end test.
