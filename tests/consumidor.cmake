@@ -51,18 +51,11 @@ function(confere_exemplo programa)
   endif()
   message(STATUS "${programa}:\n${saida}")
 
-  execute_process(COMMAND "${programa}" --quebra-contrato
-    RESULT_VARIABLE estado OUTPUT_VARIABLE saida ERROR_VARIABLE erro)
-  file(WRITE "${TRABALHO}/relatorio.txt" "${erro}")
-  execute_process(COMMAND "${CONFERE}" lista_de_double_impl.hpp "not estaVazia()"
-    INPUT_FILE "${TRABALHO}/relatorio.txt"
-    RESULT_VARIABLE conferido ERROR_VARIABLE porque)
-  if(estado STREQUAL "0" OR NOT conferido STREQUAL "0")
-    message(FATAL_ERROR "${programa} --quebra-contrato: expected the list's check "
-      "`not estaVazia()' to stop it; got status '${estado}'\n${porque}"
-      "stdout: [${saida}]\nstderr: [${erro}]")
-  endif()
-  message(STATUS "${programa} --quebra-contrato stopped as expected:\n${erro}")
+  # The broken precondition, held to its report as the program tests are.
+  corre(${CMAKE_COMMAND} -DESPERADO=falha "-DCOMANDO=${programa}|--quebra-contrato"
+    "-DCONFERE=${CONFERE}" -DFICHEIRO=lista_de_double_impl.hpp
+    "-DEXPRESSAO=not estaVazia()" "-DTRABALHO=${TRABALHO}"
+    -P "${CMAKE_CURRENT_LIST_DIR}/corre_programa.cmake")
 endfunction()
 
 file(REMOVE_RECURSE "${TRABALHO}")

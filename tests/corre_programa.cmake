@@ -2,14 +2,14 @@
 #   ESPERADO=silencio  status 0, nothing on standard output or error;
 #   ESPERADO=falha     a non-zero status, nothing on standard output, and a
 #                      standard error that confere_diagnostico (CONFERE)
-#                      accepts as the failed check of an expectation of main
-#                      in FICHEIRO.
+#                      accepts as the failed check EXPRESSAO held in FICHEIRO
+#                      (its report is kept in TRABALHO).
 #
 # The program is COMANDO (its words separated by |), or, given FONTE, a copy
 # of that source with the line ORIGINAL changed to ALTERADO (an expectation
-# "assert(EXPR);"), written to TRABALHO/RELATIVO and compiled there by
-# COMPILADOR with -DNDEBUG and FLAGS (separated by |): a plain compiler call,
-# with none of the build's own settings.
+# "assert(EXPR);", which sets EXPRESSAO), written to TRABALHO/RELATIVO and
+# compiled there by COMPILADOR with -DNDEBUG and FLAGS (separated by |): a
+# plain compiler call, with none of the build's own settings.
 #
 # Usage: cmake -DESPERADO=... [-D...] -P corre_programa.cmake
 
