@@ -61,7 +61,7 @@ void StdList_Percurso(benchmark::State& estado)
         lista.push_back(i);
     for (auto _ : estado) {
         int comprimento = 0;
-        for (auto i = lista.begin(); i != lista.end(); ++i)
+        for (auto i = begin(lista); i != end(lista); ++i)
             ++comprimento;
         benchmark::DoNotOptimize(comprimento);
     }

@@ -156,15 +156,6 @@ class ListaDeDouble {
     Iterador primeiraOcorrenciaDe(double const& item);
     Iterador ultimaOcorrenciaDe(double const& item);
 
-    // The range of the items, for range-for and the standard algorithms:
-    // primeiro() and fim() under the names the language looks for.  Each
-    // costs what its twin costs, one walk of the chain.
-    // Pre: cumpreInvariante().
-    Iterador begin();
-    Iterador end();
-    IteradorConstante begin() const;
-    IteradorConstante end() const;
-
   private:
     // Links a new item between two adjacent links of this list.
     // Pre: elo_anterior->seguinte == elo_seguinte,
@@ -199,15 +190,6 @@ struct ListaDeDouble::Elo {
 // included.  Two pointers, copied by value; owns nothing.
 class ListaDeDouble::Iterador {
   public:
-    // A bidirectional iterator for the standard algorithms; every step and
-    // dereference keeps its checks.  No default constructor: a position
-    // always belongs to a list.
-    using iterator_category = std::bidirectional_iterator_tag;
-    using value_type = double;
-    using difference_type = std::ptrdiff_t;
-    using pointer = double*;
-    using reference = double&;
-
     // The first item of lista_a_associar, or its fim() when it is empty.
     // Explicit: a list is not a position.
     explicit Iterador(ListaDeDouble& lista_a_associar);
@@ -253,13 +235,6 @@ class ListaDeDouble::Iterador {
 // Iterador converts to it implicitly.
 class ListaDeDouble::IteradorConstante {
   public:
-    // As Iterador's, read only.
-    using iterator_category = std::bidirectional_iterator_tag;
-    using value_type = double;
-    using difference_type = std::ptrdiff_t;
-    using pointer = double const*;
-    using reference = double const&;
-
     // The first item of lista_a_associar, or its fim() when it is empty.
     // Explicit: a list is not a position.
     explicit IteradorConstante(ListaDeDouble const& lista_a_associar);
@@ -304,6 +279,40 @@ class ListaDeDouble::IteradorConstante {
     friend class ListaDeDouble;
     friend class Iterador;
 };
+
+// The range of the items, primeiro() to fim(), for range-for and the standard
+// algorithms.  Found by argument-dependent lookup: call them unqualified, or
+// after `using std::begin; using std::end;`.  Each costs what primeiro() and
+// fim() cost, one walk of the chain.
+// Pre: lista.cumpreInvariante().
+ListaDeDouble::Iterador begin(ListaDeDouble& lista);
+ListaDeDouble::Iterador end(ListaDeDouble& lista);
+ListaDeDouble::IteradorConstante begin(ListaDeDouble const& lista);
+ListaDeDouble::IteradorConstante end(ListaDeDouble const& lista);
+
+// What the standard algorithms ask of an iterator.  Both are bidirectional
+// iterators in every respect but one: they have no default constructor,
+// since a position always belongs to a list, so algorithms that declare an
+// iterator without a value refuse them.
+namespace std {
+template <>
+struct iterator_traits<ListaDeDouble::Iterador> {
+    using iterator_category = bidirectional_iterator_tag;
+    using value_type = double;
+    using difference_type = ptrdiff_t;
+    using pointer = double*;
+    using reference = double&;
+};
+
+template <>
+struct iterator_traits<ListaDeDouble::IteradorConstante> {
+    using iterator_category = bidirectional_iterator_tag;
+    using value_type = double;
+    using difference_type = ptrdiff_t;
+    using pointer = double const*;
+    using reference = double const&;
+};
+} // namespace std
 
 // Writes "(", the items in the stream's own format separated by ",", and
 // ")": no spaces, no line end, no change to the stream's formatting state.

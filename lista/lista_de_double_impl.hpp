@@ -217,36 +217,6 @@ inline ListaDeDouble::Iterador ListaDeDouble::fim()
     return {*this, elo_final};
 }
 
-// ListaDeDouble: the range of the items
-
-inline ListaDeDouble::Iterador ListaDeDouble::begin()
-{
-    assert(cumpreInvariante());
-
-    return Iterador(*this);
-}
-
-inline ListaDeDouble::Iterador ListaDeDouble::end()
-{
-    assert(cumpreInvariante());
-
-    return {*this, elo_final};
-}
-
-inline ListaDeDouble::IteradorConstante ListaDeDouble::begin() const
-{
-    assert(cumpreInvariante());
-
-    return IteradorConstante(*this);
-}
-
-inline ListaDeDouble::IteradorConstante ListaDeDouble::end() const
-{
-    assert(cumpreInvariante());
-
-    return {*this, elo_final};
-}
-
 // ListaDeDouble: end operations
 
 inline void ListaDeDouble::poeNaFrente(double const& novo_item)
@@ -658,6 +628,28 @@ inline ListaDeDouble const* ListaDeDouble::IteradorConstante::lista() const
 inline bool ListaDeDouble::IteradorConstante::cumpreInvariante() const
 {
     return true;
+}
+
+// The range of the items
+
+inline ListaDeDouble::Iterador begin(ListaDeDouble& lista)
+{
+    return lista.primeiro();
+}
+
+inline ListaDeDouble::Iterador end(ListaDeDouble& lista)
+{
+    return lista.fim();
+}
+
+inline ListaDeDouble::IteradorConstante begin(ListaDeDouble const& lista)
+{
+    return lista.primeiro();
+}
+
+inline ListaDeDouble::IteradorConstante end(ListaDeDouble const& lista)
+{
+    return lista.fim();
 }
 
 #pragma pop_macro("NDEBUG")

@@ -14,7 +14,7 @@ double* PilhaDeInt::novosItens(int const capacidade) const
 {
     assert(numero_de_itens <= capacidade);
 
-    auto* const novos_itens = new double[capacidade];
+    auto* const novos_itens = new double[static_cast<std::size_t>(capacidade)];
     for (int i = 0; i != numero_de_itens; ++i)
         novos_itens[i] = itens[i];
     return novos_itens;

@@ -4,6 +4,7 @@
 #define PILHA_DE_INT_IMPL_HPP
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <new>
 #include <utility>
@@ -18,7 +19,7 @@
 
 inline PilhaDeInt::PilhaDeInt()
     : capacidade_actual(capacidade_inicial),
-      itens(new double[capacidade_actual]), numero_de_itens(0)
+      itens(new double[static_cast<std::size_t>(capacidade_actual)]), numero_de_itens(0)
 {
     assert(cumpreInvariante());
 }

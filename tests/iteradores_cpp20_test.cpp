@@ -28,9 +28,9 @@ static_assert(not std::ranges::range<ListaDeDouble const>);
 TEST(IteradoresCpp20, OsAlgoritmosClassicosAceitamNos)
 {
     ListaDeDouble lista = listaCom({1.0, 2.0, 3.0});
-    std::reverse(lista.begin(), lista.end());
+    std::reverse(begin(lista), end(lista));
     EXPECT_EQ(itensDe(lista), (std::vector<double>{3.0, 2.0, 1.0}));
-    EXPECT_EQ(std::accumulate(lista.begin(), lista.end(), 0.0), 6.0);
+    EXPECT_EQ(std::accumulate(begin(lista), end(lista), 0.0), 6.0);
 }
 
 } // namespace

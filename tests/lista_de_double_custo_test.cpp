@@ -58,8 +58,8 @@ TEST(ListaCusto, AvaliacoesDoInvariantePorOperacao)
         {"tras() const", [&] { (void)constante.tras(); }, 3},
         {"primeiro()", [&] { (void)lista.primeiro(); }, 1},
         {"fim() const", [&] { (void)constante.fim(); }, 1},
-        {"begin()", [&] { (void)lista.begin(); }, 1},
-        {"end() const", [&] { (void)constante.end(); }, 1},
+        {"begin(lista)", [&] { (void)begin(lista); }, 1},
+        {"end(constante)", [&] { (void)end(constante); }, 1},
         {"Iterador ++",
          [&] {
              ++i;
@@ -153,7 +153,7 @@ TEST(ListaCusto, RangeForEAlgoritmosCustamOQueCustaOPercurso)
                   }),
                   3 * n + 2);
         EXPECT_EQ(avaliacoesDe([&] {
-                      soma += std::accumulate(lista.begin(), lista.end(), 0.0);
+                      soma += std::accumulate(begin(lista), end(lista), 0.0);
                   }),
                   3 * n + 2);
         EXPECT_EQ(soma, n * (n - 1)); // both walks saw every item

@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
     lista.poeNaFrente(0.5);
 
     // The standard algorithms and range-for take the list's iterators.
-    double const soma = std::accumulate(lista.begin(), lista.end(), 0.0);
+    double const soma = std::accumulate(begin(lista), end(lista), 0.0);
 
     PilhaDeInt pilha;
     for (double const x : lista)

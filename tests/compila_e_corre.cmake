@@ -1,0 +1,42 @@
+# Compiles one program by a plain compiler call and runs it, which must
+# return 0; or, given RECUSA, holds the compile to failing with an error that
+# matches that regular expression.
+#
+# Variables: COMPILADOR, ARGUMENTOS (the compile's words before the sources,
+# separated by |), FONTES (separated by |), PROGRAMA (the program to write),
+# EMULADOR (optional: runs the program, its words separated by |), RECUSA
+# (optional), SO_COMPILA (optional: compile only, nothing to run).
+#
+# Usage: cmake -D... -P compila_e_corre.cmake
+
+string(REPLACE "|" ";" ARGUMENTOS "${ARGUMENTOS}")
+string(REPLACE "|" ";" FONTES "${FONTES}")
+string(REPLACE "|" ";" EMULADOR "${EMULADOR}")
+get_filename_component(pasta "${PROGRAMA}" DIRECTORY)
+file(MAKE_DIRECTORY "${pasta}")
+
+set(compilacao "${COMPILADOR}" ${ARGUMENTOS} ${FONTES} -o "${PROGRAMA}")
+string(JOIN " " linha ${compilacao})
+execute_process(COMMAND ${compilacao}
+  RESULT_VARIABLE estado OUTPUT_VARIABLE saida ERROR_VARIABLE erro)
+if(DEFINED RECUSA)
+  if(estado STREQUAL "0" OR NOT "${saida}${erro}" MATCHES "${RECUSA}")
+    message(FATAL_ERROR "${linha}\nexpected the compile to fail with '${RECUSA}'; "
+      "got status '${estado}'\n${saida}${erro}")
+  endif()
+  message(STATUS "${linha}: refused, as expected")
+  return()
+endif()
+if(NOT estado STREQUAL "0" OR NOT erro STREQUAL "")
+  message(FATAL_ERROR "${linha}\nexpected a clean compile; got status '${estado}'\n${saida}${erro}")
+endif()
+message(STATUS "${linha}: clean")
+if(SO_COMPILA)
+  return()
+endif()
+
+execute_process(COMMAND ${EMULADOR} "${PROGRAMA}"
+  RESULT_VARIABLE estado OUTPUT_VARIABLE saida ERROR_VARIABLE erro)
+if(NOT estado STREQUAL "0")
+  message(FATAL_ERROR "${PROGRAMA}: expected status 0; got '${estado}'\n${saida}${erro}")
+endif()
