@@ -295,8 +295,7 @@ ListaDeDouble::IteradorConstante end(ListaDeDouble const& lista);
 // since a position always belongs to a list, so algorithms that declare an
 // iterator without a value refuse them.
 namespace std {
-template <>
-struct iterator_traits<ListaDeDouble::Iterador> {
+template <> struct iterator_traits<ListaDeDouble::Iterador> {
     using iterator_category = bidirectional_iterator_tag;
     using value_type = double;
     using difference_type = ptrdiff_t;
@@ -304,8 +303,7 @@ struct iterator_traits<ListaDeDouble::Iterador> {
     using reference = double&;
 };
 
-template <>
-struct iterator_traits<ListaDeDouble::IteradorConstante> {
+template <> struct iterator_traits<ListaDeDouble::IteradorConstante> {
     using iterator_category = bidirectional_iterator_tag;
     using value_type = double;
     using difference_type = ptrdiff_t;

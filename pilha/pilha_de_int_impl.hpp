@@ -19,7 +19,8 @@
 
 inline PilhaDeInt::PilhaDeInt()
     : capacidade_actual(capacidade_inicial),
-      itens(new double[static_cast<std::size_t>(capacidade_actual)]), numero_de_itens(0)
+      itens(new double[static_cast<std::size_t>(capacidade_actual)]),
+      numero_de_itens(0)
 {
     assert(cumpreInvariante());
 }
