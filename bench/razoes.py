@@ -8,14 +8,17 @@ prints, for each size, the ratio of their median times.
 e.g. razoes.py build/default/bin/pilha_de_int_bench \\
          PilhaDeInt_EncheEEsvazia Vector_EncheEEsvazia 15
 
-Progress goes to standard error as the runs finish: runs done of the total
-and seconds so far.  The ratios go to standard output at the end.
+Progress goes to standard error as the runs are reported, and at least
+every 5 s: runs reported of the total and seconds so far.  The ratios go to
+standard output at the end.
 """
 import json
 import os
+import queue
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 # Printed by Google Benchmark itself when the library was built without
@@ -40,6 +43,53 @@ def eUmaCorrida(linha, familias):
         not palavras[0].endswith(("_mean", "_median", "_stddev", "_cv"))
 
 
+def lanca(argumentos):
+    """Starts the benchmark program and yields it with its console lines as
+    it prints them.  Into a pipe it would hold its whole output back until
+    it exits (its standard output is then fully buffered), so where there
+    are pseudo-terminals its console is one, which it flushes line by
+    line."""
+    try:
+        import pty
+        mestre, escravo = pty.openpty()
+    except (ImportError, OSError):
+        processo = subprocess.Popen(argumentos, stdout=subprocess.PIPE,
+                                    stderr=subprocess.STDOUT, text=True)
+        return processo, processo.stdout
+    processo = subprocess.Popen(argumentos, stdin=subprocess.DEVNULL,
+                                stdout=escravo, stderr=escravo)
+    os.close(escravo)
+
+    def linhas():
+        with open(mestre, encoding="utf-8", errors="replace") as consola:
+            try:
+                yield from consola
+            except OSError:
+                # Linux ends a pseudo-terminal whose program has exited so.
+                pass
+    return processo, linhas()
+
+
+def comPulso(linhas, segundos):
+    """The lines, and None whenever none came for that many seconds."""
+    fila = queue.Queue()
+
+    def le():
+        for linha in linhas:
+            fila.put(linha)
+        fila.put(StopIteration)
+    threading.Thread(target=le, daemon=True).start()
+    while True:
+        try:
+            linha = fila.get(timeout=segundos)
+        except queue.Empty:
+            yield None
+            continue
+        if linha is StopIteration:
+            return
+        yield linha
+
+
 def medianas(programa, familias, repeticoes):
     filtro = "^(" + "|".join(familias) + ")/"
     total = len(casos(programa, filtro)) * repeticoes
@@ -47,17 +97,25 @@ def medianas(programa, familias, repeticoes):
           "usually a minute or two", file=sys.stderr)
     with tempfile.TemporaryDirectory() as pasta:
         ficheiro = os.path.join(pasta, "resultados.json")
-        processo = subprocess.Popen(
+        processo, linhas = lanca(
             [programa, "--benchmark_filter=" + filtro,
              "--benchmark_repetitions=" + str(repeticoes),
              "--benchmark_enable_random_interleaving=true",
+             "--benchmark_color=false",
              "--benchmark_out=" + ficheiro,
-             "--benchmark_out_format=json"],
-            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+             "--benchmark_out_format=json"])
         inicio = time.monotonic()
         feitas = 0
         ultimo_relato = inicio
-        for linha in processo.stdout:
+        for linha in comPulso(linhas, 5):
+            agora = time.monotonic()
+            if linha is None:
+                # Google Benchmark may run many repetitions before it
+                # reports the first: say it is still going.
+                print(f"razoes: {feitas}/{total} runs reported, "
+                      f"{agora - inicio:.0f} s", file=sys.stderr)
+                ultimo_relato = agora
+                continue
             if AVISO_DA_BIBLIOTECA in linha:
                 print("razoes: Google Benchmark warns that it was built as "
                       "DEBUG: that is the distribution's build of the "
@@ -65,9 +123,8 @@ def medianas(programa, familias, repeticoes):
                       file=sys.stderr)
             elif eUmaCorrida(linha, familias):
                 feitas += 1
-                agora = time.monotonic()
                 if agora - ultimo_relato >= 5 or feitas == total:
-                    print(f"razoes: {feitas}/{total} runs, "
+                    print(f"razoes: {feitas}/{total} runs reported, "
                           f"{agora - inicio:.0f} s", file=sys.stderr)
                     ultimo_relato = agora
         if processo.wait() != 0:

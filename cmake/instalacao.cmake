@@ -1,4 +1,5 @@
-# Install rules: the two libraries with their headers, the two programs, a
+# Install rules: the two libraries with their headers, the two programs
+# (when they are built), a
 # CMake package (find_package(lista_e_pilha CONFIG)) with imported targets
 # lista_e_pilha::lista_de_double and lista_e_pilha::pilha_de_int, and a
 # pkg-config file for each library.  Every path is relative to the prefix,
@@ -17,8 +18,10 @@ install(FILES
   lista/lista_de_double.hpp lista/lista_de_double_impl.hpp
   pilha/pilha_de_int.hpp pilha/pilha_de_int_impl.hpp
   DESTINATION ${LISTA_PILHA_DIR_CABECALHOS})
-install(TARGETS teste_lista_de_double teste_pilha_de_int
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(LISTA_PILHA_PROGRAMAS)
+  install(TARGETS teste_lista_de_double teste_pilha_de_int
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 install(EXPORT lista_e_pilha_alvos
   NAMESPACE lista_e_pilha::

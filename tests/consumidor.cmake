@@ -4,9 +4,11 @@
 #                     moved elsewhere: what the other two use must not depend
 #                     on where it was installed;
 #   add_subdirectory  this source tree inside the example, which must stay
-#                     light: no tests, no benchmarks, no test tools looked
-#                     for, programs where the parent puts them, and with
-#                     LISTA_PILHA_INSTALAR=OFF nothing to install;
+#                     light: the two libraries only, no programs, no tests,
+#                     no benchmarks, no test tools looked for, nothing to
+#                     install; and with LISTA_PILHA_PROGRAMAS and
+#                     LISTA_PILHA_INSTALAR on, the programs built where the
+#                     parent puts them and installed with the libraries;
 #   FetchContent      this repository's last commit, fetched by git (the
 #                     working tree's changes are not in it); skipped where
 #                     the source tree is not a git checkout;
@@ -18,12 +20,16 @@
 # Variables: MODO, FONTE (this source tree), CONSTRUCAO (this build),
 # TRABALHO (a directory of its own), COMPILADOR, FLAGS (the build's
 # standard library and sanitizer flags, separated by |), GERADOR, CONFERE
-# (confere_diagnostico), PKG_CONFIG (for MODO pkg-config).
+# (confere_diagnostico), PKG_CONFIG (for MODO pkg-config), SUFIXO (the
+# programs' file name suffix, .exe on Windows), EMULADOR (what runs the
+# programs when they are built for another system, its words separated by
+# |; empty otherwise).
 
 set(exemplo_fonte "${FONTE}/tests/exemplo")
 set(prefixo "${TRABALHO}/../instalado")
 string(REPLACE "|" ";" FLAGS "${FLAGS}")
 string(JOIN " " flags_cmake ${FLAGS})
+string(REPLACE "|" ";" EMULADOR "${EMULADOR}")
 
 function(corre)
   execute_process(COMMAND ${ARGN} COMMAND_ERROR_IS_FATAL ANY)
@@ -41,9 +47,11 @@ function(constroi_exemplo)
   corre(${CMAKE_COMMAND} --build "${TRABALHO}/construcao")
 endfunction()
 
-# The two runs every built example must pass.
+# The two runs every built example must pass; programa is named without
+# its suffix.
 function(confere_exemplo programa)
-  execute_process(COMMAND "${programa}"
+  string(APPEND programa "${SUFIXO}")
+  execute_process(COMMAND ${EMULADOR} "${programa}"
     RESULT_VARIABLE estado OUTPUT_VARIABLE saida ERROR_VARIABLE erro)
   if(NOT estado STREQUAL "0" OR NOT saida MATCHES "own asserts: off\n")
     message(FATAL_ERROR "${programa}: expected status 0 and 'own asserts: off' (NDEBUG); "
@@ -52,7 +60,8 @@ function(confere_exemplo programa)
   message(STATUS "${programa}:\n${saida}")
 
   # The broken precondition, held to its report as the program tests are.
-  corre(${CMAKE_COMMAND} -DESPERADO=falha "-DCOMANDO=${programa}|--quebra-contrato"
+  string(JOIN "|" comando ${EMULADOR} "${programa}" --quebra-contrato)
+  corre(${CMAKE_COMMAND} -DESPERADO=falha "-DCOMANDO=${comando}"
     "-DCONFERE=${CONFERE}" -DFICHEIRO=lista_de_double_impl.hpp
     "-DEXPRESSAO=not estaVazia()" "-DTRABALHO=${TRABALHO}"
     -P "${CMAKE_CURRENT_LIST_DIR}/corre_programa.cmake")
@@ -71,18 +80,18 @@ if(MODO STREQUAL "instala")
       include/lista_e_pilha/lista_de_double_impl.hpp
       include/lista_e_pilha/pilha_de_int.hpp
       include/lista_e_pilha/pilha_de_int_impl.hpp
-      bin/teste_lista_de_double bin/teste_pilha_de_int)
+      bin/teste_lista_de_double${SUFIXO} bin/teste_pilha_de_int${SUFIXO})
     if(NOT EXISTS "${prefixo}/${esperado}")
       message(FATAL_ERROR "the install has no ${esperado}")
     endif()
   endforeach()
   # The installed programs are the self-tests: silent, status 0.
   foreach(programa teste_lista_de_double teste_pilha_de_int)
-    corre("${prefixo}/bin/${programa}")
+    corre(${EMULADOR} "${prefixo}/bin/${programa}${SUFIXO}")
   endforeach()
 
 elseif(MODO STREQUAL "add_subdirectory")
-  constroi_exemplo("-DLISTA_E_PILHA_FONTE=${FONTE}" -DLISTA_PILHA_INSTALAR=OFF)
+  constroi_exemplo("-DLISTA_E_PILHA_FONTE=${FONTE}")
   set(construcao "${TRABALHO}/construcao")
   file(READ "${construcao}/CMakeCache.txt" cache)
   foreach(alheio GTest_DIR GTEST_INCLUDE_DIR benchmark_DIR LISTA_PILHA_VALGRIND
@@ -91,20 +100,36 @@ elseif(MODO STREQUAL "add_subdirectory")
       message(FATAL_ERROR "as a subproject it looked for or set ${alheio}")
     endif()
   endforeach()
-  file(GLOB_RECURSE alvos_de_teste "${construcao}/*_test" "${construcao}/*_bench"
-    "${construcao}/*_reproduz" "${construcao}/*confere_diagnostico")
+  file(GLOB_RECURSE alvos_de_teste "${construcao}/*_test${SUFIXO}" "${construcao}/*_bench${SUFIXO}"
+    "${construcao}/*_reproduz${SUFIXO}" "${construcao}/*confere_diagnostico${SUFIXO}"
+    "${construcao}/*teste_lista_de_double${SUFIXO}" "${construcao}/*teste_pilha_de_int${SUFIXO}")
   if(alvos_de_teste)
-    message(FATAL_ERROR "as a subproject it built test targets: ${alvos_de_teste}")
+    message(FATAL_ERROR "as a subproject it built programs or test targets: ${alvos_de_teste}")
   endif()
-  if(EXISTS "${construcao}/bin" OR NOT EXISTS "${construcao}/exemplo")
+  if(EXISTS "${construcao}/bin" OR NOT EXISTS "${construcao}/exemplo${SUFIXO}")
     message(FATAL_ERROR "as a subproject it moved the parent's programs to bin/")
   endif()
   corre(${CMAKE_COMMAND} --install "${construcao}" --prefix "${TRABALHO}/nada")
   if(EXISTS "${TRABALHO}/nada")
     file(GLOB_RECURSE instalados "${TRABALHO}/nada/*")
-    message(FATAL_ERROR "with LISTA_PILHA_INSTALAR=OFF it still installed: ${instalados}")
+    message(FATAL_ERROR "as a subproject it installed: ${instalados}")
   endif()
   confere_exemplo("${construcao}/exemplo")
+
+  # Asked for, the programs are built beside the parent's and installed
+  # with the libraries.
+  corre(${CMAKE_COMMAND} -DLISTA_PILHA_PROGRAMAS=ON -DLISTA_PILHA_INSTALAR=ON "${construcao}")
+  corre(${CMAKE_COMMAND} --build "${construcao}")
+  corre(${CMAKE_COMMAND} --install "${construcao}" --prefix "${TRABALHO}/tudo")
+  foreach(programa teste_lista_de_double teste_pilha_de_int)
+    if(NOT EXISTS "${construcao}/lista_e_pilha/${programa}${SUFIXO}")
+      message(FATAL_ERROR "with LISTA_PILHA_PROGRAMAS=ON it did not build ${programa}")
+    endif()
+    corre(${EMULADOR} "${TRABALHO}/tudo/bin/${programa}${SUFIXO}")
+  endforeach()
+  if(NOT EXISTS "${TRABALHO}/tudo/include/lista_e_pilha/lista_de_double.hpp")
+    message(FATAL_ERROR "with LISTA_PILHA_INSTALAR=ON it did not install the headers")
+  endif()
 
 elseif(MODO STREQUAL "FetchContent")
   execute_process(COMMAND git -C "${FONTE}" rev-parse --verify HEAD

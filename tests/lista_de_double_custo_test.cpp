@@ -7,14 +7,24 @@
 
 #include <functional>
 #include <numeric>
+#include <utility>
 #include <vector>
 
+#include "lacos.hpp"
 #include "observa_lista.hpp"
 
 namespace {
 
 using Iterador = ListaDeDouble::Iterador;
 using IteradorConstante = ListaDeDouble::IteradorConstante;
+
+// The links visited by the invariant's walks while operacao runs.
+template <class Operacao> long visitasDe(Operacao operacao)
+{
+    long const antes = contagem::elos_visitados;
+    operacao();
+    return contagem::elos_visitados - antes;
+}
 
 template <class Operacao> long avaliacoesDe(Operacao operacao)
 {
@@ -193,6 +203,80 @@ TEST(ListaCusto, CopiaAvaliaDuasVezesPorItemMaisUma)
     // Each append checks before and after; the copy checks once at the end.
     EXPECT_EQ(avaliacoesDe([&] { ListaDeDouble const copia = original; }),
               2 * 3 + 1 + /* destructor and its esvazia */ 1 + 2);
+}
+
+// The loops whose costs the README states, in links visited: a walk of a
+// list of length L visits its L items and both sentinels, L + 2 links.
+// Each expectation adds up, operation by operation, the walks the tables
+// above hold, at the length the list has when each is made.
+TEST(ListaCusto, LacosSobreUmaListaEmElosVisitados)
+{
+    auto const walk = [](long const comprimento) { return comprimento + 2; };
+    for (long const n : {0L, 1L, 2L, 10L, 50L}) {
+        SCOPED_TRACE(n);
+
+        // Filling: the constructor's walk, then two walks per poeAtras, at
+        // the lengths before and after: n^2 + 4n + 2.
+        // The destructor: its own walk and esvazia's two.
+        long const destrutor = 2 * walk(n) + walk(0);
+        EXPECT_EQ(visitasDe([&] { (void)lacos::enche(static_cast<int>(n)); }),
+                  n * n + 4 * n + 2 + destrutor);
+        ListaDeDouble const original = lacos::enche(static_cast<int>(n));
+
+        // Copying: two walks of the growing copy per item and one at the
+        // end: n^2 + 5n + 2.
+        EXPECT_EQ(visitasDe([&] { ListaDeDouble const copia = original; }),
+                  n * n + 5 * n + 2 + destrutor);
+
+        // One range-for pass: 3n + 2 walks of n items, 3n^2 + 8n + 4.
+        EXPECT_EQ(visitasDe([&] { (void)lacos::soma(original); }),
+                  (3 * n + 2) * walk(n));
+
+        // Removing while iterating.  With nothing to remove: primeiro(),
+        // fim(), then a dereference and a step per item.
+        ListaDeDouble lista = original;
+        EXPECT_EQ(visitasDe([&] { lacos::removeTodas(lista, -1.0); }),
+                  (3 * n + 2) * walk(n));
+        // With every item removed: per item at length L a dereference and
+        // remove's four walks at L, and its last at L - 1.
+        ListaDeDouble iguais;
+        for (long k = 0; k != n; ++k)
+            iguais.poeAtras(7.0);
+        long todas = 2 * walk(n);
+        for (long comprimento = n; comprimento != 0; --comprimento)
+            todas += 6 * walk(comprimento) + walk(comprimento - 1);
+        EXPECT_EQ(visitasDe([&] { lacos::removeTodas(iguais, 7.0); }), todas);
+        EXPECT_TRUE(iguais.estaVazia());
+
+        // An insertion sort.  Each insertion at length L: primeiro(),
+        // fim(), a dereference and a step per item passed, a dereference
+        // of the item it stops at (none at fim()), and insereAntes's
+        // walks, two at L and one at L + 1.
+        std::vector<double> crescentes;
+        for (long k = 0; k != n; ++k)
+            crescentes.push_back(static_cast<double>(k));
+        std::vector<double> const decrescentes(crescentes.rbegin(),
+                                               crescentes.rend());
+        // In increasing order every item is passed: about n^3.
+        long crescente = walk(0);
+        // In decreasing order each goes to the front: about 3.5 n^2.
+        long decrescente = walk(0);
+        for (long comprimento = 0; comprimento != n; ++comprimento) {
+            crescente += (2 + 3 * comprimento + 2) * walk(comprimento) +
+                         walk(comprimento + 1);
+            long const paragem = comprimento == 0 ? 0 : 2;
+            decrescente +=
+                (2 + paragem + 2) * walk(comprimento) + walk(comprimento + 1);
+        }
+        for (auto const& [valores, esperado] :
+             {std::pair{crescentes, crescente},
+              std::pair{decrescentes, decrescente}}) {
+            long const antes = contagem::elos_visitados;
+            ListaDeDouble const ordenada = lacos::ordenaPorInsercao(valores);
+            EXPECT_EQ(contagem::elos_visitados - antes, esperado);
+            EXPECT_EQ(itensDe(ordenada), crescentes);
+        }
+    }
 }
 
 } // namespace
