@@ -5,7 +5,8 @@
 # Variables: COMPILADOR, ARGUMENTOS (the compile's words before the sources,
 # separated by |), FONTES (separated by |), PROGRAMA (the program to write),
 # EMULADOR (optional: runs the program, its words separated by |), RECUSA
-# (optional), SO_COMPILA (optional: compile only, nothing to run).
+# (optional), SO_COMPILA (optional: compile only, nothing to run), SAIDA
+# (optional: the standard output the program must write, line ends aside).
 #
 # Usage: cmake -D... -P compila_e_corre.cmake
 
@@ -39,4 +40,9 @@ execute_process(COMMAND ${EMULADOR} "${PROGRAMA}"
   RESULT_VARIABLE estado OUTPUT_VARIABLE saida ERROR_VARIABLE erro)
 if(NOT estado STREQUAL "0")
   message(FATAL_ERROR "${PROGRAMA}: expected status 0; got '${estado}'\n${saida}${erro}")
+endif()
+# Windows programs end their lines with CR LF.
+string(REPLACE "\r\n" "\n" saida "${saida}")
+if(DEFINED SAIDA AND NOT saida STREQUAL SAIDA)
+  message(FATAL_ERROR "${PROGRAMA}: expected the output\n[${SAIDA}]\ngot\n[${saida}]")
 endif()

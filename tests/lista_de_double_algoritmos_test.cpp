@@ -333,8 +333,8 @@ std::vector<Algoritmo> const algoritmos = {
               }),
     algoritmo("reverse_iterator",
               [](auto p, auto u) {
-                  std::vector<double> v(std::make_reverse_iterator(u),
-                                        std::make_reverse_iterator(p));
+                  auto const de_tras = std::reverse_iterator(u);
+                  std::vector<double> v(de_tras, std::reverse_iterator(p));
                   std::copy(v.begin(), v.end(), p);
                   return 0.0;
               }),

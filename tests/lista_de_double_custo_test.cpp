@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <numeric>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -194,6 +195,18 @@ TEST(ListaCusto, ProcuraAvaliaQuatroVezesPorItemVisitado)
         EXPECT_EQ(
             avaliacoesDe([&] { (void)constante.ultimaOcorrenciaDe(-1.0); }),
             4 * n + 2);
+    }
+}
+
+TEST(ListaCusto, EscritaAvaliaCincoVezesPorItem)
+{
+    for (int const n : tamanhos) {
+        SCOPED_TRACE(n);
+        ListaDeDouble const lista = listaDeZeroA(n);
+        std::ostringstream saida;
+        // primeiro(), then per item the end test, the dereference, the
+        // test for the last item and the step, and the last end test.
+        EXPECT_EQ(avaliacoesDe([&] { saida << lista; }), 5 * n + 2);
     }
 }
 
