@@ -1,5 +1,5 @@
 # Install rules: the two libraries with their headers, the two programs
-# (when they are built), a
+# (when they are built), the debuggers' printers, a
 # CMake package (find_package(lista_e_pilha CONFIG)) with imported targets
 # lista_e_pilha::lista_de_double and lista_e_pilha::pilha_de_int, and a
 # pkg-config file for each library.  Every path is relative to the prefix,
@@ -18,6 +18,11 @@ install(FILES
   lista/lista_de_double.hpp lista/lista_de_double_impl.hpp
   pilha/pilha_de_int.hpp pilha/pilha_de_int_impl.hpp
   DESTINATION ${LISTA_PILHA_DIR_CABECALHOS})
+# The printers, for gdb's "source" and lldb's "command script import".
+set(LISTA_PILHA_DIR_DEPURACAO ${CMAKE_INSTALL_DATADIR}/lista_e_pilha)
+install(FILES ${LISTA_PILHA_SCRIPT_GDB} ${LISTA_PILHA_SCRIPT_LLDB}
+  DESTINATION ${LISTA_PILHA_DIR_DEPURACAO})
+
 if(LISTA_PILHA_PROGRAMAS)
   install(TARGETS teste_lista_de_double teste_pilha_de_int
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -58,6 +63,11 @@ lista_pilha_caminho_pc(LISTA_PILHA_PC_LIBDIR ${CMAKE_INSTALL_LIBDIR})
 lista_pilha_caminho_pc(LISTA_PILHA_PC_INCLUDEDIR ${LISTA_PILHA_DIR_CABECALHOS})
 if(IS_ABSOLUTE "${LISTA_PILHA_DIR_PKGCONFIG}")
   set(LISTA_PILHA_PREFIXO_PC "${CMAKE_INSTALL_PREFIX}")
+endif()
+# The link of a pkg-config consumer takes the gdb script's object too.
+set(LISTA_PILHA_PC_LIGACAO "")
+if(LISTA_PILHA_GDB_EMBUTIDO)
+  set(LISTA_PILHA_PC_LIGACAO " -Wl,--undefined=${LISTA_PILHA_SIMBOLO_GDB}")
 endif()
 foreach(biblioteca lista_de_double pilha_de_int)
   set(LISTA_PILHA_BIBLIOTECA ${biblioteca})

@@ -1,0 +1,208 @@
+# The debuggers' view of the classes, on the program of tests/depuracao,
+# built in Debug against the installed package (the install of
+# consumidor.instala), one claim per MODO:
+#   construcao  builds the program (a fixture of the others);
+#   gdb_auto    gdb loads the printers by itself, from the program's
+#               .debug_gdb_scripts section, once the program is in its
+#               auto-load safe path, and prints every object in its form;
+#   gdb_source  the same with auto-load off and the README's "source" line;
+#   lldb        lldb, with the README's "command script import" line;
+#   chamador    a broken precondition under gdb: in the backtrace, the first
+#               frame after the check's, outside the classes' files, is the
+#               caller's line.
+# Objects not yet constructed and lists damaged on purpose (a garbage count,
+# a cycle, a null link) must print as damaged, without hanging or raising.
+#
+# Variables: MODO, FONTE (the source tree), TRABALHO, PREFIXO (the install),
+# COMPILADOR, FLAGS (the build's, separated by |), GERADOR, DEPURADOR (gdb or
+# lldb, for the modes that use one).
+
+cmake_minimum_required(VERSION 3.25)
+
+set(programa "${TRABALHO}/construcao/programa")
+string(REPLACE "|" ";" FLAGS "${FLAGS}")
+string(JOIN " " flags_cmake ${FLAGS})
+# LeakSanitizer cannot run under a debugger; the other checks can.
+set(ENV{ASAN_OPTIONS} "detect_leaks=0")
+
+# Runs the debugger with the given arguments; its output is in saida.
+function(depura)
+  execute_process(COMMAND ${DEPURADOR} ${ARGN}
+    RESULT_VARIABLE estado OUTPUT_VARIABLE saida_ ERROR_VARIABLE erro_
+    TIMEOUT 120)
+  set(saida "${saida_}${erro_}" PARENT_SCOPE)
+  if(estado MATCHES "timeout|Process terminated")
+    message(FATAL_ERROR "${DEPURADOR} did not finish in 120 s:\n${saida_}${erro_}")
+  endif()
+endfunction()
+
+# Each of the given texts must stand in saida, in this order.
+function(espera_por_ordem)
+  set(resto "${saida}")
+  foreach(esperado IN LISTS ARGN)
+    string(FIND "${resto}" "${esperado}" posicao)
+    if(posicao EQUAL -1)
+      message(FATAL_ERROR "expected, after what came before it:\n  ${esperado}\n"
+        "in the output of ${DEPURADOR}:\n${saida}")
+    endif()
+    string(LENGTH "${esperado}" comprimento)
+    math(EXPR posicao "${posicao} + ${comprimento}")
+    string(SUBSTRING "${resto}" ${posicao} -1 resto)
+  endforeach()
+  foreach(proibido "Python Exception" "Traceback" "error: ")
+    string(FIND "${saida}" "${proibido}" posicao)
+    if(NOT posicao EQUAL -1)
+      message(FATAL_ERROR "'${proibido}' in the output of ${DEPURADOR}:\n${saida}")
+    endif()
+  endforeach()
+  message(STATUS "${DEPURADOR}:\n${saida}")
+endfunction()
+
+# What the program's objects print as, in gdb.
+set(formas_gdb
+  "= ListaDeDouble of length 0\n"
+  "= ListaDeDouble of length 3 = {1.5, 2.5, 3.5}\n"
+  "= Iterador at inicio()\n"
+  "= Iterador at item 1 of 3 = 1.5\n"
+  "= Iterador at item 3 of 3 = 3.5\n"
+  "= Iterador at fim()\n"
+  "= IteradorConstante at item 2 of 3 = 2.5\n"
+  "= IteradorConstante at fim()\n"
+  "= PilhaDeInt of height 0, capacity 32\n"
+  "= PilhaDeInt of height 2, capacity 32 = {7, 8}\n"
+  "= PilhaDeInt of height 40, capacity 64 = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39}\n"
+  "= ListaDeDouble (damaged: elo_final after 3 items, not 7) {numero_de_itens = 7, elo_inicial = 0x"
+  "= ListaDeDouble (damaged: a cycle after 3 items) {numero_de_itens = 1000000, elo_inicial = 0x"
+  "= Iterador (damaged: a cycle after 3 items) {lista_associada = 0x"
+  "= ListaDeDouble (damaged: null link after 0 items) {numero_de_itens = 1000000, elo_inicial = 0x")
+
+# The gdb commands that print them: first, at the start of main, the
+# objects not yet constructed (whatever they hold must print without an
+# error); then, at para_aqui, the objects, and the list damaged three ways.
+set(comandos_gdb
+  -ex "break main" -ex run
+  -ex "print lista" -ex "print primeiro" -ex "print pilha" -ex "print pilha_grande"
+  -ex "break para_aqui" -ex continue -ex up -ex "echo ===\\n"
+  -ex "print vazia" -ex "print lista" -ex "print no_inicio" -ex "print primeiro"
+  -ex "print ultimo" -ex "print no_fim" -ex "print constante"
+  -ex "print constante_no_fim" -ex "print pilha_vazia" -ex "print pilha"
+  -ex "print pilha_grande"
+  -ex "set var danificada.numero_de_itens = 7" -ex "print danificada"
+  -ex "set var danificada.numero_de_itens = 1000000"
+  -ex "set var danificada.elo_final->anterior->seguinte = danificada.elo_inicial->seguinte"
+  -ex "print danificada"
+  -ex "set var no_inicio.lista_associada = &danificada" -ex "print no_inicio"
+  -ex "set var danificada.elo_inicial->seguinte = 0" -ex "print danificada"
+  -ex kill)
+
+if(MODO STREQUAL "construcao")
+  file(REMOVE_RECURSE "${TRABALHO}/construcao")
+  execute_process(COMMAND ${CMAKE_COMMAND} -S "${FONTE}/tests/depuracao"
+      -B "${TRABALHO}/construcao" -G "${GERADOR}" -DCMAKE_BUILD_TYPE=Debug
+      "-DCMAKE_CXX_COMPILER=${COMPILADOR}" "-DCMAKE_PREFIX_PATH=${PREFIXO}"
+      "-DCMAKE_CXX_FLAGS=${flags_cmake}" "-DCMAKE_EXE_LINKER_FLAGS=${flags_cmake}"
+    COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build "${TRABALHO}/construcao"
+    COMMAND_ERROR_IS_FATAL ANY)
+
+elseif(MODO STREQUAL "gdb_auto")
+  depura(-batch -nx -iex "add-auto-load-safe-path ${programa}" ${comandos_gdb}
+    "${programa}")
+  espera_por_ordem("===" ${formas_gdb})
+  string(FIND "${saida}" "auto-loading has been declined" recusado)
+  if(NOT recusado EQUAL -1)
+    message(FATAL_ERROR "gdb declined the script:\n${saida}")
+  endif()
+
+elseif(MODO STREQUAL "gdb_source")
+  depura(-batch -nx -iex "set auto-load python-scripts off"
+    -ex "source ${PREFIXO}/share/lista_e_pilha/lista_e_pilha_gdb.py"
+    ${comandos_gdb} "${programa}")
+  espera_por_ordem("===" ${formas_gdb})
+
+elseif(MODO STREQUAL "lldb")
+  # Debian's lldb looks for its own Python module where it is not
+  # (`lldb -P` names a directory that does not exist): point it at the
+  # module beside its own installation when that is so.
+  execute_process(COMMAND ${DEPURADOR} -b -o "script import lldb.embedded_interpreter"
+    RESULT_VARIABLE estado OUTPUT_VARIABLE so ERROR_VARIABLE se TIMEOUT 60)
+  if(NOT estado STREQUAL "0" OR "${so}${se}" MATCHES "Error|error")
+    get_filename_component(real "${DEPURADOR}" REALPATH)
+    get_filename_component(raiz "${real}/../.." ABSOLUTE)
+    file(GLOB modulos "${raiz}/lib/python3*/dist-packages/lldb")
+    if(NOT modulos)
+      message(FATAL_ERROR "${DEPURADOR} cannot load its Python module, and none is under ${raiz}/lib")
+    endif()
+    list(GET modulos 0 modulo)
+    get_filename_component(pasta "${modulo}" DIRECTORY)
+    set(ENV{PYTHONPATH} "${pasta}")
+    message(STATUS "PYTHONPATH=${pasta}")
+  endif()
+  depura(-b
+    -o "command script import ${PREFIXO}/share/lista_e_pilha/lista_e_pilha_lldb.py"
+    -o "b main" -o run
+    -o "frame variable lista primeiro pilha pilha_grande"
+    -o "b para_aqui" -o continue -o "frame select 1" -o "script print('===')"
+    -o "frame variable vazia lista no_inicio primeiro ultimo no_fim constante constante_no_fim pilha_vazia pilha pilha_grande"
+    -o "expr danificada.numero_de_itens = 7" -o "frame variable danificada"
+    -o "expr danificada.numero_de_itens = 1000000"
+    -o "expr danificada.elo_final->anterior->seguinte = danificada.elo_inicial->seguinte"
+    -o "frame variable danificada"
+    -o "expr danificada.elo_inicial->seguinte = 0" -o "frame variable danificada"
+    -o kill "${programa}")
+  espera_por_ordem("===\n"
+    "(ListaDeDouble) vazia = ListaDeDouble of length 0"
+    "(ListaDeDouble) lista = ListaDeDouble of length 3 {\n  [0] = 1.5\n  [1] = 2.5\n  [2] = 3.5\n}"
+    "(ListaDeDouble::Iterador) no_inicio = Iterador at inicio()\n"
+    "(ListaDeDouble::Iterador) primeiro = Iterador at item 1 of 3 = 1.5\n"
+    "(ListaDeDouble::Iterador) ultimo = Iterador at item 3 of 3 = 3.5\n"
+    "(ListaDeDouble::Iterador) no_fim = Iterador at fim()\n"
+    "(ListaDeDouble::IteradorConstante) constante = IteradorConstante at item 2 of 3 = 2.5\n"
+    "(ListaDeDouble::IteradorConstante) constante_no_fim = IteradorConstante at fim()\n"
+    "(PilhaDeInt) pilha_vazia = PilhaDeInt of height 0, capacity 32"
+    "(PilhaDeInt) pilha = PilhaDeInt of height 2, capacity 32 {\n  [0] = 7\n  [1] = 8\n}"
+    "(PilhaDeInt) pilha_grande = PilhaDeInt of height 40, capacity 64 {\n  [0] = 0\n"
+    "  [39] = 39\n}"
+    "(ListaDeDouble) danificada = ListaDeDouble (damaged: elo_final after 3 items, not 7) {numero_de_itens = 7, elo_inicial = 0x"
+    "(ListaDeDouble) danificada = ListaDeDouble (damaged: a cycle after 3 items) {numero_de_itens = 1000000, elo_inicial = 0x"
+    "(ListaDeDouble) danificada = ListaDeDouble (damaged: null link after 0 items) {numero_de_itens = 1000000, elo_inicial = 0x")
+
+elseif(MODO STREQUAL "chamador")
+  depura(-batch -nx -ex run -ex bt --args "${programa}" --quebra-contrato)
+  file(STRINGS "${FONTE}/tests/depuracao/programa.cpp" linhas)
+  set(numero 0)
+  set(linha_do_chamador "")
+  foreach(linha IN LISTS linhas)
+    math(EXPR numero "${numero} + 1")
+    if(linha MATCHES "// the caller's broken call$")
+      set(linha_do_chamador ${numero})
+    endif()
+  endforeach()
+  # The frames, in order, with the file and line each stands at.
+  string(REGEX MATCHALL "\n#[0-9]+ [^\n]* at [^\n]*:[0-9]+" quadros "${saida}")
+  # Inside out: the C library's frames, the check's frame in the classes'
+  # files, and the first frame after it outside them, the caller.
+  set(primeiro_de_fora "")
+  set(na_classe OFF)
+  foreach(quadro IN LISTS quadros)
+    string(REGEX MATCH " at ([^\n]*):([0-9]+)$" _ "${quadro}")
+    get_filename_component(ficheiro "${CMAKE_MATCH_1}" NAME)
+    set(numero_da_linha "${CMAKE_MATCH_2}")
+    if(ficheiro MATCHES "^(lista_de_double|pilha_de_int)(_impl)?\\.(hpp|cpp)$")
+      set(na_classe ON)
+    elseif(na_classe)
+      set(primeiro_de_fora "${ficheiro}:${numero_da_linha}")
+      break()
+    endif()
+  endforeach()
+  if(NOT primeiro_de_fora STREQUAL "programa.cpp:${linha_do_chamador}"
+      OR NOT saida MATCHES "lista_de_double_impl\\.hpp:[0-9]+")
+    message(FATAL_ERROR "expected the check's frame in lista_de_double_impl.hpp, "
+      "then the caller at programa.cpp:${linha_do_chamador}; the first frame "
+      "outside the classes' files is '${primeiro_de_fora}':\n${saida}")
+  endif()
+  message(STATUS "the caller: ${primeiro_de_fora}\n${saida}")
+
+else()
+  message(FATAL_ERROR "MODO must be construcao, gdb_auto, gdb_source, lldb or chamador")
+endif()
