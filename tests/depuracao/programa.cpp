@@ -10,9 +10,7 @@
 
 // Where the debugger stops, with every object below alive.
 void para_aqui();
-void para_aqui()
-{
-}
+void para_aqui() {}
 
 int main(int const argc, char const* const argv[])
 {
