@@ -18,6 +18,14 @@
 #ifndef LISTA_DE_DOUBLE_HPP
 #define LISTA_DE_DOUBLE_HPP
 
+// The checks are written with and, not (the alternative tokens), which
+// Visual Studio's cl takes as tokens only under /permissive-: in its default
+// mode <iso646.h> defines them.  Every other compiler, clang-cl included,
+// has them as tokens.
+#if defined(_MSC_VER) && !defined(__clang__)
+#include <iso646.h>
+#endif
+
 #include <cstddef>
 #include <iosfwd>
 #include <iterator>

@@ -11,6 +11,14 @@
 #ifndef PILHA_DE_INT_HPP
 #define PILHA_DE_INT_HPP
 
+// The checks are written with and, not (the alternative tokens), which
+// Visual Studio's cl takes as tokens only under /permissive-: in its default
+// mode <iso646.h> defines them.  Every other compiler, clang-cl included,
+// has them as tokens.
+#if defined(_MSC_VER) && !defined(__clang__)
+#include <iso646.h>
+#endif
+
 class PilhaDeInt {
   public:
     // An empty stack of 32 slots.  Post: cumpreInvariante().

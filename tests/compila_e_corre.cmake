@@ -4,6 +4,7 @@
 #
 # Variables: COMPILADOR, ARGUMENTOS (the compile's words before the sources,
 # separated by |), FONTES (separated by |), PROGRAMA (the program to write),
+# ESTILO (optional: msvc for cl's spelling of the output, /Fe),
 # EMULADOR (optional: runs the program, its words separated by |), RECUSA
 # (optional), SO_COMPILA (optional: compile only, nothing to run), SAIDA
 # (optional: the standard output the program must write, line ends aside).
@@ -16,7 +17,11 @@ string(REPLACE "|" ";" EMULADOR "${EMULADOR}")
 get_filename_component(pasta "${PROGRAMA}" DIRECTORY)
 file(MAKE_DIRECTORY "${pasta}")
 
-set(compilacao "${COMPILADOR}" ${ARGUMENTOS} ${FONTES} -o "${PROGRAMA}")
+if(ESTILO STREQUAL "msvc")
+  set(compilacao "${COMPILADOR}" ${ARGUMENTOS} ${FONTES} "/Fe:${PROGRAMA}")
+else()
+  set(compilacao "${COMPILADOR}" ${ARGUMENTOS} ${FONTES} -o "${PROGRAMA}")
+endif()
 string(JOIN " " linha ${compilacao})
 execute_process(COMMAND ${compilacao}
   RESULT_VARIABLE estado OUTPUT_VARIABLE saida ERROR_VARIABLE erro)

@@ -23,7 +23,8 @@
 # (confere_diagnostico), PKG_CONFIG (for MODO pkg-config), SUFIXO (the
 # programs' file name suffix, .exe on Windows), EMULADOR (what runs the
 # programs when they are built for another system, its words separated by
-# |; empty otherwise).
+# |; empty otherwise), TOOLCHAIN (the build's toolchain file, for the
+# nested builds), CRLF (ON where reports end their lines with CR LF).
 
 set(exemplo_fonte "${FONTE}/tests/exemplo")
 set(prefixo "${TRABALHO}/../instalado")
@@ -39,8 +40,12 @@ endfunction()
 # Configures and builds the example in TRABALHO/construcao with the given
 # cache settings.
 function(constroi_exemplo)
+  set(cadeia)
+  if(TOOLCHAIN)
+    set(cadeia "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
+  endif()
   corre(${CMAKE_COMMAND} -S "${exemplo_fonte}" -B "${TRABALHO}/construcao"
-    -G "${GERADOR}" -DCMAKE_BUILD_TYPE=Release
+    -G "${GERADOR}" -DCMAKE_BUILD_TYPE=Release ${cadeia}
     "-DCMAKE_CXX_COMPILER=${COMPILADOR}"
     "-DCMAKE_CXX_FLAGS=${flags_cmake}" "-DCMAKE_EXE_LINKER_FLAGS=${flags_cmake}"
     ${ARGN})
@@ -61,7 +66,9 @@ function(confere_exemplo programa)
 
   # The broken precondition, held to its report as the program tests are.
   string(JOIN "|" comando ${EMULADOR} "${programa}" --quebra-contrato)
+  string(JOIN "|" emulador ${EMULADOR})
   corre(${CMAKE_COMMAND} -DESPERADO=falha "-DCOMANDO=${comando}"
+    "-DEMULADOR=${emulador}" -DCRLF=${CRLF}
     "-DCONFERE=${CONFERE}" -DFICHEIRO=lista_de_double_impl.hpp
     "-DEXPRESSAO=not estaVazia()" "-DTRABALHO=${TRABALHO}"
     -P "${CMAKE_CURRENT_LIST_DIR}/corre_programa.cmake")
@@ -161,7 +168,7 @@ elseif(MODO STREQUAL "pkg-config")
     separate_arguments(${parte} UNIX_COMMAND "${${parte}}")
   endforeach()
   set(compilacao "${COMPILADOR}" -std=c++17 -O2 -DNDEBUG ${FLAGS} ${cflags}
-    "${exemplo_fonte}/exemplo.cpp" ${libs} -o "${TRABALHO}/exemplo")
+    "${exemplo_fonte}/exemplo.cpp" ${libs} -o "${TRABALHO}/exemplo${SUFIXO}")
   string(JOIN " " linha ${compilacao})
   message(STATUS "${linha}")
   corre(${compilacao})

@@ -8,8 +8,13 @@
 # The program is COMANDO (its words separated by |), or, given FONTE, a copy
 # of that source with the line ORIGINAL changed to ALTERADO (an expectation
 # "assert(EXPR);", which sets EXPRESSAO), written to TRABALHO/RELATIVO and
-# compiled there by COMPILADOR with -DNDEBUG and FLAGS (separated by |): a
-# plain compiler call, with none of the build's own settings.
+# compiled there by COMPILADOR with NDEBUG defined and FLAGS (separated by
+# |): a plain compiler call, with none of the build's own settings, spelled
+# for the driver (ESTILO gnu or msvc), the program named with SUFIXO and run
+# through EMULADOR (its words separated by |) when given.
+#
+# With CRLF=ON the report's lines must end in CR LF, as Windows programs
+# write them.
 #
 # Usage: cmake -DESPERADO=... [-D...] -P corre_programa.cmake
 
@@ -40,8 +45,14 @@ if(DEFINED FONTE)
   # as the project does; its own headers come from the source tree.
   get_filename_component(pasta_original "${FONTE}" DIRECTORY)
   string(REPLACE "|" ";" FLAGS "${FLAGS}")
-  set(compilacao "${COMPILADOR}" -std=c++17 -O1 -DNDEBUG ${FLAGS}
-    -I "${pasta_original}" "${RELATIVO}" -o programa_alterado)
+  set(programa "programa_alterado${SUFIXO}")
+  if(ESTILO STREQUAL "msvc")
+    set(compilacao "${COMPILADOR}" /nologo /std:c++17 /EHsc /O1 /DNDEBUG ${FLAGS}
+      /I "${pasta_original}" "${RELATIVO}" /Fe:${programa})
+  else()
+    set(compilacao "${COMPILADOR}" -std=c++17 -O1 -DNDEBUG ${FLAGS}
+      -I "${pasta_original}" "${RELATIVO}" -o ${programa})
+  endif()
   execute_process(COMMAND ${compilacao}
     WORKING_DIRECTORY "${TRABALHO}"
     RESULT_VARIABLE estado
@@ -51,14 +62,25 @@ if(DEFINED FONTE)
     string(JOIN " " linha ${compilacao})
     message(FATAL_ERROR "the altered program did not compile:\n${linha}\n${saida}${erro}")
   endif()
-  set(COMANDO "${TRABALHO}/programa_alterado")
+  string(JOIN "|" COMANDO ${EMULADOR} "${TRABALHO}/${programa}")
 endif()
 
 string(REPLACE "|" ";" COMANDO "${COMANDO}")
-execute_process(COMMAND ${COMANDO}
-  RESULT_VARIABLE estado
-  OUTPUT_VARIABLE saida
-  ERROR_VARIABLE erro)
+if(ESPERADO STREQUAL "falha")
+  # The report goes to a file as the program wrote it: CMake's own capture
+  # would drop the CR of CR LF line ends.
+  set(relatorio "${TRABALHO}/relatorio.txt")
+  execute_process(COMMAND ${COMANDO}
+    RESULT_VARIABLE estado
+    OUTPUT_VARIABLE saida
+    ERROR_FILE "${relatorio}")
+  file(READ "${relatorio}" erro)
+else()
+  execute_process(COMMAND ${COMANDO}
+    RESULT_VARIABLE estado
+    OUTPUT_VARIABLE saida
+    ERROR_VARIABLE erro)
+endif()
 
 string(JOIN " " linha ${COMANDO})
 if(ESPERADO STREQUAL "silencio")
@@ -67,9 +89,14 @@ if(ESPERADO STREQUAL "silencio")
       "stdout: [${saida}]\nstderr: [${erro}]")
   endif()
 elseif(ESPERADO STREQUAL "falha")
-  set(relatorio "${TRABALHO}/relatorio.txt")
-  file(WRITE "${relatorio}" "${erro}")
-  execute_process(COMMAND "${CONFERE}" "${FICHEIRO}" "${EXPRESSAO}"
+  if(CRLF)
+    file(READ "${relatorio}" bytes HEX)
+    if(NOT bytes MATCHES "^(..)*0d0a")
+      message(FATAL_ERROR "${linha}\nexpected a report with CR LF line ends; got\n[${erro}]")
+    endif()
+  endif()
+  string(REPLACE "|" ";" EMULADOR "${EMULADOR}")
+  execute_process(COMMAND ${EMULADOR} "${CONFERE}" "${FICHEIRO}" "${EXPRESSAO}"
     INPUT_FILE "${relatorio}"
     RESULT_VARIABLE conferido
     ERROR_VARIABLE porque)

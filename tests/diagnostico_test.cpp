@@ -29,6 +29,12 @@ std::vector<Formato> const formatos = {
               "/src/lista/lista_de_double_impl.hpp, line 149.\n"},
     {"MSVC", "Assertion failed: not estaVazia(), file "
              "C:\\src\\lista\\lista_de_double_impl.hpp, line 149\n"},
+    // As a MinGW program writes it under wine: Unix path, CR LF line ends
+    // and a blank line after.
+    {"MinGW", "Assertion failed: not estaVazia(), file "
+              "/src/lista/lista_de_double_impl.hpp, line 149\r\n\r\n"},
+    {"macOS, CR LF", "Assertion failed: (not estaVazia()), function frente, "
+                     "file /src/lista/lista_de_double_impl.hpp, line 149.\r\n"},
 };
 
 TEST(Diagnostico, AceitaAExpressaoEOFicheiroEmCadaFormato)
@@ -82,7 +88,16 @@ TEST(Diagnostico, RecusaOQueNaoEUmaFalha)
           "Segmentation fault\n",
           // The expression and the file on two lines of their own.
           "programa: /src/lista/lista_de_double_impl.hpp:149: f():\n"
-          "Assertion `not estaVazia()' failed.\n"}) {
+          "Assertion `not estaVazia()' failed.\n",
+          // No line number, or more after it on the same line.
+          "Assertion failed: not estaVazia(), file "
+          "/src/lista/lista_de_double_impl.hpp, line \r\n",
+          "Assertion failed: not estaVazia(), file "
+          "/src/lista/lista_de_double_impl.hpp, line 149x\n",
+          "Assertion failed: not estaVazia(), file "
+          "/src/lista/lista_de_double_impl.hpp, line 149 \r\n",
+          "Assertion failed: (not estaVazia()), function frente, file "
+          "/src/lista/lista_de_double_impl.hpp, line 149\n"}) {
         SCOPED_TRACE(relatorio);
         EXPECT_FALSE(reportaFalha(relatorio, "lista_de_double_impl.hpp",
                                   "not estaVazia()"));

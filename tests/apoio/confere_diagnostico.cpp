@@ -7,6 +7,13 @@
 #include <iterator>
 #include <string>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#endif
+
 #include "diagnostico.hpp"
 
 int main(int argc, char* argv[])
@@ -15,6 +22,11 @@ int main(int argc, char* argv[])
         std::cerr << "usage: confere_diagnostico FILE EXPRESSION < REPORT\n";
         return 2;
     }
+#ifdef _WIN32
+    // The report as written, CR LF line ends included, not as the C
+    // runtime's text mode would turn them.
+    _setmode(_fileno(stdin), _O_BINARY);
+#endif
     std::string const relatorio{std::istreambuf_iterator<char>(std::cin),
                                 std::istreambuf_iterator<char>()};
     if (diagnostico::reportaFalha(relatorio, argv[1], argv[2]))

@@ -82,13 +82,27 @@ bool deMusl(std::string const& linha, std::string const& ficheiro,
            linha.find(')', fim) != std::string::npos;
 }
 
-// From posicao on: "FILE, line LINE".
+// Whether texto, from posicao on, is a line number followed by final and
+// the end of the line: nothing more, or the CR of a CR LF line end (Windows
+// programs write those, and a reading by lines keeps the CR).
+bool numeroEFimDeLinha(std::string const& texto, std::size_t posicao,
+                       std::string const& final)
+{
+    std::size_t fim = posicao;
+    while (fim != texto.size() and
+           std::isdigit(static_cast<unsigned char>(texto[fim])) != 0)
+        ++fim;
+    std::string const resto = texto.substr(fim);
+    return fim != posicao and (resto == final or resto == final + "\r");
+}
+
+// From posicao on: "FILE, line LINE" and final, to the end of the line.
 bool ficheiroELinha(std::string const& linha, std::size_t const posicao,
-                    std::string const& ficheiro)
+                    std::string const& ficheiro, std::string const& final)
 {
     for (std::size_t fim = linha.find(", line ", posicao);
          fim != std::string::npos; fim = linha.find(", line ", fim + 1)) {
-        if (numeroSeguidoDe(linha, fim + 7, "") and
+        if (numeroEFimDeLinha(linha, fim + 7, final) and
             nomeia(linha.substr(posicao, fim - posicao), ficheiro))
             return true;
     }
@@ -107,17 +121,18 @@ bool deMacOs(std::string const& linha, std::string const& ficheiro,
         return false;
     std::size_t const caminho = linha.find(", file ", inicio + marca.size());
     return caminho != std::string::npos and
-           ficheiroELinha(linha, caminho + 7, ficheiro);
+           ficheiroELinha(linha, caminho + 7, ficheiro, ".");
 }
 
-// MSVC: "Assertion failed: EXPR, file FILE, line LINE"
+// The Windows C runtime (MSVC's, and MinGW's through it):
+// "Assertion failed: EXPR, file FILE, line LINE"
 bool deMsvc(std::string const& linha, std::string const& ficheiro,
             std::string const& expressao)
 {
     std::string const marca = "Assertion failed: " + expressao + ", file ";
     std::size_t const inicio = linha.find(marca);
     return inicio != std::string::npos and
-           ficheiroELinha(linha, inicio + marca.size(), ficheiro);
+           ficheiroELinha(linha, inicio + marca.size(), ficheiro, "");
 }
 
 } // namespace

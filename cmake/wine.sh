@@ -1,0 +1,31 @@
+#!/bin/sh
+# Runs a Windows program under wine, as the programs of the mingw preset
+# run: quiet (wine's own messages would break a test that wants a silent
+# program), in a wine prefix of its own that is made once, under a lock, so
+# that tests running side by side do not race to make it.
+#
+# Usage: wine.sh PROGRAM.exe [ARGUMENTS...]
+set -eu
+
+wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+[ -x "$wine" ] || { echo "wine.sh: wine64 was not found (Debian: apt-get install wine64)" >&2; exit 127; }
+
+export WINEDEBUG=-all
+# No prompts to install Mono or Gecko: the programs need neither.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+: "${WINEPREFIX:=${XDG_CACHE_HOME:-$HOME/.cache}/lista_e_pilha/wine}"
+export WINEPREFIX
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  (
+    flock 9
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+      "$wine" wineboot --init >/dev/null 2>&1 || true
+      wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
+      WINEPREFIX="$WINEPREFIX" "$wineserver" -w >/dev/null 2>&1 || true
+    fi
+  ) 9>"$WINEPREFIX.lock"
+fi
+
+exec "$wine" "$@"
