@@ -66,6 +66,15 @@ def _nao_sintetico(valor):
     return valor.GetNonSyntheticValue() if valor.IsSynthetic() else valor
 
 
+def _campo(tipo, nome):
+    """The field nome of the record type tipo."""
+    for indice in range(tipo.GetNumberOfFields()):
+        campo = tipo.GetFieldAtIndex(indice)
+        if campo.GetName() == nome:
+            return campo
+    raise Danificado("no type information for the field %s" % nome)
+
+
 def _elos_da_lista(lista):
     """The addresses of the item links of lista, front to back, after
     checking its whole chain as the list's invariant does."""
@@ -80,16 +89,8 @@ def _elos_da_lista(lista):
         raise Danificado("null sentinel")
     tipo_elo = _membro(lista, "elo_inicial").GetType().GetPointeeType()
     processo = lista.GetProcess()
-    deslocamento_anterior = None
-    deslocamento_seguinte = None
-    for indice in range(tipo_elo.GetNumberOfFields()):
-        campo = tipo_elo.GetFieldAtIndex(indice)
-        if campo.GetName() == "anterior":
-            deslocamento_anterior = campo.GetOffsetInBytes()
-        elif campo.GetName() == "seguinte":
-            deslocamento_seguinte = campo.GetOffsetInBytes()
-    if deslocamento_anterior is None or deslocamento_seguinte is None:
-        raise Danificado("no type information for the links")
+    deslocamento_anterior = _campo(tipo_elo, "anterior").GetOffsetInBytes()
+    deslocamento_seguinte = _campo(tipo_elo, "seguinte").GetOffsetInBytes()
 
     def ponteiro(endereco):
         erro = lldb.SBError()
@@ -144,19 +145,17 @@ def resumo_da_lista(valor, _dicionario):
     return "ListaDeDouble of length %d" % len(elos)
 
 
-class FilhosDaLista:
-    """The items of a ListaDeDouble, [0] to [n - 1]."""
+class FilhosNumerados:
+    """Synthetic children [0] to [n - 1]: the subclass's update() sets
+    self.quantos, and item(indice) makes each."""
 
     def __init__(self, valor, _dicionario):
         self.valor = valor
+        self.quantos = 0
         self.update()
 
-    def update(self):
-        self.tipo_elo, self.elos, _ = _estado_da_lista(self.valor)
-        return False
-
     def num_children(self):
-        return len(self.elos)
+        return self.quantos
 
     def get_child_index(self, nome):
         try:
@@ -165,18 +164,27 @@ class FilhosDaLista:
             return -1
 
     def get_child_at_index(self, indice):
-        if not 0 <= indice < len(self.elos):
+        if not 0 <= indice < self.quantos:
             return None
-        campo = None
-        for k in range(self.tipo_elo.GetNumberOfFields()):
-            if self.tipo_elo.GetFieldAtIndex(k).GetName() == "item":
-                campo = self.tipo_elo.GetFieldAtIndex(k)
-        return self.valor.CreateValueFromAddress(
-            "[%d]" % indice, self.elos[indice] + campo.GetOffsetInBytes(),
-            campo.GetType())
+        return self.item(indice)
 
     def has_children(self):
         return True
+
+
+class FilhosDaLista(FilhosNumerados):
+    """The items of a ListaDeDouble, [0] to [n - 1]."""
+
+    def update(self):
+        self.tipo_elo, self.elos, _ = _estado_da_lista(self.valor)
+        self.quantos = len(self.elos)
+        return False
+
+    def item(self, indice):
+        campo = _campo(self.tipo_elo, "item")
+        return self.valor.CreateValueFromAddress(
+            "[%d]" % indice, self.elos[indice] + campo.GetOffsetInBytes(),
+            campo.GetType())
 
 
 _MEMBROS_DO_ITERADOR = ("lista_associada", "elo_do_item_referenciado")
@@ -270,36 +278,18 @@ def resumo_da_pilha(valor, _dicionario):
     return "PilhaDeInt of height %d, capacity %d" % (altura, capacidade)
 
 
-class FilhosDaPilha:
+class FilhosDaPilha(FilhosNumerados):
     """The items of a PilhaDeInt, bottom [0] to top [n - 1]."""
 
-    def __init__(self, valor, _dicionario):
-        self.valor = valor
-        self.update()
-
     def update(self):
-        self.altura, _, _ = _estado_da_pilha(self.valor)
+        self.quantos, _, _ = _estado_da_pilha(self.valor)
         return False
 
-    def num_children(self):
-        return self.altura
-
-    def get_child_index(self, nome):
-        try:
-            return int(nome.lstrip("[").rstrip("]"))
-        except ValueError:
-            return -1
-
-    def get_child_at_index(self, indice):
-        if not 0 <= indice < self.altura:
-            return None
+    def item(self, indice):
         itens = self.valor.GetChildMemberWithName("itens")
         tipo = itens.GetType().GetPointeeType()
         return self.valor.CreateValueFromAddress(
             "[%d]" % indice, itens.GetValueAsUnsigned() + indice * tipo.GetByteSize(), tipo)
-
-    def has_children(self):
-        return True
 
 
 def __lldb_init_module(depurador, _dicionario):

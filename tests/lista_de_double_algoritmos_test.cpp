@@ -160,6 +160,15 @@ template <typename I> double posicao(I const primeiro, I const achado)
     return static_cast<double>(std::distance(primeiro, achado));
 }
 
+// Sorts a range of either kind through a vector, for the algorithms that
+// want one sorted.
+template <typename I> void ordena(I const primeiro, I const fim)
+{
+    std::vector<double> valores(primeiro, fim);
+    std::sort(valores.begin(), valores.end());
+    std::copy(valores.begin(), valores.end(), primeiro);
+}
+
 // A second range to search for and compare with.
 std::vector<double> const procurados = {2.0, 1.0};
 
@@ -293,23 +302,17 @@ std::vector<Algoritmo> const algoritmos = {
               }),
     algoritmo("lower_bound",
               [](auto p, auto u) {
-                  std::vector<double> v(p, u);
-                  std::sort(v.begin(), v.end());
-                  std::copy(v.begin(), v.end(), p);
+                  ordena(p, u);
                   return posicao(p, std::lower_bound(p, u, 1.0));
               }),
     algoritmo("upper_bound",
               [](auto p, auto u) {
-                  std::vector<double> v(p, u);
-                  std::sort(v.begin(), v.end());
-                  std::copy(v.begin(), v.end(), p);
+                  ordena(p, u);
                   return posicao(p, std::upper_bound(p, u, 1.0));
               }),
     algoritmo("binary_search",
               [](auto p, auto u) {
-                  std::vector<double> v(p, u);
-                  std::sort(v.begin(), v.end());
-                  std::copy(v.begin(), v.end(), p);
+                  ordena(p, u);
                   return double(std::binary_search(p, u, 2.0));
               }),
     algoritmo("inner_product",

@@ -32,15 +32,21 @@ bool nomeia(std::string const& caminho, std::string const& ficheiro)
     return true;
 }
 
+// Where the digits of texto from posicao on end (posicao itself if none).
+std::size_t fimDosDigitos(std::string const& texto, std::size_t posicao)
+{
+    while (posicao != texto.size() and
+           std::isdigit(static_cast<unsigned char>(texto[posicao])) != 0)
+        ++posicao;
+    return posicao;
+}
+
 // Whether texto, from posicao on, starts with a line number: one digit or
 // more, followed by seguido.
 bool numeroSeguidoDe(std::string const& texto, std::size_t posicao,
                      std::string const& seguido)
 {
-    std::size_t fim = posicao;
-    while (fim != texto.size() and
-           std::isdigit(static_cast<unsigned char>(texto[fim])) != 0)
-        ++fim;
+    std::size_t const fim = fimDosDigitos(texto, posicao);
     return fim != posicao and texto.compare(fim, seguido.size(), seguido) == 0;
 }
 
@@ -88,10 +94,7 @@ bool deMusl(std::string const& linha, std::string const& ficheiro,
 bool numeroEFimDeLinha(std::string const& texto, std::size_t posicao,
                        std::string const& final)
 {
-    std::size_t fim = posicao;
-    while (fim != texto.size() and
-           std::isdigit(static_cast<unsigned char>(texto[fim])) != 0)
-        ++fim;
+    std::size_t const fim = fimDosDigitos(texto, posicao);
     std::string const resto = texto.substr(fim);
     return fim != posicao and (resto == final or resto == final + "\r");
 }
