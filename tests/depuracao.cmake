@@ -5,7 +5,10 @@
 #   gdb_auto    gdb loads the printers by itself, from the program's
 #               .debug_gdb_scripts section, once the program is in its
 #               auto-load safe path, and prints every object in its form;
-#   gdb_source  the same with auto-load off and the README's "source" line;
+#   gdb_mi      what gdb's machine interface gives an IDE: the items of a
+#               list and a stack as an array of children;
+#   gdb_source  the same as gdb_auto, with auto-load off and the README's
+#               "source" line;
 #   lldb        lldb, with the README's "command script import" line;
 #   chamador    a broken precondition under gdb: in the backtrace, the first
 #               frame after the check's, outside the classes' files, is the
@@ -114,6 +117,28 @@ elseif(MODO STREQUAL "gdb_auto")
     message(FATAL_ERROR "gdb declined the script:\n${saida}")
   endif()
 
+elseif(MODO STREQUAL "gdb_mi")
+  # What an IDE that drives gdb through its machine interface is given: the
+  # items as an array of children.
+  depura(-batch -nx -iex "add-auto-load-safe-path ${programa}"
+    -ex "break para_aqui" -ex run -ex up
+    -ex "interpreter-exec mi \"-enable-pretty-printing\""
+    -ex "interpreter-exec mi \"-var-create v * lista\""
+    -ex "interpreter-exec mi \"-var-list-children --all-values v\""
+    -ex "interpreter-exec mi \"-var-create p * pilha\""
+    -ex "interpreter-exec mi \"-var-list-children --all-values p\""
+    -ex kill "${programa}")
+  # (No brackets in the texts: CMake's lists would take them for groups.)
+  espera_por_ordem(
+    "^done,name=\"v\",numchild=\"0\",value=\"{...}\",type=\"ListaDeDouble\""
+    "displayhint=\"array\""
+    "^done,numchild=\"3\",displayhint=\"array\",children="
+    "value=\"1.5\",type=\"double\"" "value=\"2.5\",type=\"double\""
+    "value=\"3.5\",type=\"double\"" "has_more=\"0\""
+    "^done,name=\"p\",numchild=\"0\",value=\"{...}\",type=\"PilhaDeInt\""
+    "^done,numchild=\"2\",displayhint=\"array\",children="
+    "value=\"7\",type=\"double\"" "value=\"8\",type=\"double\"")
+
 elseif(MODO STREQUAL "gdb_source")
   depura(-batch -nx -iex "set auto-load python-scripts off"
     -ex "source ${PREFIXO}/share/lista_e_pilha/lista_e_pilha_gdb.py"
@@ -204,5 +229,5 @@ elseif(MODO STREQUAL "chamador")
   message(STATUS "the caller: ${primeiro_de_fora}\n${saida}")
 
 else()
-  message(FATAL_ERROR "MODO must be construcao, gdb_auto, gdb_source, lldb or chamador")
+  message(FATAL_ERROR "MODO must be construcao, gdb_auto, gdb_mi, gdb_source, lldb or chamador")
 endif()
