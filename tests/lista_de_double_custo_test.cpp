@@ -34,16 +34,9 @@ template <class Operacao> long avaliacoesDe(Operacao operacao)
     return contagem::avaliacoes_do_invariante - antes;
 }
 
-// The lengths a walk's cost is measured at, and a list of each: 0, 1, ...
+// The lengths a walk's cost is measured at; lacos::enche makes a list of
+// each: 0, 1, ...
 int const tamanhos[] = {0, 1, 10};
-
-ListaDeDouble listaDeZeroA(int const n)
-{
-    ListaDeDouble lista;
-    for (int k = 0; k != n; ++k)
-        lista.poeAtras(k);
-    return lista;
-}
 
 TEST(ListaCusto, AvaliacoesDoInvariantePorOperacao)
 {
@@ -137,7 +130,7 @@ TEST(ListaCusto, PercursoCompletoAvaliaUmaVezPorPasso)
 {
     for (int const n : tamanhos) {
         SCOPED_TRACE(n);
-        ListaDeDouble lista = listaDeZeroA(n);
+        ListaDeDouble lista = lacos::enche(n);
         Iterador i = lista.primeiro();
         Iterador const fim = lista.fim();
         // n steps and n + 1 comparisons with a held fim(): n evaluations.
@@ -153,7 +146,7 @@ TEST(ListaCusto, RangeForEAlgoritmosCustamOQueCustaOPercurso)
 {
     for (int const n : tamanhos) {
         SCOPED_TRACE(n);
-        ListaDeDouble lista = listaDeZeroA(n);
+        ListaDeDouble lista = lacos::enche(n);
         ListaDeDouble const& constante = lista;
         // begin() and end() once each, then per item one step and one
         // checked dereference (two evaluations): 3n + 2.
@@ -186,7 +179,7 @@ TEST(ListaCusto, ProcuraAvaliaQuatroVezesPorItemVisitado)
 {
     for (int const n : tamanhos) {
         SCOPED_TRACE(n);
-        ListaDeDouble lista = listaDeZeroA(n);
+        ListaDeDouble lista = lacos::enche(n);
         ListaDeDouble const& constante = lista;
         // primeiro() or ultimo(), then per item visited the end test, the
         // dereference and the step, and the last end test.
@@ -202,7 +195,7 @@ TEST(ListaCusto, EscritaAvaliaCincoVezesPorItem)
 {
     for (int const n : tamanhos) {
         SCOPED_TRACE(n);
-        ListaDeDouble const lista = listaDeZeroA(n);
+        ListaDeDouble const lista = lacos::enche(n);
         std::ostringstream saida;
         // primeiro(), then per item the end test, the dereference, the
         // test for the last item and the step, and the last end test.
