@@ -13,7 +13,11 @@ wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 export WINEDEBUG=-all
 # No prompts to install Mono or Gecko: the programs need neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-: "${WINEPREFIX:=${XDG_CACHE_HOME:-$HOME/.cache}/lista_e_pilha/wine}"
+# Where nothing says where the user's cache is, the prefix goes to the
+# temporary directory.
+cache=${XDG_CACHE_HOME:-${HOME:+$HOME/.cache}}
+: "${cache:=${TMPDIR:-/tmp}/cache-$(id -u)}"
+: "${WINEPREFIX:=$cache/lista_e_pilha/wine}"
 export WINEPREFIX
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
