@@ -7,9 +7,12 @@
 # ESTILO (optional: msvc for cl's spelling of the output, /Fe),
 # EMULADOR (optional: runs the program, its words separated by |), RECUSA
 # (optional), SO_COMPILA (optional: compile only, nothing to run), SAIDA
-# (optional: the standard output the program must write, line ends aside).
+# (optional: the standard output the program must write, line ends aside),
+# DIRECTORIO (optional: where the compiler runs, for sources named relative
+# to it).
 #
-# Usage: cmake -D... -P compila_e_corre.cmake
+# Usage: cmake -D... -P compila_e_corre.cmake, or include() it from another
+# script with those variables set.
 
 string(REPLACE "|" ";" ARGUMENTOS "${ARGUMENTOS}")
 string(REPLACE "|" ";" FONTES "${FONTES}")
@@ -23,7 +26,10 @@ else()
   set(compilacao "${COMPILADOR}" ${ARGUMENTOS} ${FONTES} -o "${PROGRAMA}")
 endif()
 string(JOIN " " linha ${compilacao})
-execute_process(COMMAND ${compilacao}
+if(NOT DIRECTORIO)
+  set(DIRECTORIO "${pasta}")
+endif()
+execute_process(COMMAND ${compilacao} WORKING_DIRECTORY "${DIRECTORIO}"
   RESULT_VARIABLE estado OUTPUT_VARIABLE saida ERROR_VARIABLE erro)
 if(DEFINED RECUSA)
   if(estado STREQUAL "0" OR NOT "${saida}${erro}" MATCHES "${RECUSA}")

@@ -45,24 +45,17 @@ if(DEFINED FONTE)
   # as the project does; its own headers come from the source tree.
   get_filename_component(pasta_original "${FONTE}" DIRECTORY)
   string(REPLACE "|" ";" FLAGS "${FLAGS}")
-  set(programa "programa_alterado${SUFIXO}")
   if(ESTILO STREQUAL "msvc")
-    set(compilacao "${COMPILADOR}" /nologo /std:c++17 /EHsc /O1 /DNDEBUG ${FLAGS}
-      /I "${pasta_original}" "${RELATIVO}" /Fe:${programa})
+    set(ARGUMENTOS /nologo /std:c++17 /EHsc /O1 /DNDEBUG ${FLAGS} /I "${pasta_original}")
   else()
-    set(compilacao "${COMPILADOR}" -std=c++17 -O1 -DNDEBUG ${FLAGS}
-      -I "${pasta_original}" "${RELATIVO}" -o ${programa})
+    set(ARGUMENTOS -std=c++17 -O1 -DNDEBUG ${FLAGS} -I "${pasta_original}")
   endif()
-  execute_process(COMMAND ${compilacao}
-    WORKING_DIRECTORY "${TRABALHO}"
-    RESULT_VARIABLE estado
-    OUTPUT_VARIABLE saida
-    ERROR_VARIABLE erro)
-  if(NOT estado STREQUAL "0")
-    string(JOIN " " linha ${compilacao})
-    message(FATAL_ERROR "the altered program did not compile:\n${linha}\n${saida}${erro}")
-  endif()
-  string(JOIN "|" COMANDO ${EMULADOR} "${TRABALHO}/${programa}")
+  set(FONTES "${RELATIVO}")
+  set(PROGRAMA "${TRABALHO}/programa_alterado${SUFIXO}")
+  set(DIRECTORIO "${TRABALHO}")
+  set(SO_COMPILA ON)
+  include("${CMAKE_CURRENT_LIST_DIR}/compila_e_corre.cmake")
+  string(JOIN "|" COMANDO ${EMULADOR} "${PROGRAMA}")
 endif()
 
 string(REPLACE "|" ";" COMANDO "${COMANDO}")
