@@ -1,8 +1,9 @@
 // Times the loops over a list whose costs the README states, at a few sizes
-// each, and prints a table: the median time of up to three runs (fewer when
-// runs are long), and that time divided by the loop's leading cost term in
-// link visits, which stays about level while the cost model holds.  A plain
-// timer, not a comparison: run it on a quiet machine.
+// each, and prints the README's table: its rows and labels, the sizes as
+// columns, each cell the median time of up to three runs (fewer when runs
+// are long).  A second table divides each time by the loop's leading cost
+// term in link visits, which stays about level while the cost model holds.
+// A plain timer, not a comparison: run it on a quiet machine.
 //
 //     build/default/bin/lista_de_double_lacos
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "lacos.hpp"
@@ -27,8 +29,9 @@ double cronometra(std::function<void()> const& operacao)
 }
 
 struct Laco {
-    char const* nome;
-    char const* termo; // the leading term of its cost in link visits
+    char const* nome;   // the README's label of the row
+    char const* visitas; // the README's count of link visits
+    char const* termo;  // the leading term of its cost in link visits
     std::function<double(double)> valor_do_termo;
     std::vector<int> tamanhos;
     // Prepares its data for n items, untimed, and yields the seconds of
@@ -49,18 +52,28 @@ std::vector<double> aleatorios(int const n)
     return valores;
 }
 
+// A time as the README writes it: two significant digits, at least three
+// decimals.
+std::string segundos(double const tempo)
+{
+    char texto[32];
+    std::snprintf(texto, sizeof texto, tempo < 1.0 ? "%.3f s" : "%.3g s",
+                  tempo);
+    return texto;
+}
+
 } // namespace
 
 int main()
 {
     std::vector<int> const quadraticos = {1000, 2000, 4000, 8000};
     std::vector<Laco> const lacos = {
-        {"fill with poeAtras", "n^2", [](double n) { return n * n; },
+        {"filling with `poeAtras`, n items", "n^2 + 4n + 2", "n^2", [](double n) { return n * n; },
          quadraticos,
          [](int n) {
              return cronometra([n] { resultado = lacos::enche(n).tras(); });
          }},
-        {"copy", "n^2", [](double n) { return n * n; }, quadraticos,
+        {"copying n items", "n^2 + 5n + 2", "n^2", [](double n) { return n * n; }, quadraticos,
          [](int n) {
              ListaDeDouble const original = lacos::enche(n);
              return cronometra([&] {
@@ -68,13 +81,17 @@ int main()
                  resultado = copia.tras();
              });
          }},
-        {"range-for sum", "3n^2", [](double n) { return 3 * n * n; },
+        {"one range-for, or one pass of an algorithm such as "
+         "`std::accumulate`",
+         "(3n + 2)(n + 2), about 3n^2", "3n^2", [](double n) { return 3 * n * n; },
          quadraticos,
          [](int n) {
              ListaDeDouble const lista = lacos::enche(n);
              return cronometra([&] { resultado = lacos::soma(lista); });
          }},
-        {"remove every item while iterating", "3.5n^2",
+        {"removing every item while iterating "
+         "([recipe](#remove-every-occurrence-while-iterating))",
+         "about 3.5n^2 (3n^2 when nothing is removed)", "3.5n^2",
          [](double n) { return 3.5 * n * n; }, quadraticos,
          [](int n) {
              ListaDeDouble lista;
@@ -82,7 +99,10 @@ int main()
                  lista.poeAtras(1.0);
              return cronometra([&] { lacos::removeTodas(lista, 1.0); });
          }},
-        {"insertion sort, random order",
+        {"an insertion sort ([recipe](#insert-in-sorted-order)) of n numbers "
+         "in random order",
+         "about n^3/2 (n^3 for sorted input, 3.5n^2 for input in reverse "
+         "order)",
          "n^3/2",
          [](double n) { return n * n * n / 2; },
          {250, 500, 1000, 2000},
@@ -94,9 +114,23 @@ int main()
          }},
     };
 
-    std::printf("%-34s %6s %10s %19s\n", "loop", "n", "time", "time / visits");
+    // The sizes of the first loop head the columns; a loop timed at other
+    // sizes names them in its cells.
+    std::vector<int> const& colunas = lacos.front().tamanhos;
+    std::printf("| loop | link visits (exact counts held by "
+                "`lista_de_double_custo_test`) |");
+    for (std::size_t k = 0; k != colunas.size(); ++k)
+        std::printf(k == 0 ? " n = %d |" : " %d |", colunas[k]);
+    std::printf("\n|---|---|");
+    for (std::size_t k = 0; k != colunas.size(); ++k)
+        std::printf("---|");
+    std::printf("\n");
+    std::string por_visita;
     for (Laco const& laco : lacos) {
-        for (int const n : laco.tamanhos) {
+        std::printf("| %s | %s |", laco.nome, laco.visitas);
+        por_visita += std::string("| ") + laco.nome + " | " + laco.termo + " |";
+        for (std::size_t k = 0; k != laco.tamanhos.size(); ++k) {
+            int const n = laco.tamanhos[k];
             // Up to three runs, and no new one after 5 s in all.
             std::vector<double> tempos;
             double total = 0.0;
@@ -106,10 +140,27 @@ int main()
             }
             std::sort(tempos.begin(), tempos.end());
             double const tempo = tempos[tempos.size() / 2];
-            std::printf("%-34s %6d %8.3f s %9.2f ns (%s)\n", laco.nome, n,
-                        tempo, tempo / laco.valor_do_termo(n) * 1e9,
-                        laco.termo);
+            if (laco.tamanhos == colunas)
+                std::printf(" %s |", segundos(tempo).c_str());
+            else if (k == 0)
+                std::printf(" n = %d: %s |", n, segundos(tempo).c_str());
+            else
+                std::printf(" %d: %s |", n, segundos(tempo).c_str());
             std::fflush(stdout);
+            char celula[64];
+            std::snprintf(celula, sizeof celula, " %.2f ns |",
+                          tempo / laco.valor_do_termo(n) * 1e9);
+            por_visita += celula;
         }
+        std::printf("\n");
+        por_visita += "\n";
     }
+    std::printf("\nEach time divided by the loop's leading term, in ns a link "
+                "visit, at the same sizes:\n\n| loop | term |");
+    for (std::size_t k = 0; k != colunas.size(); ++k)
+        std::printf(" |");
+    std::printf("\n|---|---|");
+    for (std::size_t k = 0; k != colunas.size(); ++k)
+        std::printf("---|");
+    std::printf("\n%s", por_visita.c_str());
 }

@@ -4,13 +4,21 @@
 # program), in a wine prefix of its own that is made once, under a lock, so
 # that tests running side by side do not race to make it.
 #
+# Without address space randomisation: with it, wine now and then fails to
+# start a program at all (status 1, within 10 ms, before the program runs),
+# when a randomised mapping takes the address of the shared user data that
+# every Windows process has at a fixed place: "err:virtual:virtual_alloc_first_teb
+# wine: failed to map the shared user data: c0000018".  That message, wine's
+# own, stays on: should wine fail to start a program again, the test's output
+# says why.
+#
 # Usage: wine.sh PROGRAM.exe [ARGUMENTS...]
 set -eu
 
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 [ -x "$wine" ] || { echo "wine.sh: wine64 was not found (Debian: apt-get install wine64)" >&2; exit 127; }
 
-export WINEDEBUG=-all
+export WINEDEBUG=-all,err+virtual
 # No prompts to install Mono or Gecko: the programs need neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 # Where nothing says where the user's cache is, the prefix goes to the
@@ -25,11 +33,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   (
     flock 9
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
-      "$wine" wineboot --init >/dev/null 2>&1 || true
+      echo "wine.sh: making the wine prefix $WINEPREFIX (once, about 10 s)" >&2
+      setarch "$(uname -m)" -R "$wine" wineboot --init >/dev/null 2>&1 || true
       wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
       WINEPREFIX="$WINEPREFIX" "$wineserver" -w >/dev/null 2>&1 || true
     fi
   ) 9>"$WINEPREFIX.lock"
 fi
 
-exec "$wine" "$@"
+exec setarch "$(uname -m)" -R "$wine" "$@"

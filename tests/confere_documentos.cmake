@@ -1,7 +1,8 @@
 # Holds the project's documents to the code, one claim per MODO:
 #   receita       the README's recipe NOME (the cpp block after the line
-#                 "<!-- receita: NOME -->") compiles cleanly with the two
-#                 classes and prints the text block that follows it;
+#                 "<!-- receita: NOME -->"), compiled by the command of the sh
+#                 block before it (run from the source tree, warnings as
+#                 errors), prints the text block that follows it;
 #   algoritmos    the algorithms the README lists as taking the iterators
 #                 are the ones the algorithms test runs, no more, no fewer;
 #   fixado        the commit the README's FetchContent example pins is one
@@ -17,29 +18,72 @@ cmake_minimum_required(VERSION 3.25)
 file(READ "${FONTE}/README.md" readme)
 
 if(MODO STREQUAL "receita")
-  set(marca "<!-- receita: ${NOME} -->\n```cpp\n")
+  # After the mark: the sh block of the command that compiles and runs the
+  # recipe, the cpp block of the recipe, and the text block of its output.
+  set(marca "<!-- receita: ${NOME} -->\n")
   string(FIND "${readme}" "${marca}" inicio)
   if(inicio EQUAL -1)
-    message(FATAL_ERROR "README.md has no recipe ${NOME} (the line <!-- receita: ${NOME} --> and a cpp block after it)")
+    message(FATAL_ERROR "README.md has no recipe ${NOME} (the line <!-- receita: ${NOME} -->)")
   endif()
-  string(LENGTH "${marca}" comprimento)
-  math(EXPR inicio "${inicio} + ${comprimento}")
   string(SUBSTRING "${readme}" ${inicio} -1 resto)
-  string(FIND "${resto}" "\n```\n" fim)
-  string(SUBSTRING "${resto}" 0 ${fim} codigo)
-  string(SUBSTRING "${resto}" ${fim} -1 resto)
-  string(FIND "${resto}" "```text\n" inicio)
-  if(inicio EQUAL -1)
-    message(FATAL_ERROR "README.md: recipe ${NOME} has no text block of its output after it")
-  endif()
-  math(EXPR inicio "${inicio} + 8")
-  string(SUBSTRING "${resto}" ${inicio} -1 resto)
-  string(FIND "${resto}" "```\n" fim)
-  string(SUBSTRING "${resto}" 0 ${fim} SAIDA)
-
+  foreach(bloco comando codigo saida)
+    if(bloco STREQUAL "comando")
+      set(abertura "```sh\n")
+    elseif(bloco STREQUAL "codigo")
+      set(abertura "```cpp\n")
+    else()
+      set(abertura "```text\n")
+    endif()
+    string(FIND "${resto}" "${abertura}" inicio)
+    if(inicio EQUAL -1)
+      message(FATAL_ERROR "README.md: recipe ${NOME} has no ${abertura} block after its mark "
+        "(the command that compiles it, the recipe, and its output, in this order)")
+    endif()
+    string(LENGTH "${abertura}" comprimento)
+    math(EXPR inicio "${inicio} + ${comprimento}")
+    string(SUBSTRING "${resto}" ${inicio} -1 resto)
+    string(FIND "${resto}" "```\n" fim)
+    string(SUBSTRING "${resto}" 0 ${fim} ${bloco})
+    string(SUBSTRING "${resto}" ${fim} -1 resto)
+  endforeach()
+  set(SAIDA "${saida}")
   file(WRITE "${TRABALHO}/${NOME}.cpp" "${codigo}\n")
-  set(FONTES "${TRABALHO}/${NOME}.cpp|${FONTE}/lista/lista_de_double.cpp|${FONTE}/pilha/pilha_de_int.cpp")
   set(PROGRAMA "${TRABALHO}/${NOME}${SUFIXO}")
+
+  # The command, as a reader runs it from the root of a checkout with the
+  # recipe saved there: the compiler is this build's, with the build's own
+  # flags and its warnings as errors after the command's.
+  string(STRIP "${comando}" comando)
+  if(NOT comando MATCHES "^g\\+\\+ (.+) -o ${NOME} && \\./${NOME}$")
+    message(FATAL_ERROR "README.md: recipe ${NOME}'s command must read "
+      "'g++ ... ${NOME}.cpp ... -o ${NOME} && ./${NOME}'; it reads\n${comando}")
+  endif()
+  separate_arguments(palavras UNIX_COMMAND "${CMAKE_MATCH_1}")
+  list(FIND palavras "${NOME}.cpp" posicao)
+  if(posicao EQUAL -1)
+    message(FATAL_ERROR "README.md: recipe ${NOME}'s command does not compile ${NOME}.cpp:\n${comando}")
+  endif()
+  if(ESTILO STREQUAL "msvc")
+    # Visual Studio's drivers take none of g++'s words: the same sources,
+    # with the options spelled for them.
+    set(FONTES "${TRABALHO}/${NOME}.cpp|lista/lista_de_double.cpp|pilha/pilha_de_int.cpp")
+  else()
+    set(FONTES)
+    set(opcoes)
+    foreach(palavra IN LISTS palavras)
+      if(palavra STREQUAL "${NOME}.cpp")
+        list(APPEND FONTES "${TRABALHO}/${NOME}.cpp")
+      elseif(palavra MATCHES "\\.cpp$")
+        list(APPEND FONTES "${palavra}")
+      else()
+        list(APPEND opcoes "${palavra}")
+      endif()
+    endforeach()
+    string(JOIN "|" FONTES ${FONTES})
+    string(REPLACE ";" "|" opcoes "${opcoes}")
+    set(ARGUMENTOS "${opcoes}|${ARGUMENTOS}")
+  endif()
+  set(DIRECTORIO "${FONTE}")
   include("${CMAKE_CURRENT_LIST_DIR}/compila_e_corre.cmake")
 
 elseif(MODO STREQUAL "algoritmos")

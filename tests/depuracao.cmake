@@ -12,7 +12,8 @@
 #   lldb        lldb, with the README's "command script import" line;
 #   chamador    a broken precondition under gdb: in the backtrace, the first
 #               frame after the check's, outside the classes' files, is the
-#               caller's line.
+#               caller's line;
+#   chamador_lldb  the same under lldb, with the README's command.
 # Objects not yet constructed and lists damaged on purpose (a garbage count,
 # a cycle, a null link) must print as damaged, without hanging or raising.
 #
@@ -192,8 +193,17 @@ elseif(MODO STREQUAL "lldb")
     "(ListaDeDouble) danificada = ListaDeDouble (damaged: a cycle after 3 items) {numero_de_itens = 1000000, elo_inicial = 0x"
     "(ListaDeDouble) danificada = ListaDeDouble (damaged: null link after 0 items) {numero_de_itens = 1000000, elo_inicial = 0x")
 
-elseif(MODO STREQUAL "chamador")
-  depura(-batch -nx -ex run -ex bt --args "${programa}" --quebra-contrato)
+elseif(MODO MATCHES "^chamador")
+  # The README's two commands, with gdb and with lldb.
+  if(MODO STREQUAL "chamador_lldb")
+    depura(-b -o run -k bt -- "${programa}" --quebra-contrato)
+    set(forma_do_quadro "\n[ *]*frame #[0-9]+: [^\n]* at [^\n]*:[0-9]+:[0-9]+")
+    set(forma_do_sitio " at ([^\n :]*):([0-9]+):[0-9]+$")
+  else()
+    depura(-batch -nx -ex run -ex bt --args "${programa}" --quebra-contrato)
+    set(forma_do_quadro "\n#[0-9]+ [^\n]* at [^\n]*:[0-9]+")
+    set(forma_do_sitio " at ([^\n]*):([0-9]+)$")
+  endif()
   file(STRINGS "${FONTE}/tests/depuracao/programa.cpp" linhas)
   set(numero 0)
   set(linha_do_chamador "")
@@ -204,13 +214,13 @@ elseif(MODO STREQUAL "chamador")
     endif()
   endforeach()
   # The frames, in order, with the file and line each stands at.
-  string(REGEX MATCHALL "\n#[0-9]+ [^\n]* at [^\n]*:[0-9]+" quadros "${saida}")
+  string(REGEX MATCHALL "${forma_do_quadro}" quadros "${saida}")
   # Inside out: the C library's frames, the check's frame in the classes'
   # files, and the first frame after it outside them, the caller.
   set(primeiro_de_fora "")
   set(na_classe OFF)
   foreach(quadro IN LISTS quadros)
-    string(REGEX MATCH " at ([^\n]*):([0-9]+)$" _ "${quadro}")
+    string(REGEX MATCH "${forma_do_sitio}" _ "${quadro}")
     get_filename_component(ficheiro "${CMAKE_MATCH_1}" NAME)
     set(numero_da_linha "${CMAKE_MATCH_2}")
     if(ficheiro MATCHES "^(lista_de_double|pilha_de_int)(_impl)?\\.(hpp|cpp)$")
@@ -229,5 +239,5 @@ elseif(MODO STREQUAL "chamador")
   message(STATUS "the caller: ${primeiro_de_fora}\n${saida}")
 
 else()
-  message(FATAL_ERROR "MODO must be construcao, gdb_auto, gdb_mi, gdb_source, lldb or chamador")
+  message(FATAL_ERROR "MODO must be construcao, gdb_auto, gdb_mi, gdb_source, lldb, chamador or chamador_lldb")
 endif()

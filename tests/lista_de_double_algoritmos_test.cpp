@@ -129,8 +129,17 @@ TEST_P(ListaAlgoritmos, ReverseInverteOsItensNosSeusElos)
     EXPECT_EQ(elosDe(lista), elos); // values move, links stay
 }
 
-INSTANTIATE_TEST_SUITE_P(ListasDe0e1eVariosItens, ListaAlgoritmos,
-                         testing::ValuesIn(conteudos));
+// A case's name in the test's name: "0_itens", "lower_bound_5_itens".
+std::string nomeDoConteudo(std::vector<double> const& itens)
+{
+    return std::to_string(itens.size()) + "_itens";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ListasDe0e1eVariosItens, ListaAlgoritmos, testing::ValuesIn(conteudos),
+    [](testing::TestParamInfo<std::vector<double>> const& parametro) {
+        return nomeDoConteudo(parametro.param);
+    });
 
 // Every algorithm the README names as taking the iterators, each run on the
 // list and on a vector of the same items: the same result and the same items
@@ -369,8 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
                 return not std::isalnum(static_cast<unsigned char>(c));
             },
             '_');
-        return nome + "_" +
-               std::to_string(std::get<1>(parametro.param).size()) + "_itens";
+        return nome + "_" + nomeDoConteudo(std::get<1>(parametro.param));
     });
 
 TEST(ListaAlgoritmosMorte, PassoForaDaListaDentroDeUmAlgoritmo)
