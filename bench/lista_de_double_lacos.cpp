@@ -29,9 +29,9 @@ double cronometra(std::function<void()> const& operacao)
 }
 
 struct Laco {
-    char const* nome;   // the README's label of the row
+    char const* nome;    // the README's label of the row
     char const* visitas; // the README's count of link visits
-    char const* termo;  // the leading term of its cost in link visits
+    char const* termo;   // the leading term of its cost in link visits
     std::function<double(double)> valor_do_termo;
     std::vector<int> tamanhos;
     // Prepares its data for n items, untimed, and yields the seconds of
@@ -68,12 +68,13 @@ int main()
 {
     std::vector<int> const quadraticos = {1000, 2000, 4000, 8000};
     std::vector<Laco> const lacos = {
-        {"filling with `poeAtras`, n items", "n^2 + 4n + 2", "n^2", [](double n) { return n * n; },
-         quadraticos,
+        {"filling with `poeAtras`, n items", "n^2 + 4n + 2", "n^2",
+         [](double n) { return n * n; }, quadraticos,
          [](int n) {
              return cronometra([n] { resultado = lacos::enche(n).tras(); });
          }},
-        {"copying n items", "n^2 + 5n + 2", "n^2", [](double n) { return n * n; }, quadraticos,
+        {"copying n items", "n^2 + 5n + 2", "n^2",
+         [](double n) { return n * n; }, quadraticos,
          [](int n) {
              ListaDeDouble const original = lacos::enche(n);
              return cronometra([&] {
@@ -83,8 +84,8 @@ int main()
          }},
         {"one range-for, or one pass of an algorithm such as "
          "`std::accumulate`",
-         "(3n + 2)(n + 2), about 3n^2", "3n^2", [](double n) { return 3 * n * n; },
-         quadraticos,
+         "(3n + 2)(n + 2), about 3n^2", "3n^2",
+         [](double n) { return 3 * n * n; }, quadraticos,
          [](int n) {
              ListaDeDouble const lista = lacos::enche(n);
              return cronometra([&] { resultado = lacos::soma(lista); });
@@ -117,14 +118,17 @@ int main()
     // The sizes of the first loop head the columns; a loop timed at other
     // sizes names them in its cells.
     std::vector<int> const& colunas = lacos.front().tamanhos;
-    std::printf("| loop | link visits (exact counts held by "
-                "`lista_de_double_custo_test`) |");
-    for (std::size_t k = 0; k != colunas.size(); ++k)
-        std::printf(k == 0 ? " n = %d |" : " %d |", colunas[k]);
-    std::printf("\n|---|---|");
-    for (std::size_t k = 0; k != colunas.size(); ++k)
-        std::printf("---|");
-    std::printf("\n");
+    auto const cabecalho = [&colunas](char const* segunda_coluna) {
+        std::printf("| loop | %s |", segunda_coluna);
+        for (std::size_t k = 0; k != colunas.size(); ++k)
+            std::printf(k == 0 ? " n = %d |" : " %d |", colunas[k]);
+        std::printf("\n|---|---|");
+        for (std::size_t k = 0; k != colunas.size(); ++k)
+            std::printf("---|");
+        std::printf("\n");
+    };
+    cabecalho(
+        "link visits (exact counts held by `lista_de_double_custo_test`)");
     std::string por_visita;
     for (Laco const& laco : lacos) {
         std::printf("| %s | %s |", laco.nome, laco.visitas);
@@ -156,11 +160,7 @@ int main()
         por_visita += "\n";
     }
     std::printf("\nEach time divided by the loop's leading term, in ns a link "
-                "visit, at the same sizes:\n\n| loop | term |");
-    for (std::size_t k = 0; k != colunas.size(); ++k)
-        std::printf(" |");
-    std::printf("\n|---|---|");
-    for (std::size_t k = 0; k != colunas.size(); ++k)
-        std::printf("---|");
-    std::printf("\n%s", por_visita.c_str());
+                "visit, at the same sizes:\n\n");
+    cabecalho("leading term");
+    std::printf("%s", por_visita.c_str());
 }

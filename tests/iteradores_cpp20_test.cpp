@@ -33,4 +33,17 @@ TEST(IteradoresCpp20, OsAlgoritmosClassicosAceitamNos)
     EXPECT_EQ(std::accumulate(begin(lista), end(lista), 0.0), 6.0);
 }
 
+// A counted range needs no sentinel of the iterator's own: the std::ranges
+// algorithms take it, in libstdc++ (libc++ 14 has none of them).
+#if defined(__cpp_lib_ranges) and not defined(_LIBCPP_VERSION)
+TEST(IteradoresCpp20, UmIntervaloContadoServeAosAlgoritmosDeRanges)
+{
+    ListaDeDouble lista = listaCom({1.0, 2.0, 1.0, 3.0});
+    EXPECT_EQ(std::ranges::count(std::views::counted(begin(lista), 3), 1.0), 2);
+    EXPECT_EQ(std::ranges::count(std::counted_iterator(begin(lista), 4),
+                                 std::default_sentinel, 3.0),
+              1);
+}
+#endif
+
 } // namespace
