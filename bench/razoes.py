@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Runs a benchmark program with repetitions, the runs of both families
-interleaved at random so that drifts of the machine hit both alike, and
-prints, for each size, the ratio of their median times.
+"""Runs a benchmark program with repetitions, the runs of every family
+interleaved at random so that drifts of the machine hit all alike, and
+prints, for each size, the median time of each family and the ratio of
+each family's to each later one's.
 
-    razoes.py PROGRAM NUMERATOR DENOMINATOR [REPETITIONS]
+    razoes.py PROGRAM FAMILY FAMILY [FAMILY...] [REPETITIONS]
 
 e.g. razoes.py build/default/bin/pilha_de_int_bench \\
          PilhaDeInt_EncheEEsvazia Vector_EncheEEsvazia 15
+     razoes.py build/default/bin/pilha_de_int_bench PilhaDeInt_Rondas \\
+         SemVerificacoes_Rondas Vector_Rondas 15
 
 Progress goes to standard error as the runs are reported, and at least
 every 5 s: runs reported of the total and seconds so far.  The ratios go to
@@ -141,16 +144,27 @@ def medianas(programa, familias, repeticoes):
 
 
 def main():
-    if len(sys.argv) not in (4, 5):
+    argumentos = sys.argv[1:]
+    repeticoes = 9
+    if argumentos and argumentos[-1].isdigit():
+        repeticoes = int(argumentos.pop())
+    if len(argumentos) < 3:
         sys.exit(__doc__)
-    programa, numerador, denominador = sys.argv[1:4]
-    repeticoes = int(sys.argv[4]) if len(sys.argv) == 5 else 9
-    tempos = medianas(programa, [numerador, denominador], repeticoes)
-    tamanhos = sorted(t for f, t in tempos if f == numerador)
-    print(f"{'n':>9}  {numerador:>28}  {denominador:>28}  ratio")
-    for n in tamanhos:
-        a, b = tempos[(numerador, n)], tempos[(denominador, n)]
-        print(f"{n:>9}  {a:>25.0f} ns  {b:>25.0f} ns  {a / b:.2f}x")
+    programa, familias = argumentos[0], argumentos[1:]
+    tempos = medianas(programa, familias, repeticoes)
+    tamanhos = sorted(t for f, t in tempos if f == familias[0])
+    pares = [(a, b) for i, a in enumerate(familias) for b in familias[i + 1:]]
+    # A row per family, its median times, then a row per pair, its ratios;
+    # a column per size.
+    linhas = [(f, [f"{tempos[(f, n)]:.0f} ns" for n in tamanhos])
+              for f in familias]
+    linhas += [(f"{a} / {b}",
+                [f"{tempos[(a, n)] / tempos[(b, n)]:.2f}x" for n in tamanhos])
+               for a, b in pares]
+    largura = max(len(nome) for nome, _ in linhas)
+    print(f"{'n':<{largura}}" + "".join(f"  {n:>14}" for n in tamanhos))
+    for nome, celulas in linhas:
+        print(f"{nome:<{largura}}" + "".join(f"  {c:>14}" for c in celulas))
 
 
 if __name__ == "__main__":
