@@ -18,9 +18,11 @@ install(FILES
   lista/lista_de_double.hpp lista/lista_de_double_impl.hpp
   pilha/pilha_de_int.hpp pilha/pilha_de_int_impl.hpp
   DESTINATION ${LISTA_PILHA_DIR_CABECALHOS})
-# The printers, for gdb's "source" and lldb's "command script import".
+# The printers, for gdb's "source" and lldb's "command script import", and
+# Visual Studio's natvis file.
 set(LISTA_PILHA_DIR_DEPURACAO ${CMAKE_INSTALL_DATADIR}/lista_e_pilha)
-install(FILES ${LISTA_PILHA_SCRIPT_GDB} ${LISTA_PILHA_SCRIPT_LLDB}
+install(FILES ${LISTA_PILHA_SCRIPT_GDB} ${LISTA_PILHA_SCRIPT_LLDB} ${LISTA_PILHA_SCRIPT_COMUM}
+  ${LISTA_PILHA_NATVIS}
   DESTINATION ${LISTA_PILHA_DIR_DEPURACAO})
 
 if(LISTA_PILHA_PROGRAMAS)

@@ -1,4 +1,5 @@
-# gdb pretty-printers for ListaDeDouble, its two iterators and PilhaDeInt.
+# gdb pretty-printers and xmethods for ListaDeDouble, its two iterators and
+# PilhaDeInt.
 #
 #   (gdb) print lista
 #   $1 = ListaDeDouble of length 3 = {1.5, 2.5, 3.5}
@@ -6,85 +7,122 @@
 #   $2 = Iterador at item 2 of 3 = 2.5
 #   (gdb) print pilha
 #   $3 = PilhaDeInt of height 2, capacity 32 = {7, 8}
+#   (gdb) print lista.frente()
+#   $4 = 1.5
 #
 # Loaded by gdb's auto-load from the programs that link the libraries (they
-# carry this script in their .debug_gdb_scripts section), or by hand:
+# carry this script, after lista_e_pilha_comum.py, in their
+# .debug_gdb_scripts section), or by hand:
 #
 #   (gdb) source /path/to/share/lista_e_pilha/lista_e_pilha_gdb.py
 #
 # The items are the array children of the value, so IDEs that drive gdb show
-# them as an expandable array, and gdb's "print elements" limit applies.
-# Every walk is bounded, and a damaged or not yet constructed object (a
-# garbage count, a cycle, a null link, memory that cannot be read) is
-# printed as damaged, with its raw members, instead of hanging or raising.
+# them as an expandable array, and gdb's "print elements" limit applies: a
+# list is walked, and checked, only as far as it is shown.  A damaged or not
+# yet constructed object (a garbage count, a cycle, a null link, memory that
+# cannot be read) prints as its diagnosis, with its raw members, and has no
+# children, instead of hanging or raising.
+#
+# The xmethods answer the members without side effects that return a number,
+# a truth value or an item (comprimento, estaVazia, frente, tras, altura,
+# topo, an iterator's *, == and !=) from the program's memory, without
+# running its code: they work whether or not the program contains the
+# member, and where its check would fail they are an error of gdb's naming
+# that check, with the program untouched.
 
 import gdb
 import gdb.printing
+import gdb.xmethod
 
-# The most links any walk follows.  Past it a chain is taken for damaged.
-LIMITE_DE_ELOS = 1000000
+# >>> lista_e_pilha_comum: the common module, or its text where embedded.
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lista_e_pilha_comum import (  # noqa: E402
+    LIMITE_DE_ELOS, Cadeia, Danificado, Leitor, ListaDanificada, Percurso,
+    diagnostico, erro_da_pilha, falha, membros_crus, posicao)
+# <<< lista_e_pilha_comum
 
 
-class Danificado(Exception):
-    """What is wrong with an object that cannot be shown by its items."""
+class LeitorGdb(Leitor):
+    """The memory of gdb's selected inferior."""
 
+    def __init__(self, tipo_elo):
+        self.tipo_elo = tipo_elo
+        self.ponteiro_de_ponteiro = tipo_elo.pointer().pointer()
+        self.ponteiro_de_real = tipo_elo["item"].type.pointer()
 
-class LongaDemais(Exception):
-    """A list whose count is past the links a walk follows."""
-
-
-def _membros_crus(valor, nomes):
-    partes = []
-    for nome in nomes:
+    def ponteiro(self, endereco):
         try:
-            partes.append("%s = %s" % (nome, valor[nome].format_string(raw=True)))
-        except gdb.error:
-            partes.append("%s = <unreadable>" % nome)
-    return "{" + ", ".join(partes) + "}"
+            return int(gdb.Value(endereco).cast(
+                self.ponteiro_de_ponteiro).dereference())
+        except gdb.MemoryError:
+            raise Danificado("unreadable memory at 0x%x" % endereco)
+
+    def real(self, endereco):
+        try:
+            valor = gdb.Value(endereco).cast(self.ponteiro_de_real).dereference()
+            valor.fetch_lazy()
+            return valor
+        except gdb.MemoryError:
+            raise Danificado("unreadable memory at 0x%x" % endereco)
 
 
-def _elos_da_lista(lista):
-    """The item links of lista, front to back, after checking its whole
-    chain: the count, every link reachable, every back pointer, and the
-    final sentinel after exactly the count of items."""
+def _deslocamento(tipo, nome):
+    for campo in tipo.fields():
+        if campo.name == nome:
+            return campo.bitpos // 8
+    raise Danificado("no type information for the field %s" % nome)
+
+
+def _cadeia(lista):
+    """The chain of a ListaDeDouble value.  Raises Danificado."""
     try:
-        n = int(lista["numero_de_itens"])
-        inicial = lista["elo_inicial"]
-        final = lista["elo_final"]
-        if n < 0:
-            raise Danificado("negative numero_de_itens")
-        if n > LIMITE_DE_ELOS:
-            raise LongaDemais(
-                "too long to walk: over %d links" % LIMITE_DE_ELOS)
-        if int(inicial) == 0 or int(final) == 0:
-            raise Danificado("null sentinel")
-        elos = []
-        vistos = {int(inicial)}
-        anterior = inicial
-        elo = inicial["seguinte"]
-        while len(elos) != n:
-            if int(elo) == 0:
-                raise Danificado("null link after %d items" % len(elos))
-            if int(elo) in vistos:
-                raise Danificado("a cycle after %d items" % len(elos))
-            vistos.add(int(elo))
-            if int(elo) == int(final):
-                raise Danificado(
-                    "elo_final after %d items, not %d" % (len(elos), n))
-            if int(elo["anterior"]) != int(anterior):
-                raise Danificado(
-                    "broken back pointer at item %d" % (len(elos) + 1))
-            elos.append(elo)
-            anterior = elo
-            elo = elo["seguinte"]
-        if int(elo) != int(final):
-            raise Danificado(
-                "no elo_final after %d items (a cycle or a wrong count)" % n)
-        if int(final["anterior"]) != int(anterior):
-            raise Danificado("broken back pointer at elo_final")
-        return elos
+        tipo_elo = lista["elo_inicial"].type.target().strip_typedefs()
+        cadeia = Cadeia(
+            LeitorGdb(tipo_elo), int(lista["numero_de_itens"]),
+            int(lista["elo_inicial"]), int(lista["elo_final"]),
+            _deslocamento(tipo_elo, "anterior"),
+            _deslocamento(tipo_elo, "seguinte"), _deslocamento(tipo_elo, "item"))
     except gdb.MemoryError as erro:
         raise Danificado("unreadable memory (%s)" % erro)
+    return cadeia
+
+
+def _limite():
+    """How many items gdb shows: its "print elements"."""
+    limite = gdb.parameter("print elements")
+    return LIMITE_DE_ELOS if not limite else min(int(limite), LIMITE_DE_ELOS)
+
+
+def _funcao():
+    """The name of the selected frame's function, or None."""
+    try:
+        return gdb.selected_frame().name()
+    except gdb.error:
+        return None
+
+
+def _crus(valor, nomes):
+    pares = []
+    for nome in nomes:
+        try:
+            pares.append((nome, valor[nome].format_string(raw=True)))
+        except gdb.error:
+            pares.append((nome, "<unreadable>"))
+    return membros_crus(pares)
+
+
+class Diagnostico:
+    """A damaged object: its diagnosis and raw members as its value, and no
+    children, so that an IDE shows the diagnosis, not an empty array."""
+
+    def __init__(self, texto):
+        self.texto = texto
+
+    def to_string(self):
+        return self.texto
 
 
 _MEMBROS_DA_LISTA = ("numero_de_itens", "elo_inicial", "elo_final")
@@ -93,126 +131,330 @@ _MEMBROS_DA_LISTA = ("numero_de_itens", "elo_inicial", "elo_final")
 class ImpressorDeLista:
     """ListaDeDouble of length N = {items}."""
 
-    def __init__(self, valor):
+    def __init__(self, valor, percurso):
         self.valor = valor
-        self.elos = []
-        self.erro = None
-        try:
-            self.elos = _elos_da_lista(valor)
-        except Danificado as erro:
-            self.erro = "damaged: %s" % erro
-        except LongaDemais as erro:
-            self.erro = str(erro)
+        self.percurso = percurso
 
     def to_string(self):
-        if self.erro is not None:
-            return "ListaDeDouble (%s) %s" % (
-                self.erro, _membros_crus(self.valor, _MEMBROS_DA_LISTA))
-        return "ListaDeDouble of length %d" % len(self.elos)
+        return "ListaDeDouble of length %d" % self.percurso.cadeia.numero_de_itens
 
     def children(self):
-        for indice, elo in enumerate(self.elos):
-            yield "[%d]" % indice, elo["item"]
+        cadeia = self.percurso.cadeia
+        for indice, elo in enumerate(self.percurso.itens()):
+            try:
+                yield "[%d]" % indice, cadeia.item(elo)
+            except Danificado:
+                return
 
     def display_hint(self):
         return "array"
 
 
+def impressor_de_lista(valor):
+    try:
+        percurso = Percurso(_cadeia(valor)).ate(_limite())
+        erro = percurso.erro
+    except Danificado as excepcao:
+        erro = str(excepcao)
+    if erro is None:
+        return ImpressorDeLista(valor, percurso)
+    return Diagnostico("ListaDeDouble (%s) %s" % (
+        diagnostico(erro, _funcao(), "ListaDeDouble"),
+        _crus(valor, _MEMBROS_DA_LISTA)))
+
+
+_MEMBROS_DO_ITERADOR = ("lista_associada", "elo_do_item_referenciado")
+
+
 class ImpressorDeIterador:
     """Iterador at item K of N = value, at inicio(), or at fim()."""
-
-    _MEMBROS = ("lista_associada", "elo_do_item_referenciado")
 
     def __init__(self, valor, nome):
         self.valor = valor
         self.nome = nome
 
     def to_string(self):
+        valor, nome = self.valor, self.nome
         try:
-            lista = self.valor["lista_associada"]
-            elo = self.valor["elo_do_item_referenciado"]
-            if int(lista) == 0:
-                raise Danificado("null lista_associada")
-            lista = lista.dereference()
-            if int(elo) == int(lista["elo_inicial"]):
-                return "%s at inicio()" % self.nome
-            if int(elo) == int(lista["elo_final"]):
-                return "%s at fim()" % self.nome
-            elos = _elos_da_lista(lista)
-            for indice, item in enumerate(elos):
-                if int(item) == int(elo):
-                    return "%s at item %d of %d = %s" % (
-                        self.nome, indice + 1, len(elos),
-                        item["item"].format_string())
-            raise Danificado("a link not in its list")
+            try:
+                lista = valor["lista_associada"]
+                elo = int(valor["elo_do_item_referenciado"])
+                if int(lista) == 0:
+                    raise Danificado("null lista_associada")
+                cadeia = _cadeia(lista.dereference())
+            except gdb.MemoryError as erro:
+                raise Danificado("unreadable memory (%s)" % erro)
+            lugar, percurso = posicao(cadeia, elo, _limite())
+            if lugar == "inicio":
+                return "%s at inicio()" % nome
+            if lugar == "fim":
+                return "%s at fim()" % nome
+            return "%s at item %d of %d = %s" % (
+                nome, lugar, cadeia.numero_de_itens,
+                cadeia.item(elo).format_string())
         except Danificado as erro:
-            return "%s (damaged: %s) %s" % (
-                self.nome, erro, _membros_crus(self.valor, self._MEMBROS))
-        except LongaDemais as erro:
             return "%s (%s) %s" % (
-                self.nome, erro, _membros_crus(self.valor, self._MEMBROS))
-        except gdb.MemoryError as erro:
-            return "%s (damaged: unreadable memory (%s)) %s" % (
-                self.nome, erro, _membros_crus(self.valor, self._MEMBROS))
+                nome, diagnostico(str(erro), _funcao(), "ListaDeDouble",
+                                  isinstance(erro, ListaDanificada)),
+                _crus(valor, _MEMBROS_DO_ITERADOR))
+
+
+_MEMBROS_DA_PILHA = ("capacidade_actual", "itens", "numero_de_itens")
+_capacidades_iniciais = {}
+
+
+def _capacidade_inicial(valor):
+    """PilhaDeInt::capacidade_inicial, as the program holds it, or None."""
+    chave = str(valor.type.strip_typedefs())
+    if chave not in _capacidades_iniciais:
+        try:
+            lido = int(gdb.parse_and_eval("%s::capacidade_inicial" % chave))
+        except gdb.error:
+            lido = None
+        _capacidades_iniciais[chave] = lido
+    return _capacidades_iniciais[chave]
+
+
+def _erro_da_pilha(valor):
+    """What is wrong with a PilhaDeInt value, or None."""
+    try:
+        capacidade = int(valor["capacidade_actual"])
+        altura = int(valor["numero_de_itens"])
+        itens = valor["itens"]
+        piso = _capacidade_inicial(valor)
+        erro = erro_da_pilha(capacidade, altura, int(itens),
+                             capacidade if piso is None else piso)
+        if erro is None and altura > 0:
+            # The array must be readable to its top item.
+            itens[altura - 1].fetch_lazy()
+        return erro
+    except gdb.MemoryError as erro:
+        return "unreadable memory (%s)" % erro
 
 
 class ImpressorDePilha:
     """PilhaDeInt of height N, capacity C = {items, bottom to top}."""
 
-    _MEMBROS = ("capacidade_actual", "itens", "numero_de_itens")
-    _CAPACIDADE_INICIAL = 32
-
     def __init__(self, valor):
         self.valor = valor
-        self.erro = None
-        self.altura = 0
-        try:
-            self.capacidade = int(valor["capacidade_actual"])
-            self.altura = int(valor["numero_de_itens"])
-            self.itens = valor["itens"]
-            if self.capacidade < self._CAPACIDADE_INICIAL:
-                self.erro = "capacidade_actual below 32"
-            elif not 0 <= self.altura <= self.capacidade:
-                self.erro = "numero_de_itens outside 0 to capacidade_actual"
-            elif int(self.itens) == 0:
-                self.erro = "null itens"
-            elif self.altura > 0:
-                # The array must be readable to its top item.
-                self.itens[self.altura - 1].fetch_lazy()
-        except gdb.MemoryError as erro:
-            self.erro = "unreadable memory (%s)" % erro
-        if self.erro is not None:
-            self.altura = 0
 
     def to_string(self):
-        if self.erro is not None:
-            return "PilhaDeInt (damaged: %s) %s" % (
-                self.erro, _membros_crus(self.valor, self._MEMBROS))
         return "PilhaDeInt of height %d, capacity %d" % (
-            self.altura, self.capacidade)
+            int(self.valor["numero_de_itens"]),
+            int(self.valor["capacidade_actual"]))
 
     def children(self):
-        for indice in range(self.altura):
-            yield "[%d]" % indice, self.itens[indice]
+        itens = self.valor["itens"]
+        for indice in range(int(self.valor["numero_de_itens"])):
+            yield "[%d]" % indice, itens[indice]
 
     def display_hint(self):
         return "array"
 
 
+def impressor_de_pilha(valor):
+    erro = _erro_da_pilha(valor)
+    if erro is None:
+        return ImpressorDePilha(valor)
+    return Diagnostico("PilhaDeInt (%s) %s" % (
+        diagnostico(erro, _funcao(), "PilhaDeInt"),
+        _crus(valor, _MEMBROS_DA_PILHA)))
+
+
 def impressores():
     colecao = gdb.printing.RegexpCollectionPrettyPrinter("lista_e_pilha")
-    colecao.add_printer("ListaDeDouble", "^ListaDeDouble$", ImpressorDeLista)
+    colecao.add_printer("ListaDeDouble", "^ListaDeDouble$", impressor_de_lista)
     colecao.add_printer(
         "ListaDeDouble::Iterador", "^ListaDeDouble::Iterador$",
         lambda valor: ImpressorDeIterador(valor, "Iterador"))
     colecao.add_printer(
         "ListaDeDouble::IteradorConstante", "^ListaDeDouble::IteradorConstante$",
         lambda valor: ImpressorDeIterador(valor, "IteradorConstante"))
-    colecao.add_printer("PilhaDeInt", "^PilhaDeInt$", ImpressorDePilha)
+    colecao.add_printer("PilhaDeInt", "^PilhaDeInt$", impressor_de_pilha)
     return colecao
+
+
+# The xmethods.  Each checks, from memory, what the member's own checks
+# would: the object's invariant first, then the member's precondition.
+
+
+def _invariante_da_lista(membro, lista):
+    """The chain of lista, whose whole invariant holds, or gdb's error."""
+    try:
+        percurso = Percurso(_cadeia(lista)).inteiro()
+    except Danificado as erro:
+        raise gdb.GdbError(falha(membro, "cumpreInvariante()", str(erro)))
+    if percurso.erro is not None:
+        raise gdb.GdbError(falha(membro, "cumpreInvariante()", percurso.erro))
+    return percurso
+
+
+def _item_de(elo, lista):
+    """The item of the link at elo, as an lvalue of the program's."""
+    tipo_elo = lista["elo_inicial"].type
+    return gdb.Value(elo).cast(tipo_elo).dereference()["item"]
+
+
+class MetodoSemArgumentos(gdb.xmethod.XMethodWorker):
+    """A member without arguments, answered by corpo(object)."""
+
+    def __init__(self, corpo, tipo):
+        gdb.xmethod.XMethodWorker.__init__(self)
+        self.corpo = corpo
+        self.tipo = tipo
+
+    def get_arg_types(self):
+        return None
+
+    def get_result_type(self, _objecto):
+        return self.tipo()
+
+    def __call__(self, objecto):
+        return self.corpo(objecto)
+
+
+def _comprimento(lista):
+    return gdb.Value(
+        _invariante_da_lista("comprimento()", lista).cadeia.numero_de_itens)
+
+
+def _lista_esta_vazia(lista):
+    return gdb.Value(
+        _invariante_da_lista("estaVazia()", lista).cadeia.numero_de_itens == 0)
+
+
+def _extremo(membro, primeiro):
+    def corpo(lista):
+        percurso = _invariante_da_lista(membro, lista)
+        if not percurso.elos:
+            raise gdb.GdbError(falha(membro, "not estaVazia()"))
+        return _item_de(percurso.elos[0 if primeiro else -1], lista)
+    return corpo
+
+
+def _pilha_valida(membro, pilha):
+    erro = _erro_da_pilha(pilha)
+    if erro is not None:
+        raise gdb.GdbError(falha(membro, "cumpreInvariante()", erro))
+    return int(pilha["numero_de_itens"])
+
+
+def _topo(pilha):
+    altura = _pilha_valida("topo()", pilha)
+    if altura == 0:
+        raise gdb.GdbError(falha("topo()", "not estaVazia()"))
+    return pilha["itens"][altura - 1]
+
+
+def _tipo(nome):
+    return lambda: gdb.lookup_type(nome)
+
+
+def _real():
+    return gdb.lookup_type("double")
+
+
+class MetodoDeIterador(gdb.xmethod.XMethodWorker):
+    """operator* of an iterator, or operator== and != with another."""
+
+    def __init__(self, operador, outro):
+        gdb.xmethod.XMethodWorker.__init__(self)
+        self.operador = operador
+        self.outro = outro
+
+    def get_arg_types(self):
+        if self.outro is None:
+            return None
+        return gdb.lookup_type(self.outro).const().reference()
+
+    def get_result_type(self, _objecto, *_argumentos):
+        return _real() if self.operador == "operator*" else gdb.lookup_type("bool")
+
+    def __call__(self, iterador, *argumentos):
+        membro = self.operador + "()"
+        if self.outro is not None:
+            outro = argumentos[0]
+            if int(iterador["lista_associada"]) != int(outro["lista_associada"]):
+                raise gdb.GdbError(falha(
+                    membro, "lista_associada == outro_iterador.lista_associada"))
+            iguais = int(iterador["elo_do_item_referenciado"]) == \
+                int(outro["elo_do_item_referenciado"])
+            return gdb.Value(iguais if self.operador == "operator==" else not iguais)
+        if int(iterador["lista_associada"]) == 0:
+            raise gdb.GdbError(falha(membro, "cumpreInvariante()",
+                                     "null lista_associada"))
+        try:
+            lista = iterador["lista_associada"].dereference()
+            lista.fetch_lazy()
+        except gdb.MemoryError as erro:
+            raise gdb.GdbError(falha(membro, "cumpreInvariante()",
+                                     "unreadable lista_associada (%s)" % erro))
+        # Its checks ask the list for inicio() and fim(), which check the
+        # list's invariant first.
+        percurso = _invariante_da_lista(membro, lista)
+        elo = int(iterador["elo_do_item_referenciado"])
+        if elo == percurso.cadeia.elo_inicial:
+            raise gdb.GdbError(falha(membro, "*this != lista_associada->inicio()"))
+        if elo == percurso.cadeia.elo_final:
+            raise gdb.GdbError(falha(membro, "*this != lista_associada->fim()"))
+        if elo not in percurso.elos:
+            raise gdb.GdbError(falha(membro, "cumpreInvariante()",
+                                     "a link not in its list"))
+        return _item_de(elo, lista)
+
+
+_ITERADORES = ("ListaDeDouble::Iterador", "ListaDeDouble::IteradorConstante")
+
+
+class Metodos(gdb.xmethod.XMethodMatcher):
+    """The xmethods of the two classes and the iterators."""
+
+    def __init__(self):
+        gdb.xmethod.XMethodMatcher.__init__(self, "lista_e_pilha")
+        self.sem_argumentos = {
+            "ListaDeDouble": {
+                "comprimento": (_comprimento, _tipo("int")),
+                "estaVazia": (_lista_esta_vazia, _tipo("bool")),
+                "frente": (_extremo("frente()", True), _real),
+                "tras": (_extremo("tras()", False), _real),
+            },
+            "PilhaDeInt": {
+                "altura": (lambda p: gdb.Value(_pilha_valida("altura()", p)),
+                           _tipo("int")),
+                "estaVazia": (lambda p: gdb.Value(
+                    _pilha_valida("estaVazia()", p) == 0), _tipo("bool")),
+                "topo": (_topo, _real),
+            },
+        }
+        self.methods = [gdb.xmethod.XMethod(nome)
+                        for classe in self.sem_argumentos.values()
+                        for nome in classe]
+        self.methods += [gdb.xmethod.XMethod(operador)
+                         for operador in ("operator*", "operator==", "operator!=")]
+
+    def match(self, tipo, nome):
+        classe = tipo.strip_typedefs().unqualified().tag
+        if classe in self.sem_argumentos:
+            metodo = self.sem_argumentos[classe].get(nome)
+            if metodo is not None and self._ligado(nome):
+                return MetodoSemArgumentos(*metodo)
+            return None
+        if classe in _ITERADORES and self._ligado(nome):
+            if nome == "operator*":
+                return MetodoDeIterador(nome, None)
+            if nome in ("operator==", "operator!="):
+                # An Iterador compares with both kinds; an IteradorConstante
+                # with its own (and with an Iterador through the conversion).
+                outros = _ITERADORES if classe == _ITERADORES[0] else _ITERADORES[1:]
+                return [MetodoDeIterador(nome, outro) for outro in outros]
+        return None
+
+    def _ligado(self, nome):
+        return any(m.name == nome and m.enabled for m in self.methods)
 
 
 # For the objfile that carries this script, or for every objfile when it is
 # sourced; loading it again replaces the earlier registration.
 gdb.printing.register_pretty_printer(
     gdb.current_objfile(), impressores(), replace=True)
+gdb.xmethod.register_xmethod_matcher(gdb.current_objfile(), Metodos(), replace=True)

@@ -15,23 +15,47 @@
 #   }
 #
 # The same forms as the gdb printers (lista_e_pilha_gdb.py), the items as
-# children.  Every walk is bounded, and a damaged or not yet constructed
-# object is summarised as damaged, with its raw members, instead of hanging
-# or raising.
+# children, with the walk and checks of lista_e_pilha_comum.py, beside this
+# file.  A list is walked, and checked, only as far as lldb shows its
+# children (target.max-children-count), once per display.  A damaged or not
+# yet constructed object is summarised as its diagnosis, with its raw
+# members, and has no children, instead of hanging or raising.
+#
+# lldb has no xmethods: "expr lista.frente()" runs the program's own member,
+# its checks included, where the program contains it.
+
+import os
+import sys
 
 import lldb
 
-# The most links any walk follows.  Past it a chain is taken for damaged.
-LIMITE_DE_ELOS = 1000000
-CAPACIDADE_INICIAL = 32
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lista_e_pilha_comum import (  # noqa: E402
+    LIMITE_DE_ELOS, Cadeia, Danificado, Leitor, ListaDanificada, Percurso,
+    diagnostico, erro_da_pilha, membros_crus, posicao)
 
 
-class Danificado(Exception):
-    """What is wrong with an object that cannot be shown by its items."""
+class LeitorLldb(Leitor):
+    """The memory of the value's process."""
 
+    def __init__(self, valor, tipo_item):
+        self.processo = valor.GetProcess()
+        self.valor = valor
+        self.tipo_item = tipo_item
 
-class LongaDemais(Exception):
-    """A list whose count is past the links a walk follows."""
+    def ponteiro(self, endereco):
+        erro = lldb.SBError()
+        lido = self.processo.ReadPointerFromMemory(endereco, erro)
+        if not erro.Success():
+            raise Danificado("unreadable memory at 0x%x" % endereco)
+        return lido
+
+    def real(self, endereco):
+        erro = lldb.SBError()
+        self.processo.ReadMemory(endereco, self.tipo_item.GetByteSize(), erro)
+        if not erro.Success():
+            raise Danificado("unreadable memory at 0x%x" % endereco)
+        return endereco
 
 
 def _membro(valor, nome):
@@ -53,13 +77,13 @@ def _inteiro(valor, nome, com_sinal=False):
     return numero
 
 
-def _membros_crus(valor, nomes):
-    partes = []
+def _crus(valor, nomes):
+    pares = []
     for nome in nomes:
         membro = valor.GetChildMemberWithName(nome)
         texto = membro.GetValue() if membro.IsValid() else None
-        partes.append("%s = %s" % (nome, texto if texto is not None else "<unreadable>"))
-    return "{" + ", ".join(partes) + "}"
+        pares.append((nome, texto if texto is not None else "<unreadable>"))
+    return membros_crus(pares)
 
 
 def _nao_sintetico(valor):
@@ -75,74 +99,71 @@ def _campo(tipo, nome):
     raise Danificado("no type information for the field %s" % nome)
 
 
-def _elos_da_lista(lista):
-    """The addresses of the item links of lista, front to back, after
-    checking its whole chain as the list's invariant does."""
-    n = _inteiro(lista, "numero_de_itens", com_sinal=True)
-    inicial = _inteiro(lista, "elo_inicial")
-    final = _inteiro(lista, "elo_final")
-    if n < 0:
-        raise Danificado("negative numero_de_itens")
-    if n > LIMITE_DE_ELOS:
-        raise LongaDemais("too long to walk: over %d links" % LIMITE_DE_ELOS)
-    if inicial == 0 or final == 0:
-        raise Danificado("null sentinel")
+def _cadeia(lista):
+    """The chain of a ListaDeDouble value, and its link type.  Raises
+    Danificado."""
     tipo_elo = _membro(lista, "elo_inicial").GetType().GetPointeeType()
-    processo = lista.GetProcess()
-    deslocamento_anterior = _campo(tipo_elo, "anterior").GetOffsetInBytes()
-    deslocamento_seguinte = _campo(tipo_elo, "seguinte").GetOffsetInBytes()
+    item = _campo(tipo_elo, "item")
+    cadeia = Cadeia(
+        LeitorLldb(lista, item.GetType()),
+        _inteiro(lista, "numero_de_itens", com_sinal=True),
+        _inteiro(lista, "elo_inicial"), _inteiro(lista, "elo_final"),
+        _campo(tipo_elo, "anterior").GetOffsetInBytes(),
+        _campo(tipo_elo, "seguinte").GetOffsetInBytes(),
+        item.GetOffsetInBytes())
+    return cadeia, item.GetType()
 
-    def ponteiro(endereco):
-        erro = lldb.SBError()
-        lido = processo.ReadPointerFromMemory(endereco, erro)
-        if not erro.Success():
-            raise Danificado("unreadable memory at 0x%x" % endereco)
-        return lido
 
-    elos = []
-    vistos = {inicial}
-    anterior = inicial
-    elo = ponteiro(inicial + deslocamento_seguinte)
-    while len(elos) != n:
-        if elo == 0:
-            raise Danificado("null link after %d items" % len(elos))
-        if elo in vistos:
-            raise Danificado("a cycle after %d items" % len(elos))
-        vistos.add(elo)
-        if elo == final:
-            raise Danificado("elo_final after %d items, not %d" % (len(elos), n))
-        if ponteiro(elo + deslocamento_anterior) != anterior:
-            raise Danificado("broken back pointer at item %d" % (len(elos) + 1))
-        elos.append(elo)
-        anterior = elo
-        elo = ponteiro(elo + deslocamento_seguinte)
-    if elo != final:
-        raise Danificado("no elo_final after %d items (a cycle or a wrong count)" % n)
-    if ponteiro(final + deslocamento_anterior) != anterior:
-        raise Danificado("broken back pointer at elo_final")
-    return tipo_elo, elos
+def _limite(valor):
+    """How many children lldb shows: target.max-children-count."""
+    depurador = valor.GetTarget().GetDebugger()
+    texto = lldb.SBDebugger.GetInternalVariableValue(
+        "target.max-children-count", depurador.GetInstanceName())
+    try:
+        limite = int(texto.GetStringAtIndex(0))
+    except (TypeError, ValueError):
+        limite = 256
+    return LIMITE_DE_ELOS if limite <= 0 else min(limite, LIMITE_DE_ELOS)
+
+
+def _funcao(valor):
+    """The name of the value's frame's function, or None."""
+    quadro = valor.GetFrame()
+    return quadro.GetFunctionName() if quadro.IsValid() else None
+
+
+# The walk each list's children provider made at its last update, by the
+# list's address: its summary, computed in the same display, uses it.
+_percursos = {}
+
+
+def _percurso_da_lista(lista):
+    """(walk, None) or (None, what is wrong), walked to lldb's limit."""
+    try:
+        cadeia, _ = _cadeia(lista)
+        percurso = Percurso(cadeia).ate(_limite(lista))
+    except Danificado as erro:
+        return None, str(erro)
+    return (percurso, None) if percurso.erro is None else (None, percurso.erro)
 
 
 _MEMBROS_DA_LISTA = ("numero_de_itens", "elo_inicial", "elo_final")
 
 
-def _estado_da_lista(lista):
-    """(link type, item link addresses, None) or (None, [], what is wrong)."""
-    try:
-        tipo_elo, elos = _elos_da_lista(lista)
-        return tipo_elo, elos, None
-    except Danificado as erro:
-        return None, [], "damaged: %s" % erro
-    except LongaDemais as erro:
-        return None, [], str(erro)
-
-
 def resumo_da_lista(valor, _dicionario):
     lista = _nao_sintetico(valor)
-    _, elos, erro = _estado_da_lista(lista)
+    percurso, erro = None, None
+    if valor.IsSynthetic():
+        # Brings the children provider up to date, which walks the list.
+        valor.GetNumChildren()
+        percurso, erro = _percursos.get(lista.GetLoadAddress(), (None, None))
+    if percurso is None and erro is None:
+        percurso, erro = _percurso_da_lista(lista)
     if erro is not None:
-        return "ListaDeDouble (%s) %s" % (erro, _membros_crus(lista, _MEMBROS_DA_LISTA))
-    return "ListaDeDouble of length %d" % len(elos)
+        return "ListaDeDouble (%s) %s" % (
+            diagnostico(erro, _funcao(lista), "ListaDeDouble"),
+            _crus(lista, _MEMBROS_DA_LISTA))
+    return "ListaDeDouble of length %d" % percurso.cadeia.numero_de_itens
 
 
 class FilhosNumerados:
@@ -152,7 +173,6 @@ class FilhosNumerados:
     def __init__(self, valor, _dicionario):
         self.valor = valor
         self.quantos = 0
-        self.update()
 
     def num_children(self):
         return self.quantos
@@ -169,22 +189,30 @@ class FilhosNumerados:
         return self.item(indice)
 
     def has_children(self):
-        return True
+        # None for a damaged object or an empty container: no " {}" after
+        # its summary.
+        return self.quantos > 0
 
 
 class FilhosDaLista(FilhosNumerados):
-    """The items of a ListaDeDouble, [0] to [n - 1]."""
+    """The items of a ListaDeDouble, [0] to [n - 1], walked as they are
+    asked for."""
 
     def update(self):
-        self.tipo_elo, self.elos, _ = _estado_da_lista(self.valor)
-        self.quantos = len(self.elos)
+        self.percurso, erro = _percurso_da_lista(self.valor)
+        _percursos[self.valor.GetLoadAddress()] = (self.percurso, erro)
+        self.quantos = 0 if erro else self.percurso.cadeia.numero_de_itens
+        if self.quantos:
+            _, self.tipo_item = _cadeia(self.valor)
         return False
 
     def item(self, indice):
-        campo = _campo(self.tipo_elo, "item")
-        return self.valor.CreateValueFromAddress(
-            "[%d]" % indice, self.elos[indice] + campo.GetOffsetInBytes(),
-            campo.GetType())
+        # Walks on, with its checks, as far as the child asked for.
+        self.percurso.ate(indice + 1)
+        if indice >= len(self.percurso.elos):
+            return None
+        endereco = self.percurso.elos[indice] + self.percurso.cadeia.deslocamento_item
+        return self.valor.CreateValueFromAddress("[%d]" % indice, endereco, self.tipo_item)
 
 
 _MEMBROS_DO_ITERADOR = ("lista_associada", "elo_do_item_referenciado")
@@ -198,27 +226,27 @@ def _resumo_do_iterador(valor, nome):
         if lista_associada == 0:
             raise Danificado("null lista_associada")
         lista = _nao_sintetico(_membro(iterador, "lista_associada").Dereference())
-        if elo == _inteiro(lista, "elo_inicial"):
+        cadeia, _ = _cadeia(lista)
+        lugar, _ = posicao(cadeia, elo, _limite(iterador))
+        if lugar == "inicio":
             return "%s at inicio()" % nome
-        if elo == _inteiro(lista, "elo_final"):
+        if lugar == "fim":
             return "%s at fim()" % nome
-        tipo_elo, elos = _elos_da_lista(lista)
-        if elo not in elos:
-            raise Danificado("a link not in its list")
         item = _membro(iterador, "elo_do_item_referenciado").Dereference()
         texto = _membro(item, "item").GetValue()
-        return "%s at item %d of %d = %s" % (nome, elos.index(elo) + 1, len(elos), texto)
+        return "%s at item %d of %d = %s" % (nome, lugar, cadeia.numero_de_itens, texto)
     except Danificado as erro:
-        return "%s (damaged: %s) %s" % (nome, erro, _membros_crus(iterador, _MEMBROS_DO_ITERADOR))
-    except LongaDemais as erro:
-        return "%s (%s) %s" % (nome, erro, _membros_crus(iterador, _MEMBROS_DO_ITERADOR))
+        return "%s (%s) %s" % (
+            nome, diagnostico(str(erro), _funcao(iterador), "ListaDeDouble",
+                              isinstance(erro, ListaDanificada)),
+            _crus(iterador, _MEMBROS_DO_ITERADOR))
 
 
-def resumo_do_iterador(valor, dicionario):
+def resumo_do_iterador(valor, _dicionario):
     return _resumo_do_iterador(valor, "Iterador")
 
 
-def resumo_do_iterador_constante(valor, dicionario):
+def resumo_do_iterador_constante(valor, _dicionario):
     return _resumo_do_iterador(valor, "IteradorConstante")
 
 
@@ -245,44 +273,74 @@ class SemFilhos:
 
 
 _MEMBROS_DA_PILHA = ("capacidade_actual", "itens", "numero_de_itens")
+_capacidades_iniciais = {}
+
+
+def _capacidade_inicial(pilha):
+    """PilhaDeInt::capacidade_inicial, as the program holds it, or None."""
+    alvo = pilha.GetTarget()
+    chave = (alvo.GetExecutable().fullpath, pilha.GetTypeName())
+    if chave not in _capacidades_iniciais:
+        lido = None
+        variaveis = alvo.FindGlobalVariables("capacidade_inicial", 8)
+        for variavel in variaveis:
+            if variavel.GetName().endswith("PilhaDeInt::capacidade_inicial") or \
+                    variavel.GetName() == "capacidade_inicial":
+                erro = lldb.SBError()
+                numero = variavel.GetValueAsSigned(erro, 0)
+                if erro.Success():
+                    lido = numero
+                    break
+        if lido is None:
+            resultado = pilha.GetFrame().EvaluateExpression(
+                "PilhaDeInt::capacidade_inicial") if pilha.GetFrame().IsValid() \
+                else alvo.EvaluateExpression("PilhaDeInt::capacidade_inicial")
+            erro = lldb.SBError()
+            numero = resultado.GetValueAsSigned(erro, 0)
+            if resultado.GetError().Success() and erro.Success():
+                lido = numero
+        _capacidades_iniciais[chave] = lido
+    return _capacidades_iniciais[chave]
 
 
 def _estado_da_pilha(pilha):
-    """(height, capacity, None) or (0, 0, what is wrong)."""
+    """(height, None) or (0, what is wrong)."""
     try:
         capacidade = _inteiro(pilha, "capacidade_actual", com_sinal=True)
         altura = _inteiro(pilha, "numero_de_itens", com_sinal=True)
         itens = _inteiro(pilha, "itens")
-        if capacidade < CAPACIDADE_INICIAL:
-            raise Danificado("capacidade_actual below 32")
-        if not 0 <= altura <= capacidade:
-            raise Danificado("numero_de_itens outside 0 to capacidade_actual")
-        if itens == 0:
-            raise Danificado("null itens")
+        piso = _capacidade_inicial(pilha)
+        erro = erro_da_pilha(capacidade, altura, itens,
+                             capacidade if piso is None else piso)
+        if erro is not None:
+            raise Danificado(erro)
         if altura > 0:
             erro = lldb.SBError()
             tamanho = _membro(pilha, "itens").GetType().GetPointeeType().GetByteSize()
             pilha.GetProcess().ReadMemory(itens + (altura - 1) * tamanho, tamanho, erro)
             if not erro.Success():
                 raise Danificado("unreadable itens")
-        return altura, capacidade, None
+        return altura, None
     except Danificado as erro:
-        return 0, 0, "damaged: %s" % erro
+        return 0, str(erro)
 
 
 def resumo_da_pilha(valor, _dicionario):
     pilha = _nao_sintetico(valor)
-    altura, capacidade, erro = _estado_da_pilha(pilha)
+    altura, erro = _estado_da_pilha(pilha)
     if erro is not None:
-        return "PilhaDeInt (%s) %s" % (erro, _membros_crus(pilha, _MEMBROS_DA_PILHA))
-    return "PilhaDeInt of height %d, capacity %d" % (altura, capacidade)
+        return "PilhaDeInt (%s) %s" % (
+            diagnostico(erro, _funcao(pilha), "PilhaDeInt"),
+            _crus(pilha, _MEMBROS_DA_PILHA))
+    return "PilhaDeInt of height %d, capacity %d" % (
+        altura, _inteiro(pilha, "capacidade_actual", com_sinal=True))
 
 
 class FilhosDaPilha(FilhosNumerados):
     """The items of a PilhaDeInt, bottom [0] to top [n - 1]."""
 
     def update(self):
-        self.quantos, _, _ = _estado_da_pilha(self.valor)
+        self.quantos, _ = _estado_da_pilha(self.valor)
         return False
 
     def item(self, indice):

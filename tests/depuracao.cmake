@@ -9,6 +9,10 @@
 #               list and a stack as an array of children;
 #   gdb_source  the same as gdb_auto, with auto-load off and the README's
 #               "source" line;
+#   gdb_xmetodos  the members gdb answers from memory, and the errors of
+#               those whose checks would fail;
+#   gdb_edicao  a list inside one of its members, mid-edit;
+#   gdb_custo   printing a long list costs what is shown, not its length;
 #   lldb        lldb, with the README's "command script import" line;
 #   chamador    a broken precondition under gdb: in the backtrace, the first
 #               frame after the check's, outside the classes' files, is the
@@ -19,24 +23,57 @@
 #
 # Variables: MODO, FONTE (the source tree), TRABALHO, PREFIXO (the install),
 # COMPILADOR, FLAGS (the build's, separated by |), GERADOR, DEPURADOR (gdb or
-# lldb, for the modes that use one).
+# lldb, for the modes that use one); for a Windows build, TOOLCHAIN, SUFIXO
+# (.exe), EMULADOR (wine.sh) and GDBSERVER (gdbserver.exe), and DEPURADOR is
+# MinGW-w64's gdb.
 
 cmake_minimum_required(VERSION 3.25)
 
-set(programa "${TRABALHO}/construcao/programa")
+set(programa "${TRABALHO}/construcao/programa${SUFIXO}")
 string(REPLACE "|" ";" FLAGS "${FLAGS}")
 string(JOIN " " flags_cmake ${FLAGS})
 # LeakSanitizer cannot run under a debugger; the other checks can.
 set(ENV{ASAN_OPTIONS} "detect_leaks=0")
 
 # Runs the debugger with the given arguments; its output is in saida.
+# With GDBSERVER (a Windows build), the program runs under wine through
+# that gdbserver.exe, on a port of its own, and gdb's "run" is its
+# attaching to it and continuing.
 function(depura)
+  if(GDBSERVER)
+    string(MD5 porta "${TRABALHO}${MODO}")
+    string(SUBSTRING "${porta}" 0 4 porta)
+    math(EXPR porta "20000 + 0x${porta} % 30000")
+    set(registo "${TRABALHO}/gdbserver.${MODO}.log")
+    file(REMOVE "${registo}")
+    get_filename_component(pasta "${programa}" DIRECTORY)
+    get_filename_component(nome "${programa}" NAME)
+    execute_process(COMMAND sh -c "timeout 200 \"$0\" \"$1\" localhost:$2 \"$3\" >\"$4\" 2>&1 &"
+        "${EMULADOR}" "${GDBSERVER}" ${porta} "${nome}" "${registo}"
+      WORKING_DIRECTORY "${pasta}" COMMAND_ERROR_IS_FATAL ANY)
+    foreach(_ RANGE 600)
+      if(EXISTS "${registo}")
+        file(READ "${registo}" escuta)
+        if(escuta MATCHES "Listening on port")
+          break()
+        endif()
+      endif()
+      execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.1)
+    endforeach()
+    if(NOT escuta MATCHES "Listening on port")
+      message(FATAL_ERROR "gdbserver.exe did not start under wine in 60 s:\n${escuta}")
+    endif()
+    list(FIND ARGN "run" corre)
+    list(REMOVE_AT ARGN ${corre})
+    list(INSERT ARGN ${corre} "target remote localhost:${porta}" -ex continue)
+  endif()
+  # One variable for both streams: their lines in the order written.
   execute_process(COMMAND ${DEPURADOR} ${ARGN}
-    RESULT_VARIABLE estado OUTPUT_VARIABLE saida_ ERROR_VARIABLE erro_
+    RESULT_VARIABLE estado OUTPUT_VARIABLE saida_ ERROR_VARIABLE saida_
     TIMEOUT 120)
-  set(saida "${saida_}${erro_}" PARENT_SCOPE)
+  set(saida "${saida_}" PARENT_SCOPE)
   if(estado MATCHES "timeout|Process terminated")
-    message(FATAL_ERROR "${DEPURADOR} did not finish in 120 s:\n${saida_}${erro_}")
+    message(FATAL_ERROR "${DEPURADOR} did not finish in 120 s:\n${saida_}")
   endif()
 endfunction()
 
@@ -53,8 +90,11 @@ function(espera_por_ordem)
     math(EXPR posicao "${posicao} + ${comprimento}")
     string(SUBSTRING "${resto}" ${posicao} -1 resto)
   endforeach()
-  foreach(proibido "Python Exception" "Traceback" "error: ")
-    string(FIND "${saida}" "${proibido}" posicao)
+  # gdb reports an xmethod's error, a GdbError, as a Python exception of
+  # that class: that one is the error asked for, any other a fault.
+  string(REPLACE "Python Exception <class 'gdb.GdbError'>: " "" sem_erros_pedidos "${saida}")
+  foreach(proibido "Python Exception" "Traceback" "error: " "Invalid entry in")
+    string(FIND "${sem_erros_pedidos}" "${proibido}" posicao)
     if(NOT posicao EQUAL -1)
       message(FATAL_ERROR "'${proibido}' in the output of ${DEPURADOR}:\n${saida}")
     endif()
@@ -77,7 +117,7 @@ set(formas_gdb
   "= PilhaDeInt of height 40, capacity 64 = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39}\n"
   "= ListaDeDouble (damaged: elo_final after 3 items, not 7) {numero_de_itens = 7, elo_inicial = 0x"
   "= ListaDeDouble (damaged: a cycle after 3 items) {numero_de_itens = 1000000, elo_inicial = 0x"
-  "= Iterador (damaged: a cycle after 3 items) {lista_associada = 0x"
+  "= Iterador (its list is damaged: a cycle after 3 items) {lista_associada = 0x"
   "= ListaDeDouble (damaged: null link after 0 items) {numero_de_itens = 1000000, elo_inicial = 0x")
 
 # The gdb commands that print them: first, at the start of main, the
@@ -101,8 +141,12 @@ set(comandos_gdb
 
 if(MODO STREQUAL "construcao")
   file(REMOVE_RECURSE "${TRABALHO}/construcao")
+  set(cadeia)
+  if(TOOLCHAIN)
+    set(cadeia "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
+  endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -S "${FONTE}/tests/depuracao"
-      -B "${TRABALHO}/construcao" -G "${GERADOR}" -DCMAKE_BUILD_TYPE=Debug
+      -B "${TRABALHO}/construcao" -G "${GERADOR}" -DCMAKE_BUILD_TYPE=Debug ${cadeia}
       "-DCMAKE_CXX_COMPILER=${COMPILADOR}" "-DCMAKE_PREFIX_PATH=${PREFIXO}"
       "-DCMAKE_CXX_FLAGS=${flags_cmake}" "-DCMAKE_EXE_LINKER_FLAGS=${flags_cmake}"
     COMMAND_ERROR_IS_FATAL ANY)
@@ -128,6 +172,9 @@ elseif(MODO STREQUAL "gdb_mi")
     -ex "interpreter-exec mi \"-var-list-children --all-values v\""
     -ex "interpreter-exec mi \"-var-create p * pilha\""
     -ex "interpreter-exec mi \"-var-list-children --all-values p\""
+    -ex "set var danificada.numero_de_itens = 7"
+    -ex "interpreter-exec mi \"-var-create d * danificada\""
+    -ex "interpreter-exec mi \"-var-list-children --all-values d\""
     -ex kill "${programa}")
   # (No brackets in the texts: CMake's lists would take them for groups.)
   espera_por_ordem(
@@ -138,7 +185,106 @@ elseif(MODO STREQUAL "gdb_mi")
     "value=\"3.5\",type=\"double\"" "has_more=\"0\""
     "^done,name=\"p\",numchild=\"0\",value=\"{...}\",type=\"PilhaDeInt\""
     "^done,numchild=\"2\",displayhint=\"array\",children="
-    "value=\"7\",type=\"double\"" "value=\"8\",type=\"double\"")
+    "value=\"7\",type=\"double\"" "value=\"8\",type=\"double\""
+    # A damaged list: its diagnosis as its value, no array, no children.
+    "^done,name=\"d\",numchild=\"0\",value=\"ListaDeDouble (damaged: elo_final after 3 items, not 7) {numero_de_itens = 7, elo_inicial = 0x"
+    "type=\"ListaDeDouble\""
+    "^done,numchild=\"0\",has_more=\"0\"")
+  string(REGEX MATCH "name=\"d\"[^\n]*" criado "${saida}")
+  if(criado MATCHES "displayhint")
+    message(FATAL_ERROR "a damaged list must not be shown as an array:\n${criado}")
+  endif()
+
+elseif(MODO STREQUAL "gdb_xmetodos")
+  # The members answered from memory, also those the program never calls
+  # (tras, altura), and each broken precondition an error of gdb's that
+  # names the check; the program then runs on and ends normally.
+  set(xmetodos
+    "lista.comprimento()" "= 3"
+    "vazia.estaVazia()" "= true"
+    "lista.frente()" "= 1.5"
+    "lista.tras()" "= 3.5"
+    "pilha.altura()" "= 2"
+    "pilha.topo()" "= 8"
+    "pilha_vazia.estaVazia()" "= true"
+    "*primeiro" "= 1.5"
+    "*constante" "= 2.5"
+    "primeiro == ultimo" "= false"
+    "primeiro != ultimo" "= true"
+    "constante == constante_no_fim" "= false"
+    "vazia.frente()" "frente(): \"not estaVazia()\" does not hold"
+    "vazia.tras()" "tras(): \"not estaVazia()\" does not hold"
+    "pilha_vazia.topo()" "topo(): \"not estaVazia()\" does not hold"
+    "*no_inicio" "operator*(): \"*this != lista_associada->inicio()\" does not hold"
+    "*no_fim" "operator*(): \"*this != lista_associada->fim()\" does not hold"
+    "primeiro == de_outra" "operator==(): \"lista_associada == outro_iterador.lista_associada\" does not hold")
+  set(comandos)
+  set(esperados)
+  while(xmetodos)
+    list(POP_FRONT xmetodos expressao esperado)
+    list(APPEND comandos -ex "echo ${expressao}\\n" -ex "print ${expressao}")
+    list(APPEND esperados "${expressao}\n" "${esperado}")
+  endwhile()
+  depura(-batch -nx -iex "add-auto-load-safe-path ${programa}"
+    -ex "break para_aqui" -ex run -ex up ${comandos}
+    # A damaged list, and an iterator of a list that is gone.
+    -ex "set var danificada.numero_de_itens = 7" -ex "print danificada.comprimento()"
+    -ex "set var danificada.numero_de_itens = 3"
+    -ex "set var ultimo.lista_associada = (ListaDeDouble*)8" -ex "print *ultimo"
+    -ex "delete" -ex continue "${programa}")
+  espera_por_ordem(${esperados}
+    "comprimento(): \"cumpreInvariante()\" does not hold (elo_final after 3 items, not 7)"
+    "operator*(): \"cumpreInvariante()\" does not hold (unreadable"
+    "exited normally")
+
+elseif(MODO STREQUAL "gdb_edicao")
+  # Inside a member, between two steps of an edit, the invariant does not
+  # hold, and the list reads so, not as damaged.
+  file(STRINGS "${PREFIXO}/include/lista_e_pilha/lista_de_double_impl.hpp" linhas)
+  set(numero 0)
+  set(linha_da_edicao "")
+  foreach(linha IN LISTS linhas)
+    math(EXPR numero "${numero} + 1")
+    if(linha MATCHES "^ *elo_anterior->seguinte = novo_elo;$")
+      set(linha_da_edicao ${numero})
+      break()
+    endif()
+  endforeach()
+  if(NOT linha_da_edicao)
+    message(FATAL_ERROR "lista_de_double_impl.hpp no longer links a new link by "
+      "'elo_anterior->seguinte = novo_elo;': give this test another step of an edit")
+  endif()
+  depura(-batch -nx -iex "add-auto-load-safe-path ${programa}"
+    -ex "break lista_de_double_impl.hpp:${linha_da_edicao}" -ex run -ex "print *this"
+    -ex kill "${programa}")
+  espera_por_ordem(
+    "= ListaDeDouble (invariant not holding inside ListaDeDouble::poe, as during an edit: elo_final after 0 items, not 1) {numero_de_itens = 1")
+
+elseif(MODO STREQUAL "gdb_custo")
+  # Printing costs what it shows: 100,000 items under "print elements 10"
+  # take at most 5 times as long as 100 items, each the fastest of 15
+  # prints taken in turns, in one session.
+  file(WRITE "${TRABALHO}/custo.py" [[
+import time
+melhores = {"curta": float("inf"), "longa": float("inf")}
+for _ in range(15):
+    for nome in melhores:
+        inicio = time.perf_counter()
+        gdb.execute("print " + nome, to_string=True)
+        melhores[nome] = min(melhores[nome], time.perf_counter() - inicio)
+print("curta %.6f s, longa %.6f s, razao %.2f" % (
+    melhores["curta"], melhores["longa"], melhores["longa"] / melhores["curta"]))
+]])
+  depura(-batch -nx -iex "add-auto-load-safe-path ${programa}"
+    -ex "break para_aqui" -ex run -ex up -ex "set print elements 10"
+    -ex "print longa" -ex "source ${TRABALHO}/custo.py" -ex kill "${programa}")
+  espera_por_ordem("= ListaDeDouble of length 100000 = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9...}")
+  if(NOT saida MATCHES "razao ([0-9.]+)")
+    message(FATAL_ERROR "no ratio in the output of ${DEPURADOR}:\n${saida}")
+  endif()
+  if(CMAKE_MATCH_1 GREATER 5)
+    message(FATAL_ERROR "printing 100,000 items costs ${CMAKE_MATCH_1} times printing 100:\n${saida}")
+  endif()
 
 elseif(MODO STREQUAL "gdb_source")
   depura(-batch -nx -iex "set auto-load python-scripts off"
@@ -239,5 +385,5 @@ elseif(MODO MATCHES "^chamador")
   message(STATUS "the caller: ${primeiro_de_fora}\n${saida}")
 
 else()
-  message(FATAL_ERROR "MODO must be construcao, gdb_auto, gdb_mi, gdb_source, lldb, chamador or chamador_lldb")
+  message(FATAL_ERROR "MODO must be construcao, gdb_auto, gdb_mi, gdb_source, gdb_xmetodos, gdb_edicao, gdb_custo, lldb, chamador or chamador_lldb")
 endif()

@@ -70,3 +70,18 @@ com_opcoes(avisos incluidor_sem_ndebug_test.dir/incluidor_test.cpp.obj /UNDEBUG)
 configura(sanitizadores -DLISTA_PILHA_SANITIZADORES=ON)
 sem_opcoes_gcc(sanitizadores)
 com_opcoes(sanitizadores lista_de_double.dir/lista/lista_de_double.cpp.obj /W4 /fsanitize=address)
+
+# Every program that links the libraries carries Visual Studio's view of
+# the classes in its PDB: /NATVIS on its link line.
+foreach(programa teste_lista_de_double.exe teste_pilha_de_int.exe lista_de_double_test.exe
+    pilha_de_int_test.exe incluidor_com_ndebug_test.exe)
+  string(REGEX MATCH "[^\n]*/out:bin[/\\]${programa}[^\n]*" linha "${comandos}")
+  if(NOT linha)
+    message(FATAL_ERROR "natvis: no link of ${programa}")
+  endif()
+  string(FIND "${linha}" "/NATVIS:${FONTE}/debug/lista_e_pilha.natvis" posicao)
+  if(posicao EQUAL -1)
+    message(FATAL_ERROR "natvis: no /NATVIS:${FONTE}/debug/lista_e_pilha.natvis in the link of ${programa}:\n${linha}")
+  endif()
+endforeach()
+message(STATUS "natvis: on the link line of every program")

@@ -12,6 +12,16 @@
 void para_aqui();
 void para_aqui() {}
 
+// The list primeiro, primeiro + 1, ..., n items.
+ListaDeDouble listaDe(int primeiro, int n);
+ListaDeDouble listaDe(int const primeiro, int const n)
+{
+    ListaDeDouble lista;
+    for (int i = 0; i != n; ++i)
+        lista.poeAtras(primeiro + i);
+    return lista;
+}
+
 int main(int const argc, char const* const argv[])
 {
     ListaDeDouble vazia;
@@ -36,6 +46,17 @@ int main(int const argc, char const* const argv[])
     PilhaDeInt pilha_grande;
     for (int i = 0; i != 40; ++i)
         pilha_grande.poe(i);
+    ListaDeDouble::Iterador de_outra = vazia.fim();
+
+    // 100 and 100,000 items, for the cost of printing: the long one in
+    // parts of 100 moved in by transfereDe, each in time linear in the
+    // list, since poeAtras alone would take quadratic time.
+    ListaDeDouble curta = listaDe(0, 100);
+    ListaDeDouble longa;
+    for (int parte = 0; parte != 1000; ++parte) {
+        ListaDeDouble pedaco = listaDe(parte * 100, 100);
+        longa.transfereDe(pedaco);
+    }
 
     para_aqui();
 
@@ -45,5 +66,6 @@ int main(int const argc, char const* const argv[])
     (void)no_fim;
     (void)constante;
     (void)constante_no_fim;
+    (void)de_outra;
     return 0;
 }
