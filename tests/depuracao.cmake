@@ -12,6 +12,7 @@
 #   gdb_xmetodos  the members gdb answers from memory, and the errors of
 #               those whose checks would fail;
 #   gdb_edicao  a list inside one of its members, mid-edit;
+#   gdb_documento  doc/depuracao.md's gdb session, as written;
 #   gdb_custo   printing a long list costs what is shown, not its length;
 #   lldb        lldb, with the README's "command script import" line;
 #   chamador    a broken precondition under gdb: in the backtrace, the first
@@ -237,6 +238,33 @@ elseif(MODO STREQUAL "gdb_xmetodos")
     "operator*(): \"cumpreInvariante()\" does not hold (unreadable"
     "exited normally")
 
+elseif(MODO STREQUAL "gdb_documento")
+  # doc/depuracao.md's gdb session, run as written: its "(gdb) " lines are
+  # the commands, and every other line is what gdb must print, in order,
+  # "0x..." standing for any address.
+  file(READ "${FONTE}/doc/depuracao.md" documento)
+  string(FIND "${documento}" "<!-- sessao gdb -->\n```\n" inicio)
+  if(inicio EQUAL -1)
+    message(FATAL_ERROR "doc/depuracao.md has no gdb session (<!-- sessao gdb --> and a block)")
+  endif()
+  string(SUBSTRING "${documento}" ${inicio} -1 resto)
+  string(REGEX MATCH "```\n([^`]*)```" _ "${resto}")
+  string(REPLACE ";" "\\;" sessao "${CMAKE_MATCH_1}")
+  string(REPLACE "\n" ";" linhas "${sessao}")
+  set(comandos)
+  set(esperados)
+  foreach(linha IN LISTS linhas)
+    if(linha MATCHES "^\\(gdb\\) (.*)$")
+      list(APPEND comandos -ex "${CMAKE_MATCH_1}")
+    elseif(NOT linha STREQUAL "")
+      string(REPLACE "0x..." ";" partes "${linha}")
+      list(APPEND esperados ${partes})
+    endif()
+  endforeach()
+  depura(-batch -nx -iex "add-auto-load-safe-path ${programa}"
+    -ex "break para_aqui" -ex run -ex up ${comandos} -ex kill "${programa}")
+  espera_por_ordem(${esperados})
+
 elseif(MODO STREQUAL "gdb_edicao")
   # Inside a member, between two steps of an edit, the invariant does not
   # hold, and the list reads so, not as damaged.
@@ -385,5 +413,5 @@ elseif(MODO MATCHES "^chamador")
   message(STATUS "the caller: ${primeiro_de_fora}\n${saida}")
 
 else()
-  message(FATAL_ERROR "MODO must be construcao, gdb_auto, gdb_mi, gdb_source, gdb_xmetodos, gdb_edicao, gdb_custo, lldb, chamador or chamador_lldb")
+  message(FATAL_ERROR "MODO must be construcao, gdb_auto, gdb_mi, gdb_source, gdb_xmetodos, gdb_documento, gdb_edicao, gdb_custo, lldb, chamador or chamador_lldb")
 endif()
