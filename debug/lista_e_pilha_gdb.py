@@ -40,8 +40,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lista_e_pilha_comum import (  # noqa: E402
-    LIMITE_DE_ELOS, Cadeia, Danificado, Leitor, ListaDanificada, Percurso,
-    diagnostico, erro_da_pilha, falha, membros_crus, posicao)
+    LIMITE_DE_ELOS, Cadeia, Danificado, Desenho, Leitor, ListaDanificada,
+    Percurso, argumentos_de_desenha, corre_dot, diagnostico, erro_da_pilha,
+    escreve_desenho, falha, membros_crus, posicao)
 # <<< lista_e_pilha_comum
 
 
@@ -67,6 +68,9 @@ class LeitorGdb(Leitor):
             return valor
         except gdb.MemoryError:
             raise Danificado("unreadable memory at 0x%x" % endereco)
+
+    def valor_real(self, endereco):
+        return float(self.real(endereco))
 
 
 def _deslocamento(tipo, nome):
@@ -452,6 +456,93 @@ class Metodos(gdb.xmethod.XMethodMatcher):
     def _ligado(self, nome):
         return any(m.name == nome and m.enabled for m in self.methods)
 
+
+class Desenha(gdb.Command):
+    """Draws lists, their iterators and stacks, as Graphviz DOT.
+
+    desenha EXPRESSION...             prints the drawing
+    desenha -o FILE EXPRESSION...     writes it: DOT for FILE.dot, SVG or
+                                      PNG (by the extension) through dot
+
+A list shows its links from elo_inicial to elo_final, with each item's
+value and the seguinte and anterior pointers; a long one its first and last
+few links.  An iterator is an arrow, labelled with its expression, into the
+link it stands on, in the drawing of its list (drawn too when not named).
+A stack shows its array, the items from the bottom, its height and top.
+What is damaged is drawn as far as it can be read, and marked."""
+
+    def __init__(self):
+        gdb.Command.__init__(self, "desenha", gdb.COMMAND_DATA, gdb.COMPLETE_EXPRESSION)
+
+    def invoke(self, argumento, _do_terminal):
+        try:
+            ficheiro, expressoes = argumentos_de_desenha(gdb.string_to_argv(argumento))
+        except ValueError as erro:
+            raise gdb.GdbError("desenha: %s" % erro)
+        desenho = Desenho()
+        for expressao in expressoes:
+            try:
+                valor = gdb.parse_and_eval(expressao)
+            except gdb.error as erro:
+                raise gdb.GdbError("desenha: %s: %s" % (expressao, erro))
+            _desenha_valor(desenho, expressao, valor)
+        texto = desenho.dot()
+        if ficheiro is None:
+            gdb.write(texto)
+            return
+        try:
+            gdb.write(escreve_desenho(texto, ficheiro, corre_dot) + "\n")
+        except (OSError, RuntimeError) as erro:
+            raise gdb.GdbError("desenha: %s" % erro)
+
+
+def _desenha_valor(desenho, expressao, valor):
+    tipo = valor.type.strip_typedefs()
+    while tipo.code in (gdb.TYPE_CODE_PTR, gdb.TYPE_CODE_REF, gdb.TYPE_CODE_RVALUE_REF):
+        valor = valor.dereference() if tipo.code == gdb.TYPE_CODE_PTR else valor.referenced_value()
+        tipo = valor.type.strip_typedefs()
+    classe = tipo.unqualified().tag
+    if classe == "ListaDeDouble":
+        _desenha_lista(desenho, expressao, valor)
+    elif classe in _ITERADORES:
+        try:
+            lista = valor["lista_associada"]
+            elo = int(valor["elo_do_item_referenciado"])
+            if int(lista) == 0:
+                raise Danificado("null lista_associada")
+            _desenha_lista(desenho, "the list of " + expressao, lista.dereference())
+            desenho.iterador(expressao, int(lista), elo)
+        except (Danificado, gdb.MemoryError) as erro:
+            desenho.lista(expressao, None, None, "iterator: %s" % erro)
+    elif classe == "PilhaDeInt":
+        erro = _erro_da_pilha(valor)
+        if erro is not None:
+            desenho.pilha(expressao, 0, 0, None, erro)
+            return
+        itens = valor["itens"]
+        desenho.pilha(expressao, int(valor["capacidade_actual"]),
+                      int(valor["numero_de_itens"]), lambda k: _real_lido(itens, k))
+    else:
+        raise gdb.GdbError("desenha: %s is a %s, not a ListaDeDouble, one of its "
+                           "iterators or a PilhaDeInt" % (expressao, valor.type))
+
+
+def _real_lido(itens, k):
+    try:
+        return float(itens[k])
+    except gdb.MemoryError:
+        raise Danificado("unreadable item %d" % k)
+
+
+def _desenha_lista(desenho, rotulo, lista):
+    chave = int(lista.address) if lista.address is not None else None
+    try:
+        desenho.lista(rotulo, chave, _cadeia(lista))
+    except Danificado as erro:
+        desenho.lista(rotulo, chave, None, "damaged: %s" % erro)
+
+
+Desenha()
 
 # For the objfile that carries this script, or for every objfile when it is
 # sourced; loading it again replaces the earlier registration.

@@ -25,14 +25,17 @@
 # its checks included, where the program contains it.
 
 import os
+import shlex
+import struct
 import sys
 
 import lldb
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lista_e_pilha_comum import (  # noqa: E402
-    LIMITE_DE_ELOS, Cadeia, Danificado, Leitor, ListaDanificada, Percurso,
-    diagnostico, erro_da_pilha, membros_crus, posicao)
+    LIMITE_DE_ELOS, Cadeia, Danificado, Desenho, Leitor, ListaDanificada,
+    Percurso, argumentos_de_desenha, corre_dot, diagnostico, erro_da_pilha,
+    escreve_desenho, membros_crus, posicao)
 
 
 class LeitorLldb(Leitor):
@@ -51,11 +54,16 @@ class LeitorLldb(Leitor):
         return lido
 
     def real(self, endereco):
+        self.valor_real(endereco)
+        return endereco
+
+    def valor_real(self, endereco):
         erro = lldb.SBError()
-        self.processo.ReadMemory(endereco, self.tipo_item.GetByteSize(), erro)
+        lidos = self.processo.ReadMemory(endereco, self.tipo_item.GetByteSize(), erro)
         if not erro.Success():
             raise Danificado("unreadable memory at 0x%x" % endereco)
-        return endereco
+        ordem = "<" if self.processo.GetByteOrder() == lldb.eByteOrderLittle else ">"
+        return struct.unpack(ordem + "d", lidos)[0]
 
 
 def _membro(valor, nome):
@@ -350,6 +358,74 @@ class FilhosDaPilha(FilhosNumerados):
             "[%d]" % indice, itens.GetValueAsUnsigned() + indice * tipo.GetByteSize(), tipo)
 
 
+def desenha(depurador, argumento, _contexto, resultado, _dicionario):
+    """desenha [-o FILE] EXPRESSION...: lists, their iterators and stacks
+    as Graphviz DOT, printed or written to FILE (DOT for .dot, SVG or PNG
+    by the extension through dot).  See lista_e_pilha_gdb.py's desenha."""
+    try:
+        ficheiro, expressoes = argumentos_de_desenha(shlex.split(argumento))
+    except ValueError as erro:
+        resultado.SetError("desenha: %s" % erro)
+        return
+    quadro = depurador.GetSelectedTarget().GetProcess().GetSelectedThread().GetSelectedFrame()
+    desenho = Desenho()
+    for expressao in expressoes:
+        valor = quadro.GetValueForVariablePath(expressao)
+        if not valor.IsValid() or valor.GetError().Fail():
+            valor = quadro.EvaluateExpression(expressao)
+        if not valor.IsValid() or valor.GetError().Fail():
+            resultado.SetError("desenha: %s: %s" % (expressao, valor.GetError().GetCString()))
+            return
+        valor = _nao_sintetico(valor)
+        while valor.GetType().IsPointerType() or valor.GetType().IsReferenceType():
+            valor = _nao_sintetico(valor.Dereference())
+        classe = valor.GetType().GetUnqualifiedType().GetCanonicalType().GetName()
+        if classe == "ListaDeDouble":
+            _desenha_lista(desenho, expressao, valor)
+        elif classe in ("ListaDeDouble::Iterador", "ListaDeDouble::IteradorConstante"):
+            try:
+                lista_associada = _inteiro(valor, "lista_associada")
+                elo = _inteiro(valor, "elo_do_item_referenciado")
+                if lista_associada == 0:
+                    raise Danificado("null lista_associada")
+                lista = _nao_sintetico(_membro(valor, "lista_associada").Dereference())
+                _desenha_lista(desenho, "the list of " + expressao, lista)
+                desenho.iterador(expressao, lista_associada, elo)
+            except Danificado as erro:
+                desenho.lista(expressao, None, None, "iterator: %s" % erro)
+        elif classe == "PilhaDeInt":
+            altura, erro = _estado_da_pilha(valor)
+            if erro is not None:
+                desenho.pilha(expressao, 0, 0, None, erro)
+                continue
+            itens = _inteiro(valor, "itens")
+            tipo = _membro(valor, "itens").GetType().GetPointeeType()
+            leitor = LeitorLldb(valor, tipo)
+            desenho.pilha(expressao, _inteiro(valor, "capacidade_actual", com_sinal=True),
+                          altura, lambda k, i=itens, t=tipo.GetByteSize(), l=leitor:
+                          l.valor_real(i + k * t))
+        else:
+            resultado.SetError("desenha: %s is a %s, not a ListaDeDouble, one of its "
+                               "iterators or a PilhaDeInt" % (expressao, valor.GetTypeName()))
+            return
+    texto = desenho.dot()
+    if ficheiro is None:
+        resultado.AppendMessage(texto.rstrip("\n"))
+        return
+    try:
+        resultado.AppendMessage(escreve_desenho(texto, ficheiro, corre_dot))
+    except (OSError, RuntimeError) as erro:
+        resultado.SetError("desenha: %s" % erro)
+
+
+def _desenha_lista(desenho, rotulo, lista):
+    try:
+        cadeia, _ = _cadeia(lista)
+        desenho.lista(rotulo, lista.GetLoadAddress(), cadeia)
+    except Danificado as erro:
+        desenho.lista(rotulo, lista.GetLoadAddress(), None, "damaged: %s" % erro)
+
+
 def __lldb_init_module(depurador, _dicionario):
     modulo = __name__
     comandos = [
@@ -364,6 +440,7 @@ def __lldb_init_module(depurador, _dicionario):
         "type summary add -w lista_e_pilha -e -F %s.resumo_da_pilha PilhaDeInt",
         "type synthetic add -w lista_e_pilha -l %s.FilhosDaPilha PilhaDeInt",
         "type category enable lista_e_pilha",
+        "command script add -o -f %s.desenha desenha",
     ]
     for comando in comandos:
         depurador.HandleCommand(comando % modulo if "%s" in comando else comando)

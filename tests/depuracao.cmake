@@ -13,6 +13,8 @@
 #               those whose checks would fail;
 #   gdb_edicao  a list inside one of its members, mid-edit;
 #   gdb_documento  doc/depuracao.md's gdb session, as written;
+#   desenha_gdb, desenha_lldb  the desenha command's drawings, checked with
+#               Graphviz's dot (PONTO);
 #   gdb_custo   printing a long list costs what is shown, not its length;
 #   lldb        lldb, with the README's "command script import" line;
 #   chamador    a broken precondition under gdb: in the backtrace, the first
@@ -102,6 +104,30 @@ function(espera_por_ordem)
   endforeach()
   message(STATUS "${DEPURADOR}:\n${saida}")
 endfunction()
+
+# Debian's lldb looks for its own Python module where it is not
+# (`lldb -P` names a directory that does not exist): point it at the
+# module beside its own installation when that is so (the environment is
+# the whole script's).
+function(lldb_com_python)
+  execute_process(COMMAND ${DEPURADOR} -b -o "script import lldb.embedded_interpreter"
+    RESULT_VARIABLE estado OUTPUT_VARIABLE so ERROR_VARIABLE se TIMEOUT 60)
+  if(NOT estado STREQUAL "0" OR "${so}${se}" MATCHES "Error|error")
+    get_filename_component(real "${DEPURADOR}" REALPATH)
+    get_filename_component(raiz "${real}/../.." ABSOLUTE)
+    file(GLOB modulos "${raiz}/lib/python3*/dist-packages/lldb")
+    if(NOT modulos)
+      message(FATAL_ERROR "${DEPURADOR} cannot load its Python module, and none is under ${raiz}/lib")
+    endif()
+    list(GET modulos 0 modulo)
+    get_filename_component(pasta "${modulo}" DIRECTORY)
+    set(ENV{PYTHONPATH} "${pasta}")
+    message(STATUS "PYTHONPATH=${pasta}")
+  endif()
+endfunction()
+if(DEPURADOR MATCHES "lldb")
+  lldb_com_python()
+endif()
 
 # What the program's objects print as, in gdb.
 set(formas_gdb
@@ -265,6 +291,75 @@ elseif(MODO STREQUAL "gdb_documento")
     -ex "break para_aqui" -ex run -ex up ${comandos} -ex kill "${programa}")
   espera_por_ordem(${esperados})
 
+elseif(MODO MATCHES "^desenha_")
+  # The desenha command in batch mode: a list with iterators at inicio(),
+  # on an item and at fim(); an empty list and a stack; the list damaged
+  # by a garbage count, then by a cycle; and -o with .svg.  Each drawing
+  # must be DOT that Graphviz's dot (PONTO) takes, with the items in order
+  # and the iterators' labels.
+  set(pasta "${TRABALHO}/${MODO}")
+  file(REMOVE_RECURSE "${pasta}")
+  file(MAKE_DIRECTORY "${pasta}")
+  set(pedidos
+    "-o ${pasta}/lista.dot lista no_inicio primeiro no_fim"
+    "-o ${pasta}/vazia_e_pilha.dot vazia pilha"
+    "-o ${pasta}/iterador_so.dot constante"
+    "-o ${pasta}/lista.svg lista primeiro")
+  if(MODO STREQUAL "desenha_lldb")
+    set(prefixo -o)
+    list(TRANSFORM pedidos PREPEND "desenha ")
+    set(comandos)
+    foreach(pedido IN LISTS pedidos)
+      list(APPEND comandos -o "${pedido}")
+    endforeach()
+    depura(-b
+      -o "command script import ${PREFIXO}/share/lista_e_pilha/lista_e_pilha_lldb.py"
+      -o "b para_aqui" -o run -o "frame select 1" ${comandos}
+      -o "expr danificada.numero_de_itens = 7"
+      -o "desenha -o ${pasta}/contagem.dot danificada"
+      -o "expr danificada.numero_de_itens = 1000000"
+      -o "expr danificada.elo_final->anterior->seguinte = danificada.elo_inicial->seguinte"
+      -o "desenha -o ${pasta}/ciclo.dot danificada" -o kill "${programa}")
+  else()
+    list(TRANSFORM pedidos PREPEND "desenha ")
+    set(comandos)
+    foreach(pedido IN LISTS pedidos)
+      list(APPEND comandos -ex "${pedido}")
+    endforeach()
+    depura(-batch -nx -iex "add-auto-load-safe-path ${programa}"
+      -ex "break para_aqui" -ex run -ex up ${comandos}
+      -ex "set var danificada.numero_de_itens = 7"
+      -ex "desenha -o ${pasta}/contagem.dot danificada"
+      -ex "set var danificada.numero_de_itens = 1000000"
+      -ex "set var danificada.elo_final->anterior->seguinte = danificada.elo_inicial->seguinte"
+      -ex "desenha -o ${pasta}/ciclo.dot danificada" -ex kill "${programa}")
+  endif()
+  espera_por_ordem("desenha: wrote ${pasta}/lista.dot" "desenha: wrote ${pasta}/vazia_e_pilha.dot"
+    "desenha: wrote ${pasta}/iterador_so.dot" "desenha: wrote ${pasta}/lista.svg"
+    "desenha: wrote ${pasta}/contagem.dot" "desenha: wrote ${pasta}/ciclo.dot")
+  # Each drawing, as dot reads it, with what it must hold in this order.
+  set(desenhos
+    "lista|label=\"lista (ListaDeDouble)\"|elo_inicial|label=\"1.5\"|label=\"2.5\"|label=\"3.5\"|elo_final|label=\"no_inicio\"|label=\"primeiro\"|label=\"no_fim\""
+    "vazia_e_pilha|label=\"vazia (ListaDeDouble)\"|elo_inicial|elo_final|pilha (PilhaDeInt): altura() = 2, capacidade_actual = 32|30 empty slots|>8<|>7<|topo()"
+    "iterador_so|the list of constante (ListaDeDouble)|label=\"1.5\"|label=\"2.5\"|label=\"3.5\"|label=\"constante\""
+    "contagem|label=\"1.5\"|label=\"2.5\"|label=\"3.5\"|damaged: elo_final after 3 items, not 7"
+    "ciclo|label=\"1.5\"|label=\"2.5\"|label=\"3.5\"|damaged: a cycle after 3 items")
+  foreach(desenho IN LISTS desenhos)
+    string(REPLACE "|" ";" partes "${desenho}")
+    list(POP_FRONT partes nome)
+    execute_process(COMMAND "${PONTO}" -Tsvg -o "${pasta}/${nome}.dot.svg" "${pasta}/${nome}.dot"
+      RESULT_VARIABLE estado ERROR_VARIABLE erro)
+    file(READ "${pasta}/${nome}.dot" saida)
+    if(NOT estado STREQUAL "0")
+      message(FATAL_ERROR "dot refused ${nome}.dot: ${erro}\n${saida}")
+    endif()
+    espera_por_ordem(${partes})
+  endforeach()
+  file(READ "${pasta}/lista.svg" svg)
+  if(NOT svg MATCHES "<svg" OR NOT svg MATCHES ">primeiro<")
+    message(FATAL_ERROR "lista.svg is not the drawing as SVG:\n${svg}")
+  endif()
+
 elseif(MODO STREQUAL "gdb_edicao")
   # Inside a member, between two steps of an edit, the invariant does not
   # hold, and the list reads so, not as damaged.
@@ -321,23 +416,6 @@ elseif(MODO STREQUAL "gdb_source")
   espera_por_ordem("===" ${formas_gdb})
 
 elseif(MODO STREQUAL "lldb")
-  # Debian's lldb looks for its own Python module where it is not
-  # (`lldb -P` names a directory that does not exist): point it at the
-  # module beside its own installation when that is so.
-  execute_process(COMMAND ${DEPURADOR} -b -o "script import lldb.embedded_interpreter"
-    RESULT_VARIABLE estado OUTPUT_VARIABLE so ERROR_VARIABLE se TIMEOUT 60)
-  if(NOT estado STREQUAL "0" OR "${so}${se}" MATCHES "Error|error")
-    get_filename_component(real "${DEPURADOR}" REALPATH)
-    get_filename_component(raiz "${real}/../.." ABSOLUTE)
-    file(GLOB modulos "${raiz}/lib/python3*/dist-packages/lldb")
-    if(NOT modulos)
-      message(FATAL_ERROR "${DEPURADOR} cannot load its Python module, and none is under ${raiz}/lib")
-    endif()
-    list(GET modulos 0 modulo)
-    get_filename_component(pasta "${modulo}" DIRECTORY)
-    set(ENV{PYTHONPATH} "${pasta}")
-    message(STATUS "PYTHONPATH=${pasta}")
-  endif()
   depura(-b
     -o "command script import ${PREFIXO}/share/lista_e_pilha/lista_e_pilha_lldb.py"
     -o "b main" -o run
@@ -413,5 +491,5 @@ elseif(MODO MATCHES "^chamador")
   message(STATUS "the caller: ${primeiro_de_fora}\n${saida}")
 
 else()
-  message(FATAL_ERROR "MODO must be construcao, gdb_auto, gdb_mi, gdb_source, gdb_xmetodos, gdb_documento, gdb_edicao, gdb_custo, lldb, chamador or chamador_lldb")
+  message(FATAL_ERROR "MODO must be construcao, gdb_auto, gdb_mi, gdb_source, gdb_xmetodos, gdb_documento, desenha_gdb, desenha_lldb, gdb_edicao, gdb_custo, lldb, chamador or chamador_lldb")
 endif()
