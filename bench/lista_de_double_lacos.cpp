@@ -144,15 +144,16 @@ int main()
             }
             std::sort(tempos.begin(), tempos.end());
             double const tempo = tempos[tempos.size() / 2];
-            if (laco.tamanhos == colunas)
-                std::printf(" %s |", segundos(tempo).c_str());
-            else if (k == 0)
-                std::printf(" n = %d: %s |", n, segundos(tempo).c_str());
-            else
-                std::printf(" %d: %s |", n, segundos(tempo).c_str());
+            // A cell of a loop timed at other sizes than the columns' names
+            // its size.
+            std::string tamanho;
+            if (laco.tamanhos != colunas)
+                tamanho = (k == 0 ? "n = " : "") + std::to_string(n) + ": ";
+            std::printf(" %s%s |", tamanho.c_str(), segundos(tempo).c_str());
             std::fflush(stdout);
             char celula[64];
-            std::snprintf(celula, sizeof celula, " %.2f ns |",
+            std::snprintf(celula, sizeof celula, " %s%.2f ns |",
+                          tamanho.c_str(),
                           tempo / laco.valor_do_termo(n) * 1e9);
             por_visita += celula;
         }
