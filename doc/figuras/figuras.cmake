@@ -36,6 +36,8 @@ if(COMPARA)
 endif()
 
 file(MAKE_DIRECTORY "${SAIDA}" "${TRABALHO}")
+# LeakSanitizer cannot run under a debugger; the other checks can.
+set(ENV{ASAN_OPTIONS} "detect_leaks=0")
 
 execute_process(COMMAND "${GDB}" -batch -nx -iex "set auto-load python-scripts off"
     -x "${FONTE}/debug/lista_e_pilha_gdb.py"
