@@ -170,6 +170,21 @@ def impressor_de_lista(valor):
 _MEMBROS_DO_ITERADOR = ("lista_associada", "elo_do_item_referenciado")
 
 
+def _do_iterador(iterador):
+    """(its list, the address of its list, the address of its link).
+    Raises Danificado."""
+    try:
+        lista_associada = iterador["lista_associada"]
+        elo = int(iterador["elo_do_item_referenciado"])
+        if int(lista_associada) == 0:
+            raise Danificado("null lista_associada")
+        lista = lista_associada.dereference()
+        lista.fetch_lazy()
+        return lista, int(lista_associada), elo
+    except gdb.MemoryError as erro:
+        raise Danificado("unreadable lista_associada (%s)" % erro)
+
+
 class ImpressorDeIterador:
     """Iterador at item K of N = value, at inicio(), or at fim()."""
 
@@ -180,15 +195,9 @@ class ImpressorDeIterador:
     def to_string(self):
         valor, nome = self.valor, self.nome
         try:
-            try:
-                lista = valor["lista_associada"]
-                elo = int(valor["elo_do_item_referenciado"])
-                if int(lista) == 0:
-                    raise Danificado("null lista_associada")
-                cadeia = _cadeia(lista.dereference())
-            except gdb.MemoryError as erro:
-                raise Danificado("unreadable memory (%s)" % erro)
-            lugar, percurso = posicao(cadeia, elo, _limite())
+            lista, _, elo = _do_iterador(valor)
+            cadeia = _cadeia(lista)
+            lugar, _ = posicao(cadeia, elo, _limite())
             if lugar == "inicio":
                 return "%s at inicio()" % nome
             if lugar == "fim":
@@ -384,19 +393,13 @@ class MetodoDeIterador(gdb.xmethod.XMethodWorker):
             iguais = int(iterador["elo_do_item_referenciado"]) == \
                 int(outro["elo_do_item_referenciado"])
             return gdb.Value(iguais if self.operador == "operator==" else not iguais)
-        if int(iterador["lista_associada"]) == 0:
-            raise gdb.GdbError(falha(membro, "cumpreInvariante()",
-                                     "null lista_associada"))
         try:
-            lista = iterador["lista_associada"].dereference()
-            lista.fetch_lazy()
-        except gdb.MemoryError as erro:
-            raise gdb.GdbError(falha(membro, "cumpreInvariante()",
-                                     "unreadable lista_associada (%s)" % erro))
+            lista, _, elo = _do_iterador(iterador)
+        except Danificado as erro:
+            raise gdb.GdbError(falha(membro, "cumpreInvariante()", str(erro)))
         # Its checks ask the list for inicio() and fim(), which check the
         # list's invariant first.
         percurso = _invariante_da_lista(membro, lista)
-        elo = int(iterador["elo_do_item_referenciado"])
         if elo == percurso.cadeia.elo_inicial:
             raise gdb.GdbError(falha(membro, "*this != lista_associada->inicio()"))
         if elo == percurso.cadeia.elo_final:
@@ -506,13 +509,10 @@ def _desenha_valor(desenho, expressao, valor):
         _desenha_lista(desenho, expressao, valor)
     elif classe in _ITERADORES:
         try:
-            lista = valor["lista_associada"]
-            elo = int(valor["elo_do_item_referenciado"])
-            if int(lista) == 0:
-                raise Danificado("null lista_associada")
-            _desenha_lista(desenho, "the list of " + expressao, lista.dereference())
-            desenho.iterador(expressao, int(lista), elo)
-        except (Danificado, gdb.MemoryError) as erro:
+            lista, endereco, elo = _do_iterador(valor)
+            _desenha_lista(desenho, "the list of " + expressao, lista)
+            desenho.iterador(expressao, endereco, elo)
+        except Danificado as erro:
             desenho.lista(expressao, None, None, "iterator: %s" % erro)
     elif classe == "PilhaDeInt":
         erro = _erro_da_pilha(valor)

@@ -226,14 +226,21 @@ class FilhosDaLista(FilhosNumerados):
 _MEMBROS_DO_ITERADOR = ("lista_associada", "elo_do_item_referenciado")
 
 
+def _do_iterador(iterador):
+    """(its list, the address of its list, the address of its link).
+    Raises Danificado."""
+    lista_associada = _inteiro(iterador, "lista_associada")
+    elo = _inteiro(iterador, "elo_do_item_referenciado")
+    if lista_associada == 0:
+        raise Danificado("null lista_associada")
+    lista = _nao_sintetico(_membro(iterador, "lista_associada").Dereference())
+    return lista, lista_associada, elo
+
+
 def _resumo_do_iterador(valor, nome):
     iterador = _nao_sintetico(valor)
     try:
-        lista_associada = _inteiro(iterador, "lista_associada")
-        elo = _inteiro(iterador, "elo_do_item_referenciado")
-        if lista_associada == 0:
-            raise Danificado("null lista_associada")
-        lista = _nao_sintetico(_membro(iterador, "lista_associada").Dereference())
+        lista, _, elo = _do_iterador(iterador)
         cadeia, _ = _cadeia(lista)
         lugar, _ = posicao(cadeia, elo, _limite(iterador))
         if lugar == "inicio":
@@ -384,13 +391,9 @@ def desenha(depurador, argumento, _contexto, resultado, _dicionario):
             _desenha_lista(desenho, expressao, valor)
         elif classe in ("ListaDeDouble::Iterador", "ListaDeDouble::IteradorConstante"):
             try:
-                lista_associada = _inteiro(valor, "lista_associada")
-                elo = _inteiro(valor, "elo_do_item_referenciado")
-                if lista_associada == 0:
-                    raise Danificado("null lista_associada")
-                lista = _nao_sintetico(_membro(valor, "lista_associada").Dereference())
+                lista, endereco, elo = _do_iterador(valor)
                 _desenha_lista(desenho, "the list of " + expressao, lista)
-                desenho.iterador(expressao, lista_associada, elo)
+                desenho.iterador(expressao, endereco, elo)
             except Danificado as erro:
                 desenho.lista(expressao, None, None, "iterator: %s" % erro)
         elif classe == "PilhaDeInt":

@@ -80,6 +80,21 @@ function(depura)
   endif()
 endfunction()
 
+# The number of the first line of ficheiro that matches forma, in the
+# variable named resultado (empty if none does).
+function(linha_que_diz ficheiro forma resultado)
+  file(STRINGS "${ficheiro}" linhas)
+  set(numero 0)
+  foreach(linha IN LISTS linhas)
+    math(EXPR numero "${numero} + 1")
+    if(linha MATCHES "${forma}")
+      set(${resultado} ${numero} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${resultado} "" PARENT_SCOPE)
+endfunction()
+
 # Each of the given texts must stand in saida, in this order.
 function(espera_por_ordem)
   set(resto "${saida}")
@@ -332,7 +347,11 @@ elseif(MODO MATCHES "^desenha_")
       -ex "desenha -o ${pasta}/contagem.dot danificada"
       -ex "set var danificada.numero_de_itens = 1000000"
       -ex "set var danificada.elo_final->anterior->seguinte = danificada.elo_inicial->seguinte"
-      -ex "desenha -o ${pasta}/ciclo.dot danificada" -ex kill "${programa}")
+      -ex "desenha -o ${pasta}/ciclo.dot danificada"
+      # Without Graphviz's dot, the DOT goes beside the file asked for.
+      -ex "python import os" -ex "python os.environ['PATH'] = '${pasta}'"
+      -ex "desenha -o ${pasta}/sem_dot.svg lista" -ex kill "${programa}")
+    espera_por_ordem("desenha: Graphviz's dot was not found (Debian: graphviz); wrote ${pasta}/sem_dot.dot instead")
   endif()
   espera_por_ordem("desenha: wrote ${pasta}/lista.dot" "desenha: wrote ${pasta}/vazia_e_pilha.dot"
     "desenha: wrote ${pasta}/iterador_so.dot" "desenha: wrote ${pasta}/lista.svg"
@@ -363,16 +382,8 @@ elseif(MODO MATCHES "^desenha_")
 elseif(MODO STREQUAL "gdb_edicao")
   # Inside a member, between two steps of an edit, the invariant does not
   # hold, and the list reads so, not as damaged.
-  file(STRINGS "${PREFIXO}/include/lista_e_pilha/lista_de_double_impl.hpp" linhas)
-  set(numero 0)
-  set(linha_da_edicao "")
-  foreach(linha IN LISTS linhas)
-    math(EXPR numero "${numero} + 1")
-    if(linha MATCHES "^ *elo_anterior->seguinte = novo_elo;$")
-      set(linha_da_edicao ${numero})
-      break()
-    endif()
-  endforeach()
+  linha_que_diz("${PREFIXO}/include/lista_e_pilha/lista_de_double_impl.hpp"
+    "^ *elo_anterior->seguinte = novo_elo;$" linha_da_edicao)
   if(NOT linha_da_edicao)
     message(FATAL_ERROR "lista_de_double_impl.hpp no longer links a new link by "
       "'elo_anterior->seguinte = novo_elo;': give this test another step of an edit")
@@ -444,6 +455,10 @@ elseif(MODO STREQUAL "lldb")
     "(ListaDeDouble) danificada = ListaDeDouble (damaged: elo_final after 3 items, not 7) {numero_de_itens = 7, elo_inicial = 0x"
     "(ListaDeDouble) danificada = ListaDeDouble (damaged: a cycle after 3 items) {numero_de_itens = 1000000, elo_inicial = 0x"
     "(ListaDeDouble) danificada = ListaDeDouble (damaged: null link after 0 items) {numero_de_itens = 1000000, elo_inicial = 0x")
+  # A damaged object has no children: nothing after its summary.
+  if(saida MATCHES "} {}")
+    message(FATAL_ERROR "a stray {} after a summary:\n${saida}")
+  endif()
 
 elseif(MODO MATCHES "^chamador")
   # The README's two commands, with gdb and with lldb.
@@ -456,15 +471,8 @@ elseif(MODO MATCHES "^chamador")
     set(forma_do_quadro "\n#[0-9]+ [^\n]* at [^\n]*:[0-9]+")
     set(forma_do_sitio " at ([^\n]*):([0-9]+)$")
   endif()
-  file(STRINGS "${FONTE}/tests/depuracao/programa.cpp" linhas)
-  set(numero 0)
-  set(linha_do_chamador "")
-  foreach(linha IN LISTS linhas)
-    math(EXPR numero "${numero} + 1")
-    if(linha MATCHES "// the caller's broken call$")
-      set(linha_do_chamador ${numero})
-    endif()
-  endforeach()
+  linha_que_diz("${FONTE}/tests/depuracao/programa.cpp" "// the caller's broken call$"
+    linha_do_chamador)
   # The frames, in order, with the file and line each stands at.
   string(REGEX MATCHALL "${forma_do_quadro}" quadros "${saida}")
   # Inside out: the C library's frames, the check's frame in the classes'
