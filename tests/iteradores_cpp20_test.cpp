@@ -34,8 +34,9 @@ TEST(IteradoresCpp20, OsAlgoritmosClassicosAceitamNos)
 }
 
 // A counted range needs no sentinel of the iterator's own: the std::ranges
-// algorithms take it, in libstdc++ (libc++ 14 has none of them).
-#if defined(__cpp_lib_ranges) and not defined(_LIBCPP_VERSION)
+// algorithms take it, with g++ (libc++ 14 has none of them, and clang++ 14
+// does not satisfy libstdc++'s constraints on it).
+#if defined(__cpp_lib_ranges) and defined(__GNUC__) and not defined(__clang__)
 TEST(IteradoresCpp20, UmIntervaloContadoServeAosAlgoritmosDeRanges)
 {
     ListaDeDouble lista = listaCom({1.0, 2.0, 1.0, 3.0});
