@@ -247,7 +247,7 @@ class Desenho:
 
     def lista(self, rotulo, chave, cadeia, erro=None):
         for indice, (_, outra, _, _) in enumerate(self.listas):
-            if outra == chave:
+            if chave is not None and outra == chave:
                 # Named after an iterator brought it in: the name wins.
                 if self.listas[indice][0].startswith("the list of "):
                     self.listas[indice] = (rotulo, chave, cadeia, erro)
@@ -441,6 +441,44 @@ class Desenho:
             linhas.append("    %s -> %s:topo:w [color=blue4, penwidth=1.5];" % (topo, tabela))
         linhas.append("  }")
         return linhas
+
+
+ITERADORES = ("ListaDeDouble::Iterador", "ListaDeDouble::IteradorConstante")
+
+
+def desenha_objeto(desenho, expressao, classe, valor, depurador):
+    """Adds to desenho the object valor of classe, named by expressao;
+    False when classe is none of the classes drawn.  depurador reads it:
+    cadeia(list) gives (the list's address, its Cadeia); do_iterador(it)
+    gives (its list, the list's address, its link's address); pilha(stack)
+    gives (capacity, height, a function of k giving item k).  Each raises
+    Danificado for what cannot be read."""
+    def lista(rotulo, objeto):
+        chave = None
+        try:
+            chave, cadeia = depurador.cadeia(objeto)
+            desenho.lista(rotulo, chave, cadeia)
+        except Danificado as erro:
+            desenho.lista(rotulo, chave, None, "damaged: %s" % erro)
+
+    if classe == "ListaDeDouble":
+        lista(expressao, valor)
+    elif classe in ITERADORES:
+        try:
+            sua_lista, chave, elo = depurador.do_iterador(valor)
+        except Danificado as erro:
+            desenho.lista(expressao, None, None, "iterator: %s" % erro)
+            return True
+        lista("the list of " + expressao, sua_lista)
+        desenho.iterador(expressao, chave, elo)
+    elif classe == "PilhaDeInt":
+        try:
+            desenho.pilha(expressao, *depurador.pilha(valor))
+        except Danificado as erro:
+            desenho.pilha(expressao, 0, 0, None, str(erro))
+    else:
+        return False
+    return True
 
 
 def escreve_desenho(texto, ficheiro, correr_dot):

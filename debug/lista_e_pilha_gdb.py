@@ -40,9 +40,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lista_e_pilha_comum import (  # noqa: E402
-    LIMITE_DE_ELOS, Cadeia, Danificado, Desenho, Leitor, ListaDanificada,
-    Percurso, argumentos_de_desenha, corre_dot, diagnostico, erro_da_pilha,
-    escreve_desenho, falha, membros_crus, posicao)
+    ITERADORES, LIMITE_DE_ELOS, Cadeia, Danificado, Desenho, Leitor,
+    ListaDanificada, Percurso, argumentos_de_desenha, corre_dot,
+    desenha_objeto, diagnostico, erro_da_pilha, escreve_desenho, falha,
+    membros_crus, posicao)
 # <<< lista_e_pilha_comum
 
 
@@ -410,9 +411,6 @@ class MetodoDeIterador(gdb.xmethod.XMethodWorker):
         return _item_de(elo, lista)
 
 
-_ITERADORES = ("ListaDeDouble::Iterador", "ListaDeDouble::IteradorConstante")
-
-
 class Metodos(gdb.xmethod.XMethodMatcher):
     """The xmethods of the two classes and the iterators."""
 
@@ -446,13 +444,13 @@ class Metodos(gdb.xmethod.XMethodMatcher):
             if metodo is not None and self._ligado(nome):
                 return MetodoSemArgumentos(*metodo)
             return None
-        if classe in _ITERADORES and self._ligado(nome):
+        if classe in ITERADORES and self._ligado(nome):
             if nome == "operator*":
                 return MetodoDeIterador(nome, None)
             if nome in ("operator==", "operator!="):
                 # An Iterador compares with both kinds; an IteradorConstante
                 # with its own (and with an Iterador through the conversion).
-                outros = _ITERADORES if classe == _ITERADORES[0] else _ITERADORES[1:]
+                outros = ITERADORES if classe == ITERADORES[0] else ITERADORES[1:]
                 return [MetodoDeIterador(nome, outro) for outro in outros]
         return None
 
@@ -499,47 +497,39 @@ What is damaged is drawn as far as it can be read, and marked."""
             raise gdb.GdbError("desenha: %s" % erro)
 
 
+class LeituraGdb:
+    """What desenha reads of the objects, through gdb."""
+
+    @staticmethod
+    def cadeia(lista):
+        endereco = int(lista.address) if lista.address is not None else None
+        return endereco, _cadeia(lista)
+
+    do_iterador = staticmethod(_do_iterador)
+
+    @staticmethod
+    def pilha(pilha):
+        erro = _erro_da_pilha(pilha)
+        if erro is not None:
+            raise Danificado(erro)
+        itens = pilha["itens"]
+
+        def item(k):
+            try:
+                return float(itens[k])
+            except gdb.MemoryError:
+                raise Danificado("unreadable item %d" % k)
+        return int(pilha["capacidade_actual"]), int(pilha["numero_de_itens"]), item
+
+
 def _desenha_valor(desenho, expressao, valor):
     tipo = valor.type.strip_typedefs()
     while tipo.code in (gdb.TYPE_CODE_PTR, gdb.TYPE_CODE_REF, gdb.TYPE_CODE_RVALUE_REF):
         valor = valor.dereference() if tipo.code == gdb.TYPE_CODE_PTR else valor.referenced_value()
         tipo = valor.type.strip_typedefs()
-    classe = tipo.unqualified().tag
-    if classe == "ListaDeDouble":
-        _desenha_lista(desenho, expressao, valor)
-    elif classe in _ITERADORES:
-        try:
-            lista, endereco, elo = _do_iterador(valor)
-            _desenha_lista(desenho, "the list of " + expressao, lista)
-            desenho.iterador(expressao, endereco, elo)
-        except Danificado as erro:
-            desenho.lista(expressao, None, None, "iterator: %s" % erro)
-    elif classe == "PilhaDeInt":
-        erro = _erro_da_pilha(valor)
-        if erro is not None:
-            desenho.pilha(expressao, 0, 0, None, erro)
-            return
-        itens = valor["itens"]
-        desenho.pilha(expressao, int(valor["capacidade_actual"]),
-                      int(valor["numero_de_itens"]), lambda k: _real_lido(itens, k))
-    else:
+    if not desenha_objeto(desenho, expressao, tipo.unqualified().tag, valor, LeituraGdb):
         raise gdb.GdbError("desenha: %s is a %s, not a ListaDeDouble, one of its "
                            "iterators or a PilhaDeInt" % (expressao, valor.type))
-
-
-def _real_lido(itens, k):
-    try:
-        return float(itens[k])
-    except gdb.MemoryError:
-        raise Danificado("unreadable item %d" % k)
-
-
-def _desenha_lista(desenho, rotulo, lista):
-    chave = int(lista.address) if lista.address is not None else None
-    try:
-        desenho.lista(rotulo, chave, _cadeia(lista))
-    except Danificado as erro:
-        desenho.lista(rotulo, chave, None, "damaged: %s" % erro)
 
 
 Desenha()

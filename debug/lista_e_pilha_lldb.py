@@ -34,8 +34,8 @@ import lldb
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lista_e_pilha_comum import (  # noqa: E402
     LIMITE_DE_ELOS, Cadeia, Danificado, Desenho, Leitor, ListaDanificada,
-    Percurso, argumentos_de_desenha, corre_dot, diagnostico, erro_da_pilha,
-    escreve_desenho, membros_crus, posicao)
+    Percurso, argumentos_de_desenha, corre_dot, desenha_objeto, diagnostico,
+    erro_da_pilha, escreve_desenho, membros_crus, posicao)
 
 
 class LeitorLldb(Leitor):
@@ -365,6 +365,28 @@ class FilhosDaPilha(FilhosNumerados):
             "[%d]" % indice, itens.GetValueAsUnsigned() + indice * tipo.GetByteSize(), tipo)
 
 
+class LeituraLldb:
+    """What desenha reads of the objects, through lldb."""
+
+    @staticmethod
+    def cadeia(lista):
+        cadeia, _ = _cadeia(lista)
+        return lista.GetLoadAddress(), cadeia
+
+    do_iterador = staticmethod(_do_iterador)
+
+    @staticmethod
+    def pilha(pilha):
+        altura, erro = _estado_da_pilha(pilha)
+        if erro is not None:
+            raise Danificado(erro)
+        itens = _inteiro(pilha, "itens")
+        tipo = _membro(pilha, "itens").GetType().GetPointeeType()
+        leitor = LeitorLldb(pilha, tipo)
+        return (_inteiro(pilha, "capacidade_actual", com_sinal=True), altura,
+                lambda k: leitor.valor_real(itens + k * tipo.GetByteSize()))
+
+
 def desenha(depurador, argumento, _contexto, resultado, _dicionario):
     """desenha [-o FILE] EXPRESSION...: lists, their iterators and stacks
     as Graphviz DOT, printed or written to FILE (DOT for .dot, SVG or PNG
@@ -387,27 +409,7 @@ def desenha(depurador, argumento, _contexto, resultado, _dicionario):
         while valor.GetType().IsPointerType() or valor.GetType().IsReferenceType():
             valor = _nao_sintetico(valor.Dereference())
         classe = valor.GetType().GetUnqualifiedType().GetCanonicalType().GetName()
-        if classe == "ListaDeDouble":
-            _desenha_lista(desenho, expressao, valor)
-        elif classe in ("ListaDeDouble::Iterador", "ListaDeDouble::IteradorConstante"):
-            try:
-                lista, endereco, elo = _do_iterador(valor)
-                _desenha_lista(desenho, "the list of " + expressao, lista)
-                desenho.iterador(expressao, endereco, elo)
-            except Danificado as erro:
-                desenho.lista(expressao, None, None, "iterator: %s" % erro)
-        elif classe == "PilhaDeInt":
-            altura, erro = _estado_da_pilha(valor)
-            if erro is not None:
-                desenho.pilha(expressao, 0, 0, None, erro)
-                continue
-            itens = _inteiro(valor, "itens")
-            tipo = _membro(valor, "itens").GetType().GetPointeeType()
-            leitor = LeitorLldb(valor, tipo)
-            desenho.pilha(expressao, _inteiro(valor, "capacidade_actual", com_sinal=True),
-                          altura, lambda k, i=itens, t=tipo.GetByteSize(), l=leitor:
-                          l.valor_real(i + k * t))
-        else:
+        if not desenha_objeto(desenho, expressao, classe, valor, LeituraLldb):
             resultado.SetError("desenha: %s is a %s, not a ListaDeDouble, one of its "
                                "iterators or a PilhaDeInt" % (expressao, valor.GetTypeName()))
             return
@@ -419,14 +421,6 @@ def desenha(depurador, argumento, _contexto, resultado, _dicionario):
         resultado.AppendMessage(escreve_desenho(texto, ficheiro, corre_dot))
     except (OSError, RuntimeError) as erro:
         resultado.SetError("desenha: %s" % erro)
-
-
-def _desenha_lista(desenho, rotulo, lista):
-    try:
-        cadeia, _ = _cadeia(lista)
-        desenho.lista(rotulo, lista.GetLoadAddress(), cadeia)
-    except Danificado as erro:
-        desenho.lista(rotulo, lista.GetLoadAddress(), None, "damaged: %s" % erro)
 
 
 def __lldb_init_module(depurador, _dicionario):
