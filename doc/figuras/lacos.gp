@@ -1,6 +1,6 @@
 # Link visits of the loops over a list against n, on log-log axes, from
 # lacos.dat.  gnuplot -e "dados='lacos.dat'; saida='lacos.svg'" lacos.gp
-set terminal svg size 760,460 dynamic font "Helvetica,13" background rgb "white"
+set terminal svg size 760,460 fixed font "Helvetica,13" background rgb "white"
 set output saida
 set encoding utf8
 set logscale xy

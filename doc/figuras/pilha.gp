@@ -1,6 +1,6 @@
 # A stack's height and capacity over 200 pushes and 200 removals, from
 # pilha.dat.  gnuplot -e "dados='pilha.dat'; saida='pilha.svg'" pilha.gp
-set terminal svg size 760,440 dynamic font "Helvetica,13" background rgb "white"
+set terminal svg size 760,440 fixed font "Helvetica,13" background rgb "white"
 set output saida
 set encoding utf8
 set xlabel "operation: 200 pushes (poe), then 200 removals (tiraItem)"
