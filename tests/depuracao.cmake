@@ -427,6 +427,20 @@ elseif(MODO STREQUAL "gdb_source")
   espera_por_ordem("===" ${formas_gdb})
 
 elseif(MODO STREQUAL "lldb")
+  file(WRITE "${TRABALHO}/conta_percursos.py" [[
+# Counts the walks of a list the lldb script makes.
+import lista_e_pilha_lldb as formatadores
+original = formatadores._percurso_da_lista
+feitos = [0]
+
+
+def contado(lista):
+    feitos[0] += 1
+    return original(lista)
+
+
+formatadores._percurso_da_lista = contado
+]])
   depura(-b
     -o "command script import ${PREFIXO}/share/lista_e_pilha/lista_e_pilha_lldb.py"
     -o "b main" -o run
@@ -438,6 +452,9 @@ elseif(MODO STREQUAL "lldb")
     -o "expr danificada.elo_final->anterior->seguinte = danificada.elo_inicial->seguinte"
     -o "frame variable danificada"
     -o "expr danificada.elo_inicial->seguinte = 0" -o "frame variable danificada"
+    # One walk of a list per display, its summary's and its children's.
+    -o "command script import ${TRABALHO}/conta_percursos.py"
+    -o "frame variable lista" -o "script print('walks:', conta_percursos.feitos[0])"
     -o kill "${programa}")
   espera_por_ordem("===\n"
     "(ListaDeDouble) vazia = ListaDeDouble of length 0"
@@ -455,6 +472,7 @@ elseif(MODO STREQUAL "lldb")
     "(ListaDeDouble) danificada = ListaDeDouble (damaged: elo_final after 3 items, not 7) {numero_de_itens = 7, elo_inicial = 0x"
     "(ListaDeDouble) danificada = ListaDeDouble (damaged: a cycle after 3 items) {numero_de_itens = 1000000, elo_inicial = 0x"
     "(ListaDeDouble) danificada = ListaDeDouble (damaged: null link after 0 items) {numero_de_itens = 1000000, elo_inicial = 0x")
+  espera_por_ordem("(ListaDeDouble) lista = ListaDeDouble of length 3 {" "walks: 1\n")
   # A damaged object has no children: nothing after its summary.
   if(saida MATCHES "} {}")
     message(FATAL_ERROR "a stray {} after a summary:\n${saida}")
