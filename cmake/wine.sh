@@ -28,6 +28,7 @@ cache=${XDG_CACHE_HOME:-${HOME:+$HOME/.cache}}
 : "${WINEPREFIX:=$cache/lista_e_pilha/wine}"
 export WINEPREFIX
 
+wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$(dirname "$WINEPREFIX")"
   (
@@ -35,10 +36,16 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
       echo "wine.sh: making the wine prefix $WINEPREFIX (once, about 10 s)" >&2
       setarch "$(uname -m)" -R "$wine" wineboot --init >/dev/null 2>&1 || true
-      wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
       WINEPREFIX="$WINEPREFIX" "$wineserver" -w >/dev/null 2>&1 || true
     fi
   ) 9>"$WINEPREFIX.lock"
 fi
+
+# One wine server for a whole run of tests, kept a minute after its last
+# program: a server that wine starts by itself stops as soon as no program
+# is left, and a program that starts as it stops loses its connection
+# ("wine client error:0: recvmsg: Connection reset by peer").  When a
+# server is already running this only fails, at once.
+"$wineserver" -p60 >/dev/null 2>&1 || true
 
 exec setarch "$(uname -m)" -R "$wine" "$@"
