@@ -44,8 +44,18 @@ fi
 # One wine server for a whole run of tests, kept a minute after its last
 # program: a server that wine starts by itself stops as soon as no program
 # is left, and a program that starts as it stops loses its connection
-# ("wine client error:0: recvmsg: Connection reset by peer").  When a
-# server is already running this only fails, at once.
-"$wineserver" -p60 >/dev/null 2>&1 || true
+# ("wine client error:0: recvmsg: Connection reset by peer").  Where one is
+# already running, starting another fails at once.  A new server's first
+# program starts wine's own session programs (services.exe, winedevice.exe
+# and others), which live as long as the server and keep that program's
+# output streams open: so the first program is a quiet one, its streams
+# /dev/null, and no test's output is held open for the server's minute.
+(
+  flock 8
+  # Neither holds the lock on: they close its descriptor.
+  if "$wineserver" -p60 >/dev/null 2>&1 8>&-; then
+    setarch "$(uname -m)" -R "$wine" cmd.exe /c exit </dev/null >/dev/null 2>&1 8>&- || true
+  fi
+) 8>"$WINEPREFIX.servidor.lock"
 
 exec setarch "$(uname -m)" -R "$wine" "$@"
