@@ -28,6 +28,8 @@ class Leitor:
         raise NotImplementedError
 
     def real(self, endereco):
+        """The double at endereco as the debugger's own value, for the
+        printers that show it as such."""
         raise NotImplementedError
 
     def valor_real(self, endereco):

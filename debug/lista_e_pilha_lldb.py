@@ -43,7 +43,6 @@ class LeitorLldb(Leitor):
 
     def __init__(self, valor, tipo_item):
         self.processo = valor.GetProcess()
-        self.valor = valor
         self.tipo_item = tipo_item
 
     def ponteiro(self, endereco):
@@ -52,10 +51,6 @@ class LeitorLldb(Leitor):
         if not erro.Success():
             raise Danificado("unreadable memory at 0x%x" % endereco)
         return lido
-
-    def real(self, endereco):
-        self.valor_real(endereco)
-        return endereco
 
     def valor_real(self, endereco):
         erro = lldb.SBError()

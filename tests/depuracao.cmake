@@ -320,13 +320,17 @@ elseif(MODO MATCHES "^desenha_")
     "-o ${pasta}/vazia_e_pilha.dot vazia pilha"
     "-o ${pasta}/iterador_so.dot constante"
     "-o ${pasta}/lista.svg lista primeiro")
+  # Each request, as a command of the debugger's batch mode.
   if(MODO STREQUAL "desenha_lldb")
-    set(prefixo -o)
-    list(TRANSFORM pedidos PREPEND "desenha ")
-    set(comandos)
-    foreach(pedido IN LISTS pedidos)
-      list(APPEND comandos -o "${pedido}")
-    endforeach()
+    set(opcao -o)
+  else()
+    set(opcao -ex)
+  endif()
+  set(comandos)
+  foreach(pedido IN LISTS pedidos)
+    list(APPEND comandos ${opcao} "desenha ${pedido}")
+  endforeach()
+  if(MODO STREQUAL "desenha_lldb")
     depura(-b
       -o "command script import ${PREFIXO}/share/lista_e_pilha/lista_e_pilha_lldb.py"
       -o "b para_aqui" -o run -o "frame select 1" ${comandos}
@@ -336,11 +340,6 @@ elseif(MODO MATCHES "^desenha_")
       -o "expr danificada.elo_final->anterior->seguinte = danificada.elo_inicial->seguinte"
       -o "desenha -o ${pasta}/ciclo.dot danificada" -o kill "${programa}")
   else()
-    list(TRANSFORM pedidos PREPEND "desenha ")
-    set(comandos)
-    foreach(pedido IN LISTS pedidos)
-      list(APPEND comandos -ex "${pedido}")
-    endforeach()
     depura(-batch -nx -iex "add-auto-load-safe-path ${programa}"
       -ex "break para_aqui" -ex run -ex up ${comandos}
       -ex "set var danificada.numero_de_itens = 7"
