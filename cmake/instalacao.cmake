@@ -21,9 +21,12 @@ install(FILES
 # The printers, for gdb's "source" and lldb's "command script import", and
 # Visual Studio's natvis file.
 set(LISTA_PILHA_DIR_DEPURACAO ${CMAKE_INSTALL_DATADIR}/lista_e_pilha)
-install(FILES ${LISTA_PILHA_SCRIPT_GDB} ${LISTA_PILHA_SCRIPT_LLDB} ${LISTA_PILHA_SCRIPT_COMUM}
-  ${LISTA_PILHA_NATVIS}
+install(FILES ${LISTA_PILHA_PASTA_DEPURADORES}/lista_e_pilha_gdb.py
+  ${LISTA_PILHA_PASTA_DEPURADORES}/lista_e_pilha_lldb.py ${LISTA_PILHA_NATVIS}
   DESTINATION ${LISTA_PILHA_DIR_DEPURACAO})
+list(TRANSFORM LISTA_PILHA_MODULOS_DOS_DEPURADORES
+  REPLACE "(.+)" "${LISTA_PILHA_PASTA_DEPURADORES}/lista_e_pilha/\\1.py" OUTPUT_VARIABLE modulos)
+install(FILES ${modulos} DESTINATION ${LISTA_PILHA_DIR_DEPURACAO}/lista_e_pilha)
 
 if(LISTA_PILHA_PROGRAMAS)
   install(TARGETS teste_lista_de_double teste_pilha_de_int

@@ -1,0 +1,521 @@
+"""gdb's pretty-printers, xmethods and desenha command for ListaDeDouble,
+its two iterators and PilhaDeInt, registered by regista(objfile).
+
+The items are the array children of the value, so IDEs that drive gdb show
+them as an expandable array, and gdb's "print elements" limit applies: a
+list is walked, and checked, only as far as it is shown.  A damaged or not
+yet constructed object (a garbage count, a cycle, a null link, memory that
+cannot be read) prints as its diagnosis, with its raw members, and has no
+children, instead of hanging or raising.
+
+The xmethods answer the members without side effects that return a number,
+a truth value or an item (comprimento, estaVazia, frente, tras, altura,
+topo, an iterator's *, == and !=) from the program's memory, without
+running its code: they work whether or not the program contains the
+member, and where its check would fail they are an error of gdb's naming
+that check, with the program untouched."""
+
+import gdb
+import gdb.printing
+import gdb.xmethod
+
+from . import textos
+from .cadeia import LIMITE_DE_ELOS, Cadeia, Percurso, erro_da_pilha, posicao
+from .desenho import (ITERADORES, Desenho, argumentos_de_desenha, corre_dot,
+                      desenha_objeto, escreve_desenho)
+from .memoria import Danificado, ListaDanificada, Memoria
+from .textos import diagnostico, falha, membros_crus
+
+
+class MemoriaGdb(Memoria):
+    """The memory of gdb's selected inferior."""
+
+    def __init__(self, tipo_elo):
+        self.tipo_elo = tipo_elo
+        self.ponteiro_de_ponteiro = tipo_elo.pointer().pointer()
+        self.ponteiro_de_real = tipo_elo["item"].type.pointer()
+
+    def ponteiro(self, endereco):
+        try:
+            return int(gdb.Value(endereco).cast(
+                self.ponteiro_de_ponteiro).dereference())
+        except gdb.MemoryError:
+            raise Danificado(textos.ILEGIVEL % endereco)
+
+    def real(self, endereco):
+        try:
+            valor = gdb.Value(endereco).cast(self.ponteiro_de_real).dereference()
+            valor.fetch_lazy()
+            return valor
+        except gdb.MemoryError:
+            raise Danificado(textos.ILEGIVEL % endereco)
+
+    def valor_real(self, endereco):
+        return float(self.real(endereco))
+
+
+def _deslocamento(tipo, nome):
+    for campo in tipo.fields():
+        if campo.name == nome:
+            return campo.bitpos // 8
+    raise Danificado("no type information for the field %s" % nome)
+
+
+def _cadeia(lista):
+    """The chain of a ListaDeDouble value.  Raises Danificado."""
+    try:
+        tipo_elo = lista["elo_inicial"].type.target().strip_typedefs()
+        cadeia = Cadeia(
+            MemoriaGdb(tipo_elo), int(lista["numero_de_itens"]),
+            int(lista["elo_inicial"]), int(lista["elo_final"]),
+            _deslocamento(tipo_elo, "anterior"),
+            _deslocamento(tipo_elo, "seguinte"), _deslocamento(tipo_elo, "item"))
+    except gdb.MemoryError as erro:
+        raise Danificado("unreadable memory (%s)" % erro)
+    return cadeia
+
+
+def _limite():
+    """How many items gdb shows: its "print elements"."""
+    limite = gdb.parameter("print elements")
+    return LIMITE_DE_ELOS if not limite else min(int(limite), LIMITE_DE_ELOS)
+
+
+def _funcao():
+    """The name of the selected frame's function, or None."""
+    try:
+        return gdb.selected_frame().name()
+    except gdb.error:
+        return None
+
+
+def _crus(valor, nomes):
+    pares = []
+    for nome in nomes:
+        try:
+            pares.append((nome, valor[nome].format_string(raw=True)))
+        except gdb.error:
+            pares.append((nome, "<unreadable>"))
+    return membros_crus(pares)
+
+
+class Diagnostico:
+    """A damaged object: its diagnosis and raw members as its value, and no
+    children, so that an IDE shows the diagnosis, not an empty array."""
+
+    def __init__(self, texto):
+        self.texto = texto
+
+    def to_string(self):
+        return self.texto
+
+
+_MEMBROS_DA_LISTA = ("numero_de_itens", "elo_inicial", "elo_final")
+
+
+class ImpressorDeLista:
+    """ListaDeDouble of length N = {items}."""
+
+    def __init__(self, valor, percurso):
+        self.valor = valor
+        self.percurso = percurso
+
+    def to_string(self):
+        return textos.LISTA % self.percurso.cadeia.numero_de_itens
+
+    def children(self):
+        cadeia = self.percurso.cadeia
+        for indice, elo in enumerate(self.percurso.itens()):
+            try:
+                yield "[%d]" % indice, cadeia.item(elo)
+            except Danificado:
+                return
+
+    def display_hint(self):
+        return "array"
+
+
+def impressor_de_lista(valor):
+    try:
+        percurso = Percurso(_cadeia(valor)).ate(_limite())
+        erro = percurso.erro
+    except Danificado as excepcao:
+        erro = str(excepcao)
+    if erro is None:
+        return ImpressorDeLista(valor, percurso)
+    return Diagnostico(textos.DANIFICADO % ("ListaDeDouble",
+        diagnostico(erro, _funcao(), "ListaDeDouble"),
+        _crus(valor, _MEMBROS_DA_LISTA)))
+
+
+_MEMBROS_DO_ITERADOR = ("lista_associada", "elo_do_item_referenciado")
+
+
+def _do_iterador(iterador):
+    """(its list, the address of its list, the address of its link).
+    Raises Danificado."""
+    try:
+        lista_associada = iterador["lista_associada"]
+        elo = int(iterador["elo_do_item_referenciado"])
+        if int(lista_associada) == 0:
+            raise Danificado(textos.LISTA_ASSOCIADA_NULA)
+        lista = lista_associada.dereference()
+        lista.fetch_lazy()
+        return lista, int(lista_associada), elo
+    except gdb.MemoryError as erro:
+        raise Danificado("unreadable lista_associada (%s)" % erro)
+
+
+class ImpressorDeIterador:
+    """Iterador at item K of N = value, at inicio(), or at fim()."""
+
+    def __init__(self, valor, nome):
+        self.valor = valor
+        self.nome = nome
+
+    def to_string(self):
+        valor, nome = self.valor, self.nome
+        try:
+            lista, _, elo = _do_iterador(valor)
+            cadeia = _cadeia(lista)
+            lugar, _ = posicao(cadeia, elo, _limite())
+            if lugar == "inicio":
+                return textos.ITERADOR_NO_INICIO % nome
+            if lugar == "fim":
+                return textos.ITERADOR_NO_FIM % nome
+            return textos.ITERADOR_NUM_ITEM % (
+                nome, lugar, cadeia.numero_de_itens,
+                cadeia.item(elo).format_string())
+        except Danificado as erro:
+            return textos.DANIFICADO % (
+                nome, diagnostico(str(erro), _funcao(), "ListaDeDouble",
+                                  isinstance(erro, ListaDanificada)),
+                _crus(valor, _MEMBROS_DO_ITERADOR))
+
+
+_MEMBROS_DA_PILHA = ("capacidade_actual", "itens", "numero_de_itens")
+_capacidades_iniciais = {}
+
+
+def _capacidade_inicial(valor):
+    """PilhaDeInt::capacidade_inicial, as the program holds it, or None."""
+    chave = str(valor.type.strip_typedefs())
+    if chave not in _capacidades_iniciais:
+        try:
+            lido = int(gdb.parse_and_eval("%s::capacidade_inicial" % chave))
+        except gdb.error:
+            lido = None
+        _capacidades_iniciais[chave] = lido
+    return _capacidades_iniciais[chave]
+
+
+def _erro_da_pilha(valor):
+    """What is wrong with a PilhaDeInt value, or None."""
+    try:
+        capacidade = int(valor["capacidade_actual"])
+        altura = int(valor["numero_de_itens"])
+        itens = valor["itens"]
+        piso = _capacidade_inicial(valor)
+        erro = erro_da_pilha(capacidade, altura, int(itens),
+                             capacidade if piso is None else piso)
+        if erro is None and altura > 0:
+            # The array must be readable to its top item.
+            itens[altura - 1].fetch_lazy()
+        return erro
+    except gdb.MemoryError as erro:
+        return "unreadable memory (%s)" % erro
+
+
+class ImpressorDePilha:
+    """PilhaDeInt of height N, capacity C = {items, bottom to top}."""
+
+    def __init__(self, valor):
+        self.valor = valor
+
+    def to_string(self):
+        return textos.PILHA % (
+            int(self.valor["numero_de_itens"]),
+            int(self.valor["capacidade_actual"]))
+
+    def children(self):
+        itens = self.valor["itens"]
+        for indice in range(int(self.valor["numero_de_itens"])):
+            yield "[%d]" % indice, itens[indice]
+
+    def display_hint(self):
+        return "array"
+
+
+def impressor_de_pilha(valor):
+    erro = _erro_da_pilha(valor)
+    if erro is None:
+        return ImpressorDePilha(valor)
+    return Diagnostico(textos.DANIFICADO % ("PilhaDeInt",
+        diagnostico(erro, _funcao(), "PilhaDeInt"),
+        _crus(valor, _MEMBROS_DA_PILHA)))
+
+
+def impressores():
+    colecao = gdb.printing.RegexpCollectionPrettyPrinter("lista_e_pilha")
+    colecao.add_printer("ListaDeDouble", "^ListaDeDouble$", impressor_de_lista)
+    colecao.add_printer(
+        "ListaDeDouble::Iterador", "^ListaDeDouble::Iterador$",
+        lambda valor: ImpressorDeIterador(valor, "Iterador"))
+    colecao.add_printer(
+        "ListaDeDouble::IteradorConstante", "^ListaDeDouble::IteradorConstante$",
+        lambda valor: ImpressorDeIterador(valor, "IteradorConstante"))
+    colecao.add_printer("PilhaDeInt", "^PilhaDeInt$", impressor_de_pilha)
+    return colecao
+
+
+# The xmethods.  Each checks, from memory, what the member's own checks
+# would: the object's invariant first, then the member's precondition.
+
+
+def _invariante_da_lista(membro, lista):
+    """The chain of lista, whose whole invariant holds, or gdb's error."""
+    try:
+        percurso = Percurso(_cadeia(lista)).todo()
+    except Danificado as erro:
+        raise gdb.GdbError(falha(membro, "cumpreInvariante()", str(erro)))
+    if percurso.erro is not None:
+        raise gdb.GdbError(falha(membro, "cumpreInvariante()", percurso.erro))
+    return percurso
+
+
+def _item_de(elo, lista):
+    """The item of the link at elo, as an lvalue of the program's."""
+    tipo_elo = lista["elo_inicial"].type
+    return gdb.Value(elo).cast(tipo_elo).dereference()["item"]
+
+
+class MetodoSemArgumentos(gdb.xmethod.XMethodWorker):
+    """A member without arguments, answered by corpo(object)."""
+
+    def __init__(self, corpo, tipo):
+        gdb.xmethod.XMethodWorker.__init__(self)
+        self.corpo = corpo
+        self.tipo = tipo
+
+    def get_arg_types(self):
+        return None
+
+    def get_result_type(self, _objecto):
+        return self.tipo()
+
+    def __call__(self, objecto):
+        return self.corpo(objecto)
+
+
+def _comprimento(lista):
+    return gdb.Value(
+        _invariante_da_lista("comprimento()", lista).cadeia.numero_de_itens)
+
+
+def _lista_esta_vazia(lista):
+    return gdb.Value(
+        _invariante_da_lista("estaVazia()", lista).cadeia.numero_de_itens == 0)
+
+
+def _extremo(membro, primeiro):
+    def corpo(lista):
+        percurso = _invariante_da_lista(membro, lista)
+        if not percurso.elos:
+            raise gdb.GdbError(falha(membro, "not estaVazia()"))
+        return _item_de(percurso.elos[0 if primeiro else -1], lista)
+    return corpo
+
+
+def _pilha_valida(membro, pilha):
+    erro = _erro_da_pilha(pilha)
+    if erro is not None:
+        raise gdb.GdbError(falha(membro, "cumpreInvariante()", erro))
+    return int(pilha["numero_de_itens"])
+
+
+def _topo(pilha):
+    altura = _pilha_valida("topo()", pilha)
+    if altura == 0:
+        raise gdb.GdbError(falha("topo()", "not estaVazia()"))
+    return pilha["itens"][altura - 1]
+
+
+def _tipo(nome):
+    return lambda: gdb.lookup_type(nome)
+
+
+def _real():
+    return gdb.lookup_type("double")
+
+
+class MetodoDeIterador(gdb.xmethod.XMethodWorker):
+    """operator* of an iterator, or operator== and != with another."""
+
+    def __init__(self, operador, outro):
+        gdb.xmethod.XMethodWorker.__init__(self)
+        self.operador = operador
+        self.outro = outro
+
+    def get_arg_types(self):
+        if self.outro is None:
+            return None
+        return gdb.lookup_type(self.outro).const().reference()
+
+    def get_result_type(self, _objecto, *_argumentos):
+        return _real() if self.operador == "operator*" else gdb.lookup_type("bool")
+
+    def __call__(self, iterador, *argumentos):
+        membro = self.operador + "()"
+        if self.outro is not None:
+            outro = argumentos[0]
+            if int(iterador["lista_associada"]) != int(outro["lista_associada"]):
+                raise gdb.GdbError(falha(
+                    membro, "lista_associada == outro_iterador.lista_associada"))
+            iguais = int(iterador["elo_do_item_referenciado"]) == \
+                int(outro["elo_do_item_referenciado"])
+            return gdb.Value(iguais if self.operador == "operator==" else not iguais)
+        try:
+            lista, _, elo = _do_iterador(iterador)
+        except Danificado as erro:
+            raise gdb.GdbError(falha(membro, "cumpreInvariante()", str(erro)))
+        # Its checks ask the list for inicio() and fim(), which check the
+        # list's invariant first.
+        percurso = _invariante_da_lista(membro, lista)
+        if elo == percurso.cadeia.elo_inicial:
+            raise gdb.GdbError(falha(membro, "*this != lista_associada->inicio()"))
+        if elo == percurso.cadeia.elo_final:
+            raise gdb.GdbError(falha(membro, "*this != lista_associada->fim()"))
+        if elo not in percurso.elos:
+            raise gdb.GdbError(falha(membro, "cumpreInvariante()",
+                                     textos.FORA_DA_LISTA))
+        return _item_de(elo, lista)
+
+
+class Metodos(gdb.xmethod.XMethodMatcher):
+    """The xmethods of the two classes and the iterators."""
+
+    def __init__(self):
+        gdb.xmethod.XMethodMatcher.__init__(self, "lista_e_pilha")
+        self.sem_argumentos = {
+            "ListaDeDouble": {
+                "comprimento": (_comprimento, _tipo("int")),
+                "estaVazia": (_lista_esta_vazia, _tipo("bool")),
+                "frente": (_extremo("frente()", True), _real),
+                "tras": (_extremo("tras()", False), _real),
+            },
+            "PilhaDeInt": {
+                "altura": (lambda p: gdb.Value(_pilha_valida("altura()", p)),
+                           _tipo("int")),
+                "estaVazia": (lambda p: gdb.Value(
+                    _pilha_valida("estaVazia()", p) == 0), _tipo("bool")),
+                "topo": (_topo, _real),
+            },
+        }
+        self.methods = [gdb.xmethod.XMethod(nome)
+                        for classe in self.sem_argumentos.values()
+                        for nome in classe]
+        self.methods += [gdb.xmethod.XMethod(operador)
+                         for operador in ("operator*", "operator==", "operator!=")]
+
+    def match(self, tipo, nome):
+        classe = tipo.strip_typedefs().unqualified().tag
+        if classe in self.sem_argumentos:
+            metodo = self.sem_argumentos[classe].get(nome)
+            if metodo is not None and self._ligado(nome):
+                return MetodoSemArgumentos(*metodo)
+            return None
+        if classe in ITERADORES and self._ligado(nome):
+            if nome == "operator*":
+                return MetodoDeIterador(nome, None)
+            if nome in ("operator==", "operator!="):
+                # An Iterador compares with both kinds; an IteradorConstante
+                # with its own (and with an Iterador through the conversion).
+                outros = ITERADORES if classe == ITERADORES[0] else ITERADORES[1:]
+                return [MetodoDeIterador(nome, outro) for outro in outros]
+        return None
+
+    def _ligado(self, nome):
+        return any(m.name == nome and m.enabled for m in self.methods)
+
+
+class Desenha(gdb.Command):
+    """Draws lists, their iterators and stacks, as Graphviz DOT.
+
+    desenha EXPRESSION...             prints the drawing
+    desenha -o FILE EXPRESSION...     writes it: DOT for FILE.dot, SVG or
+                                      PNG (by the extension) through dot
+
+A list shows its links from elo_inicial to elo_final, with each item's
+value and the seguinte and anterior pointers; a long one its first and last
+few links.  An iterator is an arrow, labelled with its expression, into the
+link it stands on, in the drawing of its list (drawn too when not named).
+A stack shows its array, the items from the bottom, its height and top.
+What is damaged is drawn as far as it can be read, and marked."""
+
+    def __init__(self):
+        gdb.Command.__init__(self, "desenha", gdb.COMMAND_DATA, gdb.COMPLETE_EXPRESSION)
+
+    def invoke(self, argumento, _do_terminal):
+        try:
+            ficheiro, expressoes = argumentos_de_desenha(gdb.string_to_argv(argumento))
+        except ValueError as erro:
+            raise gdb.GdbError("desenha: %s" % erro)
+        desenho = Desenho()
+        for expressao in expressoes:
+            try:
+                valor = gdb.parse_and_eval(expressao)
+            except gdb.error as erro:
+                raise gdb.GdbError("desenha: %s: %s" % (expressao, erro))
+            _desenha_valor(desenho, expressao, valor)
+        texto = desenho.dot()
+        if ficheiro is None:
+            gdb.write(texto)
+            return
+        try:
+            gdb.write(escreve_desenho(texto, ficheiro, corre_dot) + "\n")
+        except (OSError, RuntimeError) as erro:
+            raise gdb.GdbError("desenha: %s" % erro)
+
+
+class LeituraGdb:
+    """What desenha reads of the objects, through gdb."""
+
+    @staticmethod
+    def cadeia(lista):
+        endereco = int(lista.address) if lista.address is not None else None
+        return endereco, _cadeia(lista)
+
+    do_iterador = staticmethod(_do_iterador)
+
+    @staticmethod
+    def pilha(pilha):
+        erro = _erro_da_pilha(pilha)
+        if erro is not None:
+            raise Danificado(erro)
+        itens = pilha["itens"]
+
+        def item(k):
+            try:
+                return float(itens[k])
+            except gdb.MemoryError:
+                raise Danificado("unreadable item %d" % k)
+        return int(pilha["capacidade_actual"]), int(pilha["numero_de_itens"]), item
+
+
+def _desenha_valor(desenho, expressao, valor):
+    tipo = valor.type.strip_typedefs()
+    while tipo.code in (gdb.TYPE_CODE_PTR, gdb.TYPE_CODE_REF, gdb.TYPE_CODE_RVALUE_REF):
+        valor = valor.dereference() if tipo.code == gdb.TYPE_CODE_PTR else valor.referenced_value()
+        tipo = valor.type.strip_typedefs()
+    if not desenha_objeto(desenho, expressao, tipo.unqualified().tag, valor, LeituraGdb):
+        raise gdb.GdbError("desenha: %s is a %s, not a ListaDeDouble, one of its "
+                           "iterators or a PilhaDeInt" % (expressao, valor.type))
+
+
+
+def regista(objfile):
+    """Registers the printers and xmethods for objfile (every objfile when
+    None), replacing an earlier registration, and the desenha command."""
+    Desenha()
+    gdb.printing.register_pretty_printer(objfile, impressores(), replace=True)
+    gdb.xmethod.register_xmethod_matcher(objfile, Metodos(), replace=True)

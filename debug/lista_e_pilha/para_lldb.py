@@ -1,0 +1,431 @@
+"""lldb's summaries, synthetic children and desenha command for
+ListaDeDouble, its two iterators and PilhaDeInt, registered by
+regista(debugger, module).
+
+The same forms as gdb's printers, the items as children.  A list is
+walked, and checked, only as far as lldb shows its children
+(target.max-children-count), once per display.  A damaged or not yet
+constructed object is summarised as its diagnosis, with its raw members,
+and has no children, instead of hanging or raising.
+
+lldb has no xmethods: "expr lista.frente()" runs the program's own member,
+its checks included, where the program contains it."""
+
+import shlex
+import struct
+
+import lldb
+
+from . import textos
+from .cadeia import LIMITE_DE_ELOS, Cadeia, Percurso, erro_da_pilha, posicao
+from .desenho import (Desenho, argumentos_de_desenha, corre_dot,
+                      desenha_objeto, escreve_desenho)
+from .memoria import Danificado, ListaDanificada, Memoria
+from .textos import diagnostico, membros_crus
+
+
+class MemoriaLldb(Memoria):
+    """The memory of the value's process."""
+
+    def __init__(self, valor, tipo_item):
+        self.processo = valor.GetProcess()
+        self.tipo_item = tipo_item
+
+    def ponteiro(self, endereco):
+        erro = lldb.SBError()
+        lido = self.processo.ReadPointerFromMemory(endereco, erro)
+        if not erro.Success():
+            raise Danificado(textos.ILEGIVEL % endereco)
+        return lido
+
+    def valor_real(self, endereco):
+        erro = lldb.SBError()
+        lidos = self.processo.ReadMemory(endereco, self.tipo_item.GetByteSize(), erro)
+        if not erro.Success():
+            raise Danificado(textos.ILEGIVEL % endereco)
+        ordem = "<" if self.processo.GetByteOrder() == lldb.eByteOrderLittle else ">"
+        return struct.unpack(ordem + "d", lidos)[0]
+
+
+def _membro(valor, nome):
+    membro = valor.GetChildMemberWithName(nome)
+    if not membro.IsValid():
+        raise Danificado("no member %s" % nome)
+    return membro
+
+
+def _numero(valor, nome, com_sinal=False):
+    erro = lldb.SBError()
+    membro = _membro(valor, nome)
+    if com_sinal:
+        numero = membro.GetValueAsSigned(erro, 0)
+    else:
+        numero = membro.GetValueAsUnsigned(erro, 0)
+    if not erro.Success():
+        raise Danificado("unreadable %s" % nome)
+    return numero
+
+
+def _crus(valor, nomes):
+    pares = []
+    for nome in nomes:
+        membro = valor.GetChildMemberWithName(nome)
+        texto = membro.GetValue() if membro.IsValid() else None
+        pares.append((nome, texto if texto is not None else "<unreadable>"))
+    return membros_crus(pares)
+
+
+def _nao_sintetico(valor):
+    return valor.GetNonSyntheticValue() if valor.IsSynthetic() else valor
+
+
+def _campo(tipo, nome):
+    """The field nome of the record type tipo."""
+    for indice in range(tipo.GetNumberOfFields()):
+        campo = tipo.GetFieldAtIndex(indice)
+        if campo.GetName() == nome:
+            return campo
+    raise Danificado("no type information for the field %s" % nome)
+
+
+def _cadeia(lista):
+    """The chain of a ListaDeDouble value, and its link type.  Raises
+    Danificado."""
+    tipo_elo = _membro(lista, "elo_inicial").GetType().GetPointeeType()
+    item = _campo(tipo_elo, "item")
+    cadeia = Cadeia(
+        MemoriaLldb(lista, item.GetType()),
+        _numero(lista, "numero_de_itens", com_sinal=True),
+        _numero(lista, "elo_inicial"), _numero(lista, "elo_final"),
+        _campo(tipo_elo, "anterior").GetOffsetInBytes(),
+        _campo(tipo_elo, "seguinte").GetOffsetInBytes(),
+        item.GetOffsetInBytes())
+    return cadeia, item.GetType()
+
+
+def _limite(valor):
+    """How many children lldb shows: target.max-children-count."""
+    depurador = valor.GetTarget().GetDebugger()
+    texto = lldb.SBDebugger.GetInternalVariableValue(
+        "target.max-children-count", depurador.GetInstanceName())
+    try:
+        limite = int(texto.GetStringAtIndex(0))
+    except (TypeError, ValueError):
+        limite = 256
+    return LIMITE_DE_ELOS if limite <= 0 else min(limite, LIMITE_DE_ELOS)
+
+
+def _funcao(valor):
+    """The name of the value's frame's function, or None."""
+    quadro = valor.GetFrame()
+    return quadro.GetFunctionName() if quadro.IsValid() else None
+
+
+# The walk each list's children provider made at its last update, by the
+# list's address: its summary, computed in the same display, uses it.
+_percursos = {}
+
+
+def _percurso_da_lista(lista):
+    """(walk, None) or (None, what is wrong), walked to lldb's limit."""
+    try:
+        cadeia, _ = _cadeia(lista)
+        percurso = Percurso(cadeia).ate(_limite(lista))
+    except Danificado as erro:
+        return None, str(erro)
+    return (percurso, None) if percurso.erro is None else (None, percurso.erro)
+
+
+_MEMBROS_DA_LISTA = ("numero_de_itens", "elo_inicial", "elo_final")
+
+
+def resumo_da_lista(valor, _dicionario):
+    lista = _nao_sintetico(valor)
+    percurso, erro = None, None
+    if valor.IsSynthetic():
+        # Brings the children provider up to date, which walks the list.
+        valor.GetNumChildren()
+        percurso, erro = _percursos.get(lista.GetLoadAddress(), (None, None))
+    if percurso is None and erro is None:
+        percurso, erro = _percurso_da_lista(lista)
+    if erro is not None:
+        return textos.DANIFICADO % ("ListaDeDouble",
+            diagnostico(erro, _funcao(lista), "ListaDeDouble"),
+            _crus(lista, _MEMBROS_DA_LISTA))
+    return textos.LISTA % percurso.cadeia.numero_de_itens
+
+
+class FilhosNumerados:
+    """Synthetic children [0] to [n - 1]: the subclass's update() sets
+    self.quantos, and item(indice) makes each."""
+
+    def __init__(self, valor, _dicionario):
+        self.valor = valor
+        self.quantos = 0
+
+    def num_children(self):
+        return self.quantos
+
+    def get_child_index(self, nome):
+        try:
+            return int(nome.lstrip("[").rstrip("]"))
+        except ValueError:
+            return -1
+
+    def get_child_at_index(self, indice):
+        if not 0 <= indice < self.quantos:
+            return None
+        return self.item(indice)
+
+    def has_children(self):
+        # None for a damaged object or an empty container: no " {}" after
+        # its summary.
+        return self.quantos > 0
+
+
+class FilhosDaLista(FilhosNumerados):
+    """The items of a ListaDeDouble, [0] to [n - 1], walked as they are
+    asked for."""
+
+    def update(self):
+        self.percurso, erro = _percurso_da_lista(self.valor)
+        _percursos[self.valor.GetLoadAddress()] = (self.percurso, erro)
+        self.quantos = 0 if erro else self.percurso.cadeia.numero_de_itens
+        if self.quantos:
+            _, self.tipo_item = _cadeia(self.valor)
+        return False
+
+    def item(self, indice):
+        # Walks on, with its checks, as far as the child asked for.
+        self.percurso.ate(indice + 1)
+        if indice >= len(self.percurso.elos):
+            return None
+        endereco = self.percurso.elos[indice] + self.percurso.cadeia.deslocamento_item
+        return self.valor.CreateValueFromAddress("[%d]" % indice, endereco, self.tipo_item)
+
+
+_MEMBROS_DO_ITERADOR = ("lista_associada", "elo_do_item_referenciado")
+
+
+def _do_iterador(iterador):
+    """(its list, the address of its list, the address of its link).
+    Raises Danificado."""
+    lista_associada = _numero(iterador, "lista_associada")
+    elo = _numero(iterador, "elo_do_item_referenciado")
+    if lista_associada == 0:
+        raise Danificado(textos.LISTA_ASSOCIADA_NULA)
+    lista = _nao_sintetico(_membro(iterador, "lista_associada").Dereference())
+    return lista, lista_associada, elo
+
+
+def _resumo_do_iterador(valor, nome):
+    iterador = _nao_sintetico(valor)
+    try:
+        lista, _, elo = _do_iterador(iterador)
+        cadeia, _ = _cadeia(lista)
+        lugar, _ = posicao(cadeia, elo, _limite(iterador))
+        if lugar == "inicio":
+            return textos.ITERADOR_NO_INICIO % nome
+        if lugar == "fim":
+            return textos.ITERADOR_NO_FIM % nome
+        item = _membro(iterador, "elo_do_item_referenciado").Dereference()
+        texto = _membro(item, "item").GetValue()
+        return textos.ITERADOR_NUM_ITEM % (nome, lugar, cadeia.numero_de_itens, texto)
+    except Danificado as erro:
+        return textos.DANIFICADO % (
+            nome, diagnostico(str(erro), _funcao(iterador), "ListaDeDouble",
+                              isinstance(erro, ListaDanificada)),
+            _crus(iterador, _MEMBROS_DO_ITERADOR))
+
+
+def resumo_do_iterador(valor, _dicionario):
+    return _resumo_do_iterador(valor, "Iterador")
+
+
+def resumo_do_iterador_constante(valor, _dicionario):
+    return _resumo_do_iterador(valor, "IteradorConstante")
+
+
+class SemFilhos:
+    """An iterator shows as its summary alone."""
+
+    def __init__(self, valor, _dicionario):
+        pass
+
+    def update(self):
+        return False
+
+    def num_children(self):
+        return 0
+
+    def get_child_index(self, _nome):
+        return -1
+
+    def get_child_at_index(self, _indice):
+        return None
+
+    def has_children(self):
+        return False
+
+
+_MEMBROS_DA_PILHA = ("capacidade_actual", "itens", "numero_de_itens")
+_capacidades_iniciais = {}
+
+
+def _capacidade_inicial(pilha):
+    """PilhaDeInt::capacidade_inicial, as the program holds it, or None."""
+    alvo = pilha.GetTarget()
+    chave = (alvo.GetExecutable().fullpath, pilha.GetTypeName())
+    if chave not in _capacidades_iniciais:
+        lido = None
+        variaveis = alvo.FindGlobalVariables("capacidade_inicial", 8)
+        for variavel in variaveis:
+            if variavel.GetName().endswith("PilhaDeInt::capacidade_inicial") or \
+                    variavel.GetName() == "capacidade_inicial":
+                erro = lldb.SBError()
+                numero = variavel.GetValueAsSigned(erro, 0)
+                if erro.Success():
+                    lido = numero
+                    break
+        if lido is None:
+            resultado = pilha.GetFrame().EvaluateExpression(
+                "PilhaDeInt::capacidade_inicial") if pilha.GetFrame().IsValid() \
+                else alvo.EvaluateExpression("PilhaDeInt::capacidade_inicial")
+            erro = lldb.SBError()
+            numero = resultado.GetValueAsSigned(erro, 0)
+            if resultado.GetError().Success() and erro.Success():
+                lido = numero
+        _capacidades_iniciais[chave] = lido
+    return _capacidades_iniciais[chave]
+
+
+def _estado_da_pilha(pilha):
+    """(height, None) or (0, what is wrong)."""
+    try:
+        capacidade = _numero(pilha, "capacidade_actual", com_sinal=True)
+        altura = _numero(pilha, "numero_de_itens", com_sinal=True)
+        itens = _numero(pilha, "itens")
+        piso = _capacidade_inicial(pilha)
+        erro = erro_da_pilha(capacidade, altura, itens,
+                             capacidade if piso is None else piso)
+        if erro is not None:
+            raise Danificado(erro)
+        if altura > 0:
+            erro = lldb.SBError()
+            tamanho = _membro(pilha, "itens").GetType().GetPointeeType().GetByteSize()
+            pilha.GetProcess().ReadMemory(itens + (altura - 1) * tamanho, tamanho, erro)
+            if not erro.Success():
+                raise Danificado("unreadable itens")
+        return altura, None
+    except Danificado as erro:
+        return 0, str(erro)
+
+
+def resumo_da_pilha(valor, _dicionario):
+    pilha = _nao_sintetico(valor)
+    altura, erro = _estado_da_pilha(pilha)
+    if erro is not None:
+        return textos.DANIFICADO % ("PilhaDeInt",
+            diagnostico(erro, _funcao(pilha), "PilhaDeInt"),
+            _crus(pilha, _MEMBROS_DA_PILHA))
+    return textos.PILHA % (
+        altura, _numero(pilha, "capacidade_actual", com_sinal=True))
+
+
+class FilhosDaPilha(FilhosNumerados):
+    """The items of a PilhaDeInt, bottom [0] to top [n - 1]."""
+
+    def update(self):
+        self.quantos, _ = _estado_da_pilha(self.valor)
+        return False
+
+    def item(self, indice):
+        itens = self.valor.GetChildMemberWithName("itens")
+        tipo = itens.GetType().GetPointeeType()
+        return self.valor.CreateValueFromAddress(
+            "[%d]" % indice, itens.GetValueAsUnsigned() + indice * tipo.GetByteSize(), tipo)
+
+
+class LeituraLldb:
+    """What desenha reads of the objects, through lldb."""
+
+    @staticmethod
+    def cadeia(lista):
+        cadeia, _ = _cadeia(lista)
+        return lista.GetLoadAddress(), cadeia
+
+    do_iterador = staticmethod(_do_iterador)
+
+    @staticmethod
+    def pilha(pilha):
+        altura, erro = _estado_da_pilha(pilha)
+        if erro is not None:
+            raise Danificado(erro)
+        itens = _numero(pilha, "itens")
+        tipo = _membro(pilha, "itens").GetType().GetPointeeType()
+        leitor = MemoriaLldb(pilha, tipo)
+        return (_numero(pilha, "capacidade_actual", com_sinal=True), altura,
+                lambda k: leitor.valor_real(itens + k * tipo.GetByteSize()))
+
+
+def desenha(depurador, argumento, _contexto, resultado, _dicionario):
+    """desenha [-o FILE] EXPRESSION...: lists, their iterators and stacks
+    as Graphviz DOT, printed or written to FILE (DOT for .dot, SVG or PNG
+    by the extension through dot).  See lista_e_pilha_gdb.py's desenha."""
+    try:
+        ficheiro, expressoes = argumentos_de_desenha(shlex.split(argumento))
+    except ValueError as erro:
+        resultado.SetError("desenha: %s" % erro)
+        return
+    quadro = depurador.GetSelectedTarget().GetProcess().GetSelectedThread().GetSelectedFrame()
+    desenho = Desenho()
+    for expressao in expressoes:
+        valor = quadro.GetValueForVariablePath(expressao)
+        if not valor.IsValid() or valor.GetError().Fail():
+            valor = quadro.EvaluateExpression(expressao)
+        if not valor.IsValid() or valor.GetError().Fail():
+            resultado.SetError("desenha: %s: %s" % (expressao, valor.GetError().GetCString()))
+            return
+        valor = _nao_sintetico(valor)
+        while valor.GetType().IsPointerType() or valor.GetType().IsReferenceType():
+            valor = _nao_sintetico(valor.Dereference())
+        classe = valor.GetType().GetUnqualifiedType().GetCanonicalType().GetName()
+        if not desenha_objeto(desenho, expressao, classe, valor, LeituraLldb):
+            resultado.SetError("desenha: %s is a %s, not a ListaDeDouble, one of its "
+                               "iterators or a PilhaDeInt" % (expressao, valor.GetTypeName()))
+            return
+    texto = desenho.dot()
+    if ficheiro is None:
+        resultado.AppendMessage(texto.rstrip("\n"))
+        return
+    try:
+        resultado.AppendMessage(escreve_desenho(texto, ficheiro, corre_dot))
+    except (OSError, RuntimeError) as erro:
+        resultado.SetError("desenha: %s" % erro)
+
+
+# What lldb calls by name, from the module given to regista.
+NOMES = ("resumo_da_lista", "FilhosDaLista", "resumo_do_iterador",
+         "resumo_do_iterador_constante", "SemFilhos", "resumo_da_pilha",
+         "FilhosDaPilha", "desenha")
+
+
+def regista(depurador, modulo):
+    """Registers the formatters and desenha in depurador, by the names of
+    NOMES as the module named modulo (imported by lldb) holds them."""
+    comandos = [
+        # -e: the items below the summary, as with the standard containers.
+        "type summary add -w lista_e_pilha -e -F %s.resumo_da_lista ListaDeDouble",
+        "type synthetic add -w lista_e_pilha -l %s.FilhosDaLista ListaDeDouble",
+        "type summary add -w lista_e_pilha -F %s.resumo_do_iterador ListaDeDouble::Iterador",
+        "type synthetic add -w lista_e_pilha -l %s.SemFilhos ListaDeDouble::Iterador",
+        "type summary add -w lista_e_pilha -F %s.resumo_do_iterador_constante "
+        "ListaDeDouble::IteradorConstante",
+        "type synthetic add -w lista_e_pilha -l %s.SemFilhos ListaDeDouble::IteradorConstante",
+        "type summary add -w lista_e_pilha -e -F %s.resumo_da_pilha PilhaDeInt",
+        "type synthetic add -w lista_e_pilha -l %s.FilhosDaPilha PilhaDeInt",
+        "type category enable lista_e_pilha",
+        "command script add -o -f %s.desenha desenha",
+    ]
+    for comando in comandos:
+        depurador.HandleCommand(comando % modulo if "%s" in comando else comando)

@@ -1,0 +1,64 @@
+"""Every text the debuggers show of the classes, written once: the
+printers' forms, the words of each diagnosis, and the errors of a member
+called from the debugger."""
+
+# The printed forms.
+LISTA = "ListaDeDouble of length %d"
+PILHA = "PilhaDeInt of height %d, capacity %d"
+ITERADOR_NO_INICIO = "%s at inicio()"
+ITERADOR_NO_FIM = "%s at fim()"
+ITERADOR_NUM_ITEM = "%s at item %d of %d = %s"
+# A damaged object: its class, the diagnosis, its raw members.
+DANIFICADO = "%s (%s) %s"
+
+# What a walk of a list finds wrong.
+SENTINELA_NULA = "null sentinel"
+CONTAGEM_NEGATIVA = "negative numero_de_itens"
+ELO_NULO = "null link after %d items"
+ELO_FINAL_CEDO = "elo_final after %d items, not %d"
+CICLO = "a cycle after %d items"
+ANTERIOR_ERRADO = "broken back pointer at item %d"
+SEM_ELO_FINAL = "no elo_final after %d items (a cycle or a wrong count)"
+ANTERIOR_DO_FINAL_ERRADO = "broken back pointer at elo_final"
+LONGA_DEMAIS = "too long to check: over %d links"
+ILEGIVEL = "unreadable memory at 0x%x"
+FORA_DA_LISTA = "a link not in its list"
+LISTA_ASSOCIADA_NULA = "null lista_associada"
+
+# What is wrong with a stack.
+CAPACIDADE_PEQUENA = "capacidade_actual below %d"
+ALTURA_FORA = "numero_de_itens outside 0 to capacidade_actual"
+ITENS_NULOS = "null itens"
+
+
+def diagnostico(erro, funcao, classe, da_lista=False):
+    """The words for what is wrong with an object of classe (or, da_lista,
+    with the list an iterator stands in), read while the program stands in
+    funcao (the selected frame's, or None): inside a member of the class
+    itself, where an edit may be half done, the invariant not holding is no
+    sign of damage."""
+    dentro = bool(funcao) and funcao.startswith(classe + "::") and \
+        not funcao.startswith(classe + "::Iterador")
+    if dentro:
+        return "%sinvariant not holding inside %s, as during an edit: %s" % (
+            "its list's " if da_lista else "", funcao.split("(")[0], erro)
+    return "%s: %s" % ("its list is damaged" if da_lista else "damaged", erro)
+
+
+def membros_crus(pares):
+    """{name = value, ...}, for the raw members of a damaged object."""
+    return "{" + ", ".join("%s = %s" % par for par in pares) + "}"
+
+
+def falha(membro, expressao, porque=None):
+    """The error of a member called from the debugger whose check would
+    fail in the program: it names the member and the check."""
+    texto = '%s: "%s" does not hold' % (membro, expressao)
+    if porque:
+        texto += " (%s)" % porque
+    return texto
+
+
+def real_em_texto(valor):
+    """A double as C++'s streams write it by default."""
+    return "%.6g" % valor
