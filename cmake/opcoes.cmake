@@ -22,18 +22,30 @@ if(LISTA_PILHA_LIBCXX AND (NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang" OR MSVC))
   message(FATAL_ERROR "LISTA_PILHA_LIBCXX needs clang++")
 endif()
 
-# The standard library's flag, compiling and linking, for this project's
-# targets and those it builds from other sources (GoogleTest).  MinGW's
-# programs link its runtime statically, so that they run, under wine or on
-# Windows, without its DLLs beside them.
+# The options every unit and every link of the build takes, since they
+# change what the objects are: the standard library (libc++), the
+# sanitizers, and MinGW's static runtime (so that the programs run, under
+# wine or on Windows, without its DLLs beside them).  Known here once: the
+# targets take them through lista_pilha_opcoes, the nested builds of the
+# tests through the tests' configuration.
+set(LISTA_PILHA_OPCOES_DE_COMPILACAO ${LISTA_PILHA_SANITIZACAO})
+set(LISTA_PILHA_OPCOES_DE_LIGACAO)
+if(LISTA_PILHA_LIBCXX)
+  list(APPEND LISTA_PILHA_OPCOES_DE_COMPILACAO -stdlib=libc++)
+  list(APPEND LISTA_PILHA_OPCOES_DE_LIGACAO -stdlib=libc++)
+endif()
+if(LISTA_PILHA_SANITIZACAO AND NOT MSVC)
+  list(APPEND LISTA_PILHA_OPCOES_DE_COMPILACAO -fno-omit-frame-pointer)
+  list(APPEND LISTA_PILHA_OPCOES_DE_LIGACAO ${LISTA_PILHA_SANITIZACAO})
+endif()
+if(MINGW)
+  list(APPEND LISTA_PILHA_OPCOES_DE_LIGACAO -static)
+endif()
+
+# Those options alone, for the targets built from other sources (GoogleTest).
 function(lista_pilha_biblioteca_padrao alvo)
-  if(LISTA_PILHA_LIBCXX)
-    target_compile_options(${alvo} PRIVATE -stdlib=libc++)
-    target_link_options(${alvo} PRIVATE -stdlib=libc++)
-  endif()
-  if(MINGW)
-    target_link_options(${alvo} PRIVATE -static)
-  endif()
+  target_compile_options(${alvo} PRIVATE ${LISTA_PILHA_OPCOES_DE_COMPILACAO})
+  target_link_options(${alvo} PRIVATE ${LISTA_PILHA_OPCOES_DE_LIGACAO})
 endfunction()
 
 function(lista_pilha_opcoes alvo)
@@ -45,13 +57,6 @@ function(lista_pilha_opcoes alvo)
     target_compile_options(${alvo} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
   endif()
   lista_pilha_biblioteca_padrao(${alvo})
-  if(LISTA_PILHA_SANITIZACAO)
-    target_compile_options(${alvo} PRIVATE ${LISTA_PILHA_SANITIZACAO})
-    if(NOT MSVC)
-      target_compile_options(${alvo} PRIVATE -fno-omit-frame-pointer)
-      target_link_options(${alvo} PRIVATE ${LISTA_PILHA_SANITIZACAO})
-    endif()
-  endif()
   if(LISTA_PILHA_FUZZ)
     # Coverage for libFuzzer in every unit; only the fuzz targets link its main.
     target_compile_options(${alvo} PRIVATE -fsanitize=fuzzer-no-link)

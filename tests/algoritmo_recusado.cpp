@@ -20,6 +20,7 @@ void usa(ListaDeDouble& lista)
     ListaDeDouble::Iterador i = p;
     std::vector<double> v(1);
     auto const positivo = [](double const x) { return x > 0.0; };
+    (void)u;
     (void)i;
     (void)v;
     (void)positivo;

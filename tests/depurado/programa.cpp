@@ -1,8 +1,8 @@
 // A small program for the debugger tests: it builds the objects whose
 // printed forms the tests check and stops in para_aqui(), where a
 // breakpoint finds them one frame up.  With --quebra-contrato it asks for
-// the front of an empty list instead, from the line the tests look for in
-// the backtrace.
+// the front of an empty list instead, in a function of its own, which the
+// tests look for in the backtrace as the caller of the failed check.
 #include <cstring>
 
 #include "lista_de_double.hpp"
@@ -11,6 +11,14 @@
 // Where the debugger stops, with every object below alive.
 void para_aqui();
 void para_aqui() {}
+
+// The broken call: the front of an empty list.
+double pedeAFrenteDeUmaListaVazia();
+double pedeAFrenteDeUmaListaVazia()
+{
+    ListaDeDouble const vazia;
+    return vazia.frente();
+}
 
 // The list primeiro, primeiro + 1, ..., n items.
 ListaDeDouble listaDe(int primeiro, int n);
@@ -24,10 +32,10 @@ ListaDeDouble listaDe(int const primeiro, int const n)
 
 int main(int const argc, char const* const argv[])
 {
-    ListaDeDouble vazia;
     if (argc > 1 and std::strcmp(argv[1], "--quebra-contrato") == 0)
-        return static_cast<int>(vazia.frente()); // the caller's broken call
+        return static_cast<int>(pedeAFrenteDeUmaListaVazia());
 
+    ListaDeDouble vazia;
     ListaDeDouble lista;
     for (double const item : {1.5, 2.5, 3.5})
         lista.poeAtras(item);

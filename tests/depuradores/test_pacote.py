@@ -1,0 +1,318 @@
+"""The debugger-neutral package lista_e_pilha under plain python3, on a
+fake memory: every diagnosis, every display form and the drawings.  The
+expected words are written here as the debuggers show them, so that a
+change of any of them fails a test."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "..", "debug"))
+
+from lista_e_pilha import cadeia as modulo_cadeia  # noqa: E402
+from lista_e_pilha import desenho, textos  # noqa: E402
+from lista_e_pilha.cadeia import Cadeia, Percurso, erro_da_pilha, posicao  # noqa: E402
+from lista_e_pilha.memoria import Danificado, ListaDanificada, Memoria  # noqa: E402
+
+# A link's layout here: item, anterior, seguinte, 8 bytes each.
+ITEM, ANTERIOR, SEGUINTE = 0, 8, 16
+
+
+class MemoriaFalsa(Memoria):
+    """Words at addresses; reading anything else is unreadable memory."""
+
+    def __init__(self):
+        self.palavras = {}
+
+    def ponteiro(self, endereco):
+        if endereco not in self.palavras:
+            raise Danificado("unreadable memory at 0x%x" % endereco)
+        return self.palavras[endereco]
+
+    def real(self, endereco):
+        return self.ponteiro(endereco)
+
+    valor_real = real
+
+
+class Lista:
+    """A healthy list of the given items in a fake memory, with its links'
+    addresses: elos[0] is elo_inicial, elos[-1] elo_final."""
+
+    def __init__(self, itens):
+        self.memoria = MemoriaFalsa()
+        self.elos = [0x1000 + 0x100 * k for k in range(len(itens) + 2)]
+        valores = [0.0] + list(itens) + [0.0]
+        for k, elo in enumerate(self.elos):
+            self.memoria.palavras[elo + ITEM] = valores[k]
+            self.memoria.palavras[elo + ANTERIOR] = self.elos[k - 1] if k else 0
+            self.memoria.palavras[elo + SEGUINTE] = \
+                self.elos[k + 1] if k + 1 < len(self.elos) else 0
+        self.numero_de_itens = len(itens)
+
+    def liga(self, k, campo, alvo):
+        """Sets link k's field (ANTERIOR or SEGUINTE) to alvo, an address."""
+        self.memoria.palavras[self.elos[k] + campo] = alvo
+
+    def cadeia(self):
+        return Cadeia(self.memoria, self.numero_de_itens, self.elos[0], self.elos[-1],
+                      ANTERIOR, SEGUINTE, ITEM)
+
+
+class Walk(unittest.TestCase):
+
+    def test_healthy_lists_are_walked_whole(self):
+        for itens in ([], [1.5], [1.5, 2.5, 3.5]):
+            with self.subTest(itens=itens):
+                lista = Lista(itens)
+                percurso = Percurso(lista.cadeia()).todo()
+                self.assertIsNone(percurso.erro)
+                self.assertTrue(percurso.completo)
+                self.assertEqual(percurso.elos, lista.elos[1:-1])
+
+    def test_each_damage_is_named(self):
+        def conta(n):
+            return lambda lista: setattr(lista, "numero_de_itens", n)
+
+        def liga(k, campo, alvo):
+            return lambda lista: lista.liga(k, campo, lista.elos[alvo] if alvo is not None else 0)
+
+        casos = [
+            ("count too big", conta(7), "elo_final after 3 items, not 7"),
+            ("count too small", conta(2), "no elo_final after 2 items (a cycle or a wrong count)"),
+            ("negative count", conta(-1), "negative numero_de_itens"),
+            ("cycle", lambda l: (conta(1000000)(l), liga(3, SEGUINTE, 1)(l)),
+             "a cycle after 3 items"),
+            ("null first link", liga(0, SEGUINTE, None), "null link after 0 items"),
+            ("null link at the end", liga(3, SEGUINTE, None), "null link after 3 items"),
+            ("wrong back pointer", liga(3, ANTERIOR, 1), "broken back pointer at item 3"),
+            ("wrong back pointer of elo_final", liga(4, ANTERIOR, 1),
+             "broken back pointer at elo_final"),
+            ("unreadable link", lambda l: l.liga(1, SEGUINTE, 0xdead0),
+             "unreadable memory at 0xdead8"),
+        ]
+        for nome, estraga, esperado in casos:
+            with self.subTest(nome):
+                lista = Lista([1.5, 2.5, 3.5])
+                estraga(lista)
+                self.assertEqual(Percurso(lista.cadeia()).todo().erro, esperado)
+
+    def test_null_sentinel(self):
+        lista = Lista([1.5])
+        cadeia = lista.cadeia()
+        cadeia.elo_final = 0
+        self.assertEqual(Percurso(cadeia).todo().erro, "null sentinel")
+
+    def test_a_bounded_walk_sees_only_what_it_walks(self):
+        lista = Lista([1.0, 2.0, 3.0, 4.0, 5.0])
+        lista.liga(5, ANTERIOR, lista.elos[1])
+        percurso = Percurso(lista.cadeia()).ate(2)
+        self.assertIsNone(percurso.erro)
+        self.assertEqual(len(percurso.elos), 2)
+        self.assertEqual(list(percurso.itens())[:4], lista.elos[1:5])
+        self.assertEqual(percurso.erro, "broken back pointer at item 5")
+
+    def test_a_chain_past_the_limit_is_too_long_to_check(self):
+        original = modulo_cadeia.LIMITE_DE_ELOS
+        modulo_cadeia.LIMITE_DE_ELOS = 3
+        try:
+            percurso = Percurso(Lista([1.0, 2.0, 3.0, 4.0]).cadeia()).todo()
+        finally:
+            modulo_cadeia.LIMITE_DE_ELOS = original
+        self.assertEqual(percurso.erro, "too long to check: over 3 links")
+
+    def test_walks_are_counted(self):
+        antes = Percurso.feitos
+        Percurso(Lista([1.0]).cadeia())
+        self.assertEqual(Percurso.feitos, antes + 1)
+
+
+class Position(unittest.TestCase):
+
+    def test_positions(self):
+        lista = Lista([1.5, 2.5, 3.5])
+        for k, esperado in [(0, "inicio"), (1, 1), (3, 3), (4, "fim")]:
+            with self.subTest(k=k):
+                lugar, _ = posicao(lista.cadeia(), lista.elos[k], 10)
+                self.assertEqual(lugar, esperado)
+
+    def test_a_link_beyond_the_limit_is_found(self):
+        lista = Lista([1.0, 2.0, 3.0, 4.0, 5.0])
+        self.assertEqual(posicao(lista.cadeia(), lista.elos[5], 2)[0], 5)
+
+    def test_a_link_not_in_its_list(self):
+        lista = Lista([1.5])
+        with self.assertRaises(Danificado) as erro:
+            posicao(lista.cadeia(), 0x9999, 10)
+        self.assertNotIsInstance(erro.exception, ListaDanificada)
+        self.assertEqual(str(erro.exception), "a link not in its list")
+
+    def test_the_damage_of_its_list(self):
+        lista = Lista([1.5, 2.5])
+        lista.numero_de_itens = 5
+        with self.assertRaises(ListaDanificada) as erro:
+            posicao(lista.cadeia(), lista.elos[1], 10)
+        self.assertEqual(str(erro.exception), "elo_final after 2 items, not 5")
+
+
+class Stack(unittest.TestCase):
+
+    def test_each_damage_is_named(self):
+        casos = [
+            ((32, 0, 0x10, 32), None),
+            ((64, 40, 0x10, 32), None),
+            ((16, 0, 0x10, 32), "capacidade_actual below 32"),
+            ((32, 33, 0x10, 32), "numero_de_itens outside 0 to capacidade_actual"),
+            ((32, -1, 0x10, 32), "numero_de_itens outside 0 to capacidade_actual"),
+            ((32, 0, 0, 32), "null itens"),
+        ]
+        for argumentos, esperado in casos:
+            with self.subTest(argumentos=argumentos):
+                self.assertEqual(erro_da_pilha(*argumentos), esperado)
+
+
+class Texts(unittest.TestCase):
+
+    def test_forms(self):
+        self.assertEqual(textos.LISTA % 3, "ListaDeDouble of length 3")
+        self.assertEqual(textos.PILHA % (2, 32), "PilhaDeInt of height 2, capacity 32")
+        self.assertEqual(textos.ITERADOR_NO_INICIO % "Iterador", "Iterador at inicio()")
+        self.assertEqual(textos.ITERADOR_NO_FIM % "IteradorConstante",
+                         "IteradorConstante at fim()")
+        self.assertEqual(textos.ITERADOR_NUM_ITEM % ("Iterador", 1, 3, "1.5"),
+                         "Iterador at item 1 of 3 = 1.5")
+        self.assertEqual(textos.DANIFICADO % ("PilhaDeInt", "damaged: null itens", "{}"),
+                         "PilhaDeInt (damaged: null itens) {}")
+
+    def test_diagnoses_by_where_the_program_stands(self):
+        casos = [
+            (None, "ListaDeDouble", False, "damaged: E"),
+            ("main()", "ListaDeDouble", False, "damaged: E"),
+            ("ListaDeDouble::poe(Elo*, Elo*, double const&)", "ListaDeDouble", False,
+             "invariant not holding inside ListaDeDouble::poe, as during an edit: E"),
+            ("ListaDeDouble::tira(Elo*)", "ListaDeDouble", True,
+             "its list's invariant not holding inside ListaDeDouble::tira, as during an edit: E"),
+            ("ListaDeDouble::Iterador::operator++()", "ListaDeDouble", True,
+             "its list is damaged: E"),
+            ("PilhaDeInt::poe(double const&)", "PilhaDeInt", False,
+             "invariant not holding inside PilhaDeInt::poe, as during an edit: E"),
+            ("PilhaDeInt::poe(double const&)", "ListaDeDouble", False, "damaged: E"),
+        ]
+        for funcao, classe, da_lista, esperado in casos:
+            with self.subTest(funcao=funcao, classe=classe):
+                self.assertEqual(textos.diagnostico("E", funcao, classe, da_lista), esperado)
+
+    def test_a_failed_check_and_raw_members(self):
+        self.assertEqual(textos.falha("frente()", "not estaVazia()"),
+                         'frente(): "not estaVazia()" does not hold')
+        self.assertEqual(textos.falha("comprimento()", "cumpreInvariante()", "a cycle"),
+                         'comprimento(): "cumpreInvariante()" does not hold (a cycle)')
+        self.assertEqual(textos.membros_crus([("a", "1"), ("b", "0x0")]), "{a = 1, b = 0x0}")
+        self.assertEqual(textos.real_em_texto(0.1 + 0.2), "0.3")
+        self.assertEqual(textos.real_em_texto(1e20), "1e+20")
+
+
+class Leitura:
+    """What a debugger's adapter gives desenho_objeto, from fake objects:
+    a list is a Lista, an iterator a (Lista, link index) pair, a stack a
+    (capacity, items) pair."""
+
+    @staticmethod
+    def cadeia(lista):
+        return id(lista), lista.cadeia()
+
+    @staticmethod
+    def do_iterador(iterador):
+        lista, k = iterador
+        return lista, id(lista), lista.elos[k]
+
+    @staticmethod
+    def pilha(pilha):
+        capacidade, itens = pilha
+        if capacidade < 32:
+            raise Danificado("capacidade_actual below 32")
+        return capacidade, len(itens), lambda k: itens[k]
+
+
+def desenha(*objetos):
+    quadro = desenho.Desenho()
+    for expressao, classe, valor in objetos:
+        assert desenho.desenha_objeto(quadro, expressao, classe, valor, Leitura)
+    return quadro.dot()
+
+
+class Drawings(unittest.TestCase):
+
+    def em_ordem(self, texto, partes):
+        posicao_ = 0
+        for parte in partes:
+            achada = texto.find(parte, posicao_)
+            self.assertNotEqual(achada, -1, "%r after position %d in\n%s" % (parte, posicao_, texto))
+            posicao_ = achada + len(parte)
+
+    def test_a_list_and_its_iterators(self):
+        lista = Lista([1.5, 2.5, 3.5])
+        texto = desenha(("lista", "ListaDeDouble", lista),
+                        ("i", "ListaDeDouble::Iterador", (lista, 2)))
+        self.em_ordem(texto, ['label="lista (ListaDeDouble)"', 'label="elo_inicial"',
+                              'label="1.5"', 'label="2.5"', 'label="3.5"',
+                              'label="elo_final"', 'label="i"'])
+        self.assertNotIn("damaged", texto)
+
+    def test_an_iterator_alone_brings_its_list(self):
+        lista = Lista([1.5])
+        texto = desenha(("c", "ListaDeDouble::IteradorConstante", (lista, 1)))
+        self.em_ordem(texto, ['label="the list of c (ListaDeDouble)"', 'label="1.5"', 'label="c"'])
+
+    def test_a_long_list_shows_its_ends(self):
+        lista = Lista([float(k) for k in range(20)])
+        texto = desenha(("longa", "ListaDeDouble", lista))
+        self.em_ordem(texto, ['label="0"', 'label="3"', "... 12 items ...", 'label="16"',
+                              'label="19"', 'label="elo_final"'])
+        self.assertNotIn('label="4"', texto)
+
+    def test_damage_is_marked(self):
+        lista = Lista([1.5, 2.5, 3.5])
+        lista.numero_de_itens = 7
+        texto = desenha(("d", "ListaDeDouble", lista))
+        self.em_ordem(texto, ['label="3.5"', "damaged: elo_final after 3 items, not 7",
+                              "color=red"])
+
+    def test_stacks(self):
+        texto = desenha(("pilha", "PilhaDeInt", (32, [7.0, 8.0])))
+        self.em_ordem(texto, ["pilha (PilhaDeInt): altura() = 2, capacidade_actual = 32",
+                              "30 empty slots", "[2..31]", ">8<", "[1]", ">7<", "[0]",
+                              'label="topo()"'])
+        texto = desenha(("estragada", "PilhaDeInt", (16, [])))
+        self.assertIn("damaged: capacidade_actual below 32", texto)
+
+    def test_other_classes_are_not_drawn(self):
+        self.assertFalse(desenho.desenha_objeto(desenho.Desenho(), "x", "int", 0, Leitura))
+
+    def test_arguments(self):
+        self.assertEqual(desenho.argumentos_de_desenha(["-o", "f.svg", "a", "b"]),
+                         ("f.svg", ["a", "b"]))
+        self.assertEqual(desenho.argumentos_de_desenha(["a"]), (None, ["a"]))
+        for palavras, erro in ([[], "usage: desenha [-o FILE.dot|FILE.svg|FILE.png] EXPRESSION..."],
+                               [["a", "-o"], "-o needs a file"]):
+            with self.subTest(palavras=palavras):
+                with self.assertRaises(ValueError) as excepcao:
+                    desenho.argumentos_de_desenha(palavras)
+                self.assertEqual(str(excepcao.exception), erro)
+
+    def test_writing_without_dot_puts_the_dot_text_beside(self):
+        with tempfile.TemporaryDirectory() as pasta:
+            pedido = os.path.join(pasta, "f.svg")
+            dito = desenho.escreve_desenho("digraph {}\n", pedido, lambda *_: False)
+            self.assertEqual(dito, "desenha: Graphviz's dot was not found (Debian: graphviz); "
+                             "wrote %s instead" % os.path.join(pasta, "f.dot"))
+            with open(os.path.join(pasta, "f.dot"), encoding="utf-8") as lido:
+                self.assertEqual(lido.read(), "digraph {}\n")
+            dot = os.path.join(pasta, "g.dot")
+            self.assertEqual(desenho.escreve_desenho("x", dot, None), "desenha: wrote " + dot)
+
+
+if __name__ == "__main__":
+    unittest.main()
