@@ -43,12 +43,14 @@ if(LISTA_PILHA_GDB_EMBUTIDO)
     VERBATIM)
   # ELF: gdb's documented form, a mergeable string section that is not
   # allocated.  PE: a read-only data section, which gdb finds by its name.
+  # (PE's assembler has no .pushsection: the section is left for .text.)
   if(MINGW)
-    set(LISTA_PILHA_SECCAO_GDB [[.pushsection .debug_gdb_scripts, \"dr\"]])
+    set(LISTA_PILHA_SECCAO_GDB [[.section .debug_gdb_scripts, \"dr\"]])
+    set(LISTA_PILHA_FIM_DA_SECCAO .text)
   else()
     set(LISTA_PILHA_SECCAO_GDB [[.pushsection .debug_gdb_scripts, \"MS\", @progbits, 1]])
+    set(LISTA_PILHA_FIM_DA_SECCAO .popsection)
   endif()
-  set(LISTA_PILHA_FIM_DA_SECCAO .popsection)
   set(LISTA_PILHA_SCRIPT_GDB_EMBUTIDO ${script})
   set(fonte ${PROJECT_BINARY_DIR}/lista_e_pilha_gdb_scripts.cpp)
   file(CONFIGURE OUTPUT ${fonte} CONTENT [[

@@ -6,7 +6,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-construcao="build/${LISTA_PILHA_PREFIXO:-}default"
+construcao="build/default"
 if [ ! -f "$construcao/compile_commands.json" ]; then
   cmake --preset default >/dev/null || exit 1
 fi
