@@ -1,14 +1,14 @@
 # Writes SAIDA, a copy of PilhaDeInt with its checks removed, for the
 # benchmarks alone: the class PilhaSemVerificacoes, in one header, made from
-# the three files of pilha/ (FONTE) with every assert statement taken out
+# the three files of pilha/ (PASTA) with every assert statement taken out
 # and the self-test's main left out.  Never installed, never used outside
 # the benchmarks: it measures what the checks cost.
 #
-# Usage: cmake -DFONTE=.../pilha -DSAIDA=.../pilha_sem_verificacoes.hpp -P sem_verificacoes.cmake
+# Usage: cmake -DPASTA=.../pilha -DSAIDA=.../pilha_sem_verificacoes.hpp -P sem_verificacoes.cmake
 
-file(READ "${FONTE}/pilha_de_int.hpp" declaracao)
-file(READ "${FONTE}/pilha_de_int_impl.hpp" definicoes)
-file(READ "${FONTE}/pilha_de_int.cpp" unidade)
+file(READ "${PASTA}/pilha_de_int.hpp" declaracao)
+file(READ "${PASTA}/pilha_de_int_impl.hpp" definicoes)
+file(READ "${PASTA}/pilha_de_int.cpp" unidade)
 
 # The unit's out-of-line member, made inline; its main is left out.
 string(FIND "${unidade}" "#ifndef PILHA_DE_INT_SEM_MAIN" fim)
@@ -23,7 +23,7 @@ string(REPLACE "#include \"pilha_de_int_impl.hpp\"\n" "${definicoes}\n${unidade}
 # Every check is one statement on a line of its own.
 string(REGEX REPLACE "\n *assert\\([^\n]*\\);" "" copia "${copia}")
 if(copia MATCHES "assert\\(")
-  message(FATAL_ERROR "a check of ${FONTE} is not one statement on a line of its own: "
+  message(FATAL_ERROR "a check of ${PASTA} is not one statement on a line of its own: "
     "the copy without checks cannot be made")
 endif()
 string(REPLACE "PilhaDeInt" "PilhaSemVerificacoes" copia "${copia}")

@@ -10,7 +10,7 @@ import os
 import re
 import shutil
 
-from .comum import Falha, Saltado, corre, corre_bem, dados
+from .comum import Falha, Saltado, corre_bem, dados
 
 
 def configura(config, nome, definicoes):

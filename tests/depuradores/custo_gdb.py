@@ -3,11 +3,13 @@
 # ratio.
 import time
 
+import gdb
+
 melhores = {"curta": float("inf"), "longa": float("inf")}
 for _ in range(15):
     for nome in melhores:
         inicio = time.perf_counter()
-        gdb.execute("print " + nome, to_string=True)  # noqa: F821 (gdb's own module)
+        gdb.execute("print " + nome, to_string=True)
         melhores[nome] = min(melhores[nome], time.perf_counter() - inicio)
 print("curta %.6f s, longa %.6f s, razao %.2f" % (
     melhores["curta"], melhores["longa"], melhores["longa"] / melhores["curta"]))
