@@ -10,8 +10,11 @@
 
 set(LISTA_PILHA_SIMBOLO_GDB lista_e_pilha_gdb_scripts)
 set(LISTA_PILHA_PASTA_DEPURADORES ${PROJECT_SOURCE_DIR}/debug)
-# The package and its two adapters, installed together.
-set(LISTA_PILHA_MODULOS_DOS_DEPURADORES __init__ memoria textos cadeia desenho para_gdb para_lldb)
+# The package and its two adapters, installed together; and the modules of
+# it that a program carries for gdb, in the order they import each other.
+set(LISTA_PILHA_MODULOS_DOS_DEPURADORES __init__ memoria textos cadeia desenho para_gdb para_lldb
+  ambiente contratos explicacao explica_gdb explica_lldb)
+set(LISTA_PILHA_MODULOS_EMBUTIDOS __init__ memoria textos cadeia desenho para_gdb)
 # Visual Studio's view of the same classes.
 set(LISTA_PILHA_NATVIS ${PROJECT_SOURCE_DIR}/debug/lista_e_pilha.natvis)
 
@@ -22,9 +25,8 @@ else()
 endif()
 
 if(LISTA_PILHA_GDB_EMBUTIDO)
-  # gdb's script: the package's modules but lldb's, made at build time.
-  set(modulos ${LISTA_PILHA_MODULOS_DOS_DEPURADORES})
-  list(REMOVE_ITEM modulos para_lldb)
+  # gdb's script, made at build time.
+  set(modulos ${LISTA_PILHA_MODULOS_EMBUTIDOS})
   set(dependencias)
   foreach(modulo IN LISTS modulos)
     list(APPEND dependencias ${LISTA_PILHA_PASTA_DEPURADORES}/lista_e_pilha/${modulo}.py)

@@ -28,7 +28,7 @@ cppcheck --quiet --error-exitcode=1 --std=c++17 --language=c++ \
   -I lista -I pilha "${unidades[@]}" || estado=1
 
 echo "== pyflakes"
-pyflakes3 $(git ls-files '*.py') || estado=1
+pyflakes3 $(git ls-files '*.py') debug/lista_e_pilha_explica || estado=1
 
 if [ "$estado" -eq 0 ]; then
   echo "no findings"

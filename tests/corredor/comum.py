@@ -9,6 +9,8 @@ import sys
 
 # The tests' folder in the source tree, where the data files are.
 TESTES = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(TESTES, "..", "debug"))
+from lista_e_pilha import ambiente  # noqa: E402
 
 
 class Falha(Exception):
@@ -43,18 +45,8 @@ class Configuracao:
 
 
 def ambiente_de_depurador():
-    """The environment for a debugger, whose Python is its own: without
-    the folder of the interpreter running these tests where a launcher
-    (pyenv's, a virtual environment's) put it at the front of PATH, since
-    an embedded Python finds its prefix by the python3 on PATH.  And
-    LeakSanitizer off, which cannot run under a debugger."""
-    ambiente = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
-    proprio = os.path.dirname(sys.executable)
-    pastas = ambiente.get("PATH", "").split(os.pathsep)
-    if pastas and pastas[0] == proprio and proprio not in ("/usr/bin", "/bin"):
-        ambiente["PATH"] = os.pathsep.join(pastas[1:])
-    ambiente.pop("VIRTUAL_ENV", None)
-    return ambiente
+    """The environment for a debugger: the debuggers' package's own."""
+    return ambiente.de_depurador(dict(os.environ, ASAN_OPTIONS="detect_leaks=0"))
 
 
 def dados(nome):

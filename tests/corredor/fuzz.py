@@ -13,7 +13,7 @@ import time
 
 from .comum import Falha
 
-ESTADO = re.compile(rb"^#(\d+)\b.*?(?: corp: (\d+)/)?", re.M)
+ESTADO = re.compile(rb"^#(\d+)\b(?:[^\n]*? corp: (\d+)/)?", re.M)
 
 
 def _onde_vai(registo):

@@ -6,7 +6,7 @@ import sys
 from .comum import Configuracao, Falha, Saltado
 
 CASOS = ("programa", "compila", "consumidor", "depurador", "documentos",
-         "msvc", "figuras", "testes", "fuzz")
+         "msvc", "figuras", "testes", "fuzz", "explica")
 
 
 def principal(argumentos):

@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "..", "..", "debug"))
 
 from lista_e_pilha import cadeia as modulo_cadeia  # noqa: E402
+from lista_e_pilha import contratos, explicacao  # noqa: E402
 from lista_e_pilha import desenho, textos  # noqa: E402
 from lista_e_pilha.cadeia import Cadeia, Percurso, erro_da_pilha, posicao  # noqa: E402
 from lista_e_pilha.memoria import Danificado, ListaDanificada, Memoria  # noqa: E402
@@ -312,6 +313,85 @@ class Drawings(unittest.TestCase):
                 self.assertEqual(lido.read(), "digraph {}\n")
             dot = os.path.join(pasta, "g.dot")
             self.assertEqual(desenho.escreve_desenho("x", dot, None), "desenha: wrote " + dot)
+
+
+class Explanation(unittest.TestCase):
+    """What lista_e_pilha_explica says, from frames as a debugger reads them."""
+
+    def setUp(self):
+        self.pasta = tempfile.TemporaryDirectory()
+        self.meu = os.path.join(self.pasta.name, "meu.cpp")
+        with open(self.meu, "w", encoding="utf-8") as fonte:
+            fonte.write("int main()\n{\n    return lista.frente() > 0;\n}\n")
+
+    def tearDown(self):
+        self.pasta.cleanup()
+
+    def quadros(self):
+        Q = explicacao.Quadro
+        return [Q("__pthread_kill_implementation", "./nptl/pthread_kill.c", 44),
+                Q("__GI___assert_fail", "./assert/assert.c", 103, expressao="not estaVazia()"),
+                Q("ListaDeDouble::frente()", "/x/lista_de_double_impl.hpp", 149),
+                Q("std::__find_if<...>", "/usr/include/c++/12/bits/stl_algo.h", 100),
+                Q("main()", self.meu, 3)]
+
+    def test_the_learners_line_comes_first(self):
+        linhas = explicacao.relato(self.quadros(), "SIGABRT", [("*this", "ListaDeDouble of length 0")])
+        self.assertEqual(linhas, [
+            "%s:3: in main(): return lista.frente() > 0;" % self.meu,
+            '  it called ListaDeDouble::frente(), whose check failed: "not estaVazia()" '
+            "(lista_de_double_impl.hpp:149)",
+            "  that is: frente() needs a list that is not empty, and this list is empty.",
+            "  as it was, in ListaDeDouble::frente():",
+            "    *this = ListaDeDouble of length 0"])
+
+    def test_an_inner_check_is_named_where_it_stands(self):
+        Q = explicacao.Quadro
+        linhas = explicacao.relato([
+            Q("__assert_fail", None, 0, expressao="elo_anterior->seguinte == elo_seguinte"),
+            Q("ListaDeDouble::poe(Elo*, Elo*, double const&)", "/x/lista_de_double_impl.hpp", 345),
+            Q("ListaDeDouble::poeAtras(double const&)", "/x/lista_de_double_impl.hpp", 235),
+            Q("main()", self.meu, 3)], "SIGABRT", [])
+        self.assertEqual(linhas[1], '  it called ListaDeDouble::poeAtras(double const&), whose '
+                         'check failed: "elo_anterior->seguinte == elo_seguinte" '
+                         '(lista_de_double_impl.hpp:345)')
+
+    def test_a_crash_elsewhere_gives_the_backtrace(self):
+        Q = explicacao.Quadro
+        linhas = explicacao.relato([Q("f(int*)", self.meu, 2), Q("main()", self.meu, 3)],
+                                   "SIGSEGV", [])
+        self.assertEqual(linhas[1:], ["  the program received SIGSEGV there; its backtrace:",
+                                      "    #0 f(int*) at %s:2" % self.meu,
+                                      "    #1 main() at %s:3" % self.meu])
+
+    def test_the_learners_own_check(self):
+        Q = explicacao.Quadro
+        linhas = explicacao.relato([Q("__assert_fail", None, 0, expressao="x > 0"),
+                                    Q("main()", self.meu, 3)], "SIGABRT", [])
+        self.assertEqual(linhas[1], '  its own check failed: "x > 0"')
+
+    def test_plain_words(self):
+        casos = [
+            ("ListaDeDouble::tras() const", "not estaVazia()",
+             "tras() needs a list that is not empty, and this list is empty"),
+            ("PilhaDeInt::topo()", "not estaVazia()",
+             "topo() needs a stack that is not empty, and this stack is empty"),
+            ("ListaDeDouble::remove(ListaDeDouble::Iterador const&)", "iterador != fim()",
+             "remove() cannot take an iterator at fim(), the position after the last item, "
+             "where there is no item"),
+            ("ListaDeDouble::IteradorConstante::operator*() const",
+             "*this != lista_associada->inicio()",
+             "the iterator is at inicio(), before the first item: there is no item there to reach"),
+            ("ListaDeDouble::Iterador::operator--()", "*this != lista_associada->inicio()",
+             "the iterator is already at inicio(), before the first item, and cannot go back "
+             "past it"),
+            ("PilhaDeInt::poe(double const&)", "cumpreInvariante() and outra_pilha.cumpreInvariante()",
+             contratos.PALAVRAS[(None, None, "cumpreInvariante()")]),
+            ("ListaDeDouble::frente()", "something else", None),
+        ]
+        for funcao, expressao, esperado in casos:
+            with self.subTest(funcao=funcao, expressao=expressao):
+                self.assertEqual(contratos.em_palavras(funcao, expressao), esperado)
 
 
 if __name__ == "__main__":
