@@ -39,7 +39,9 @@ class Percurso:
     link as the list's invariant does.  elos holds the item links walked;
     erro, the first damage found (None while none is); completo, whether
     the walk reached the final sentinel after exactly the count of items
-    and found it linked back, so that the whole chain holds.
+    and found it linked back, so that the whole chain holds; incompleto,
+    whether a walk of the whole chain stopped at LIMITE_DE_ELOS, no damage
+    seen: a long list, not a damaged one.
 
     Null and unreadable links are found before the count is judged: a
     count larger than the chain that can be walked is damage, found where
@@ -57,6 +59,7 @@ class Percurso:
         self.elos = []
         self.erro = None
         self.completo = False
+        self.incompleto = False
         self._vistos = set()
         self._seguinte = None
         try:
@@ -114,7 +117,7 @@ class Percurso:
         LIMITE_DE_ELOS links); returns self."""
         self.ate(self.cadeia.numero_de_itens)
         if self.erro is None and not self.completo:
-            self.erro = textos.LONGA_DEMAIS % LIMITE_DE_ELOS
+            self.incompleto = True
         return self
 
     def itens(self):
@@ -131,10 +134,13 @@ class Percurso:
 
 
 def posicao(cadeia, elo, limite):
-    """Where the link elo stands in its chain: "inicio", "fim", or its
-    1-based index among the items, with the walk that found it.  The
-    chain is checked to limite items (its damage there is the iterator's)
-    and as far as the link, not further.  Raises Danificado."""
+    """Where the link elo stands in its chain: "inicio", "fim", its 1-based
+    index among the items, or "alem" when it is neither among the first
+    limite items nor among the last limite, with the walk from the front.
+    The chain is checked to limite items from the front (its damage there
+    is the iterator's), and its back pointers to limite links from the
+    back; a link is not in its list only where the whole chain was walked.
+    Raises Danificado."""
     percurso = Percurso(cadeia).ate(limite)
     if percurso.erro is not None:
         raise ListaDanificada(percurso.erro)
@@ -142,12 +148,21 @@ def posicao(cadeia, elo, limite):
         return "inicio", percurso
     if elo == cadeia.elo_final:
         return "fim", percurso
-    for indice, elo_do_item in enumerate(percurso.itens()):
-        if elo_do_item == elo:
-            return indice + 1, percurso
-    if percurso.erro is not None:
-        raise ListaDanificada(percurso.erro)
-    raise Danificado(textos.FORA_DA_LISTA)
+    if elo in percurso.elos:
+        return percurso.elos.index(elo) + 1, percurso
+    if percurso.completo:
+        raise Danificado(textos.FORA_DA_LISTA)
+    # From the back, each back pointer checked against its link's seguinte.
+    seguinte = cadeia.elo_final
+    restantes = cadeia.numero_de_itens - len(percurso.elos)
+    for atras in range(1, min(limite, restantes) + 1):
+        anterior = cadeia.anterior(seguinte)
+        if anterior == 0 or cadeia.seguinte(anterior) != seguinte:
+            raise ListaDanificada(textos.TRASEIRO_ERRADO % atras)
+        if anterior == elo:
+            return cadeia.numero_de_itens - atras + 1, percurso
+        seguinte = anterior
+    return "alem", percurso
 
 
 def erro_da_pilha(capacidade, altura, itens, capacidade_inicial):

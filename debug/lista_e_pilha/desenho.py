@@ -4,6 +4,7 @@ order they are drawn, and no address of the program appears."""
 
 from .cadeia import Percurso
 from .memoria import Danificado
+from . import textos
 from .textos import real_em_texto
 
 
@@ -105,8 +106,7 @@ class Desenho:
                 for _ in range(ELOS_EM_CADA_PONTA):
                     anterior = cadeia.anterior(elo)
                     if anterior == 0 or cadeia.seguinte(anterior) != elo:
-                        raise Danificado("broken chain %d links before elo_final"
-                                         % (len(traseiros) + 1))
+                        raise Danificado(textos.TRASEIRO_ERRADO % (len(traseiros) + 1))
                     traseiros.insert(0, anterior)
                     elo = anterior
             except Danificado as excepcao:

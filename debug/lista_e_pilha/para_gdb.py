@@ -113,23 +113,49 @@ class Diagnostico:
 _MEMBROS_DA_LISTA = ("numero_de_itens", "elo_inicial", "elo_final")
 
 
+def _filhos_limitados(valores, quantos):
+    """The items of a container of quantos as gdb's children: at most as
+    many as gdb prints ("print elements"), and one more that says how many
+    follow, so that an IDE's listing and each later update cost what is
+    shown, not the container's length.  (Before them, the printers give the
+    total as a child of its own where gdb's machine interface asks: it
+    shows "{...}" as the value of anything with children and never asks
+    to_string, which gdb's print asks first.)"""
+    limite = _limite()
+    for indice, valor in enumerate(valores):
+        if indice == limite:
+            # Its words as its name, its number as its value: a string
+            # value would be an array of characters, each a child.
+            yield "[%s]" % (textos.MAIS_ITENS % (quantos - limite, limite)), \
+                gdb.Value(quantos - limite).cast(gdb.lookup_type("int"))
+            return
+        yield "[%d]" % indice, valor
+
+
 class ImpressorDeLista:
     """ListaDeDouble of length N = {items}."""
 
     def __init__(self, valor, percurso):
         self.valor = valor
         self.percurso = percurso
+        self.impresso = False
 
     def to_string(self):
+        self.impresso = True
         return textos.LISTA % self.percurso.cadeia.numero_de_itens
 
     def children(self):
         cadeia = self.percurso.cadeia
-        for indice, elo in enumerate(self.percurso.itens()):
-            try:
-                yield "[%d]" % indice, cadeia.item(elo)
-            except Danificado:
-                return
+        if not self.impresso:
+            yield "comprimento()", gdb.Value(cadeia.numero_de_itens).cast(gdb.lookup_type("int"))
+
+        def itens():
+            for elo in self.percurso.itens():
+                try:
+                    yield cadeia.item(elo)
+                except Danificado:
+                    return
+        yield from _filhos_limitados(itens(), cadeia.numero_de_itens)
 
     def display_hint(self):
         return "array"
@@ -183,6 +209,11 @@ class ImpressorDeIterador:
                 return textos.ITERADOR_NO_INICIO % nome
             if lugar == "fim":
                 return textos.ITERADOR_NO_FIM % nome
+            if lugar == "alem":
+                limite = _limite()
+                return textos.ITERADOR_ALEM % (
+                    nome, limite + 1, cadeia.numero_de_itens - limite,
+                    cadeia.numero_de_itens, cadeia.item(elo).format_string())
             return textos.ITERADOR_NUM_ITEM % (
                 nome, lugar, cadeia.numero_de_itens,
                 cadeia.item(elo).format_string())
@@ -231,16 +262,20 @@ class ImpressorDePilha:
 
     def __init__(self, valor):
         self.valor = valor
+        self.impresso = False
 
     def to_string(self):
+        self.impresso = True
         return textos.PILHA % (
             int(self.valor["numero_de_itens"]),
             int(self.valor["capacidade_actual"]))
 
     def children(self):
         itens = self.valor["itens"]
-        for indice in range(int(self.valor["numero_de_itens"])):
-            yield "[%d]" % indice, itens[indice]
+        altura = int(self.valor["numero_de_itens"])
+        if not self.impresso:
+            yield "altura()", gdb.Value(altura).cast(gdb.lookup_type("int"))
+        yield from _filhos_limitados((itens[k] for k in range(altura)), altura)
 
     def display_hint(self):
         return "array"
@@ -269,11 +304,14 @@ def impressores():
 
 
 # The xmethods.  Each checks, from memory, what the member's own checks
-# would: the object's invariant first, then the member's precondition.
+# would: the object's invariant first, then the member's precondition; none
+# runs the program's code, so none can stop it.  A list longer than a walk
+# can check (LIMITE_DE_ELOS links) is checked that far and answered.
 
 
 def _invariante_da_lista(membro, lista):
-    """The chain of lista, whose whole invariant holds, or gdb's error."""
+    """The walk of lista, whose invariant holds as far as it is checked, or
+    gdb's error."""
     try:
         percurso = Percurso(_cadeia(lista)).todo()
     except Danificado as erro:
@@ -289,22 +327,54 @@ def _item_de(elo, lista):
     return gdb.Value(elo).cast(tipo_elo).dereference()["item"]
 
 
-class MetodoSemArgumentos(gdb.xmethod.XMethodWorker):
-    """A member without arguments, answered by corpo(object)."""
+def _objecto(valor):
+    """(the address, the type) of the object an xmethod is called on,
+    which gdb gives as its this pointer."""
+    tipo = valor.type.strip_typedefs()
+    if tipo.code == gdb.TYPE_CODE_PTR:
+        return int(valor), tipo.target()
+    return int(valor.address), tipo
 
-    def __init__(self, corpo, tipo):
+
+def _constante(valor):
+    """Whether the object is const, so that its members give
+    IteradorConstante."""
+    return str(_objecto(valor)[1]).startswith("const ")
+
+
+def _iterador(lista, elo, constante):
+    """A value of the list's iterator (IteradorConstante where constante)
+    on the link at elo, made from its two pointers, as the member would
+    return it."""
+    tipo = gdb.lookup_type(ITERADORES[1] if constante else ITERADORES[0])
+    ordem = "big" if "big endian" in gdb.execute("show endian", to_string=True) else "little"
+    tamanho = gdb.lookup_type("void").pointer().sizeof
+    dados = bytearray(tipo.sizeof)
+    for campo in tipo.fields():
+        numero = _objecto(lista)[0] if campo.name == "lista_associada" else elo
+        inicio = campo.bitpos // 8
+        dados[inicio:inicio + tamanho] = numero.to_bytes(tamanho, ordem)
+    return gdb.Value(bytes(dados), tipo)
+
+
+class Metodo(gdb.xmethod.XMethodWorker):
+    """A member answered by corpo(object, *arguments), of the arguments'
+    types (names) and the result type that tipo() gives."""
+
+    def __init__(self, corpo, tipo, argumentos=()):
         gdb.xmethod.XMethodWorker.__init__(self)
         self.corpo = corpo
         self.tipo = tipo
+        self.argumentos = argumentos
 
     def get_arg_types(self):
-        return None
+        return [gdb.lookup_type(nome) for nome in self.argumentos] or None
 
-    def get_result_type(self, _objecto):
-        return self.tipo()
+    def get_result_type(self, objecto, *_argumentos):
+        return self.tipo(objecto)
 
-    def __call__(self, objecto):
-        return self.corpo(objecto)
+    def __call__(self, objecto, *argumentos):
+        return self.corpo(objecto, *argumentos)
 
 
 def _comprimento(lista):
@@ -319,10 +389,34 @@ def _lista_esta_vazia(lista):
 
 def _extremo(membro, primeiro):
     def corpo(lista):
-        percurso = _invariante_da_lista(membro, lista)
-        if not percurso.elos:
+        cadeia = _invariante_da_lista(membro, lista).cadeia
+        if cadeia.numero_de_itens == 0:
             raise gdb.GdbError(falha(membro, "not estaVazia()"))
-        return _item_de(percurso.elos[0 if primeiro else -1], lista)
+        elo = cadeia.seguinte(cadeia.elo_inicial) if primeiro else cadeia.anterior(cadeia.elo_final)
+        return _item_de(elo, lista)
+    return corpo
+
+
+def _posicao(membro, onde):
+    """primeiro(), ultimo(), inicio() or fim(), by onde(chain)."""
+    def corpo(lista):
+        cadeia = _invariante_da_lista(membro, lista).cadeia
+        return _iterador(lista, onde(cadeia), _constante(lista))
+    return corpo
+
+
+def _ocorrencia(membro, primeira):
+    """primeiraOcorrenciaDe(item) or ultimaOcorrenciaDe(item): the first
+    (last) link whose item equals it, or fim() (inicio()).  Exact equality:
+    a NaN matches nothing."""
+    def corpo(lista, item):
+        percurso = _invariante_da_lista(membro, lista)
+        procurado = float(item)
+        cadeia = percurso.cadeia
+        elos = percurso.elos if primeira else reversed(percurso.elos)
+        achado = next((e for e in elos if cadeia.memoria.valor_real(e + cadeia.deslocamento_item)
+                       == procurado), cadeia.elo_final if primeira else cadeia.elo_inicial)
+        return _iterador(lista, achado, _constante(lista))
     return corpo
 
 
@@ -341,15 +435,16 @@ def _topo(pilha):
 
 
 def _tipo(nome):
-    return lambda: gdb.lookup_type(nome)
+    return lambda _objecto: gdb.lookup_type(nome)
 
 
-def _real():
-    return gdb.lookup_type("double")
+def _tipo_do_iterador(lista):
+    return gdb.lookup_type(ITERADORES[1] if _constante(lista) else ITERADORES[0])
 
 
 class MetodoDeIterador(gdb.xmethod.XMethodWorker):
-    """operator* of an iterator, or operator== and != with another."""
+    """operator* of an iterator, or operator== and != with another of
+    either kind."""
 
     def __init__(self, operador, outro):
         gdb.xmethod.XMethodWorker.__init__(self)
@@ -362,7 +457,8 @@ class MetodoDeIterador(gdb.xmethod.XMethodWorker):
         return gdb.lookup_type(self.outro).const().reference()
 
     def get_result_type(self, _objecto, *_argumentos):
-        return _real() if self.operador == "operator*" else gdb.lookup_type("bool")
+        return gdb.lookup_type("double") if self.operador == "operator*" \
+            else gdb.lookup_type("bool")
 
     def __call__(self, iterador, *argumentos):
         membro = self.operador + "()"
@@ -376,18 +472,17 @@ class MetodoDeIterador(gdb.xmethod.XMethodWorker):
             return gdb.Value(iguais if self.operador == "operator==" else not iguais)
         try:
             lista, _, elo = _do_iterador(iterador)
+            cadeia = _cadeia(lista)
+            # Its checks ask the list for inicio() and fim(), which check the
+            # list's invariant first: here as far as the print limit, at
+            # the front and at the back, as the printer does.
+            lugar, _ = posicao(cadeia, elo, _limite())
         except Danificado as erro:
             raise gdb.GdbError(falha(membro, "cumpreInvariante()", str(erro)))
-        # Its checks ask the list for inicio() and fim(), which check the
-        # list's invariant first.
-        percurso = _invariante_da_lista(membro, lista)
-        if elo == percurso.cadeia.elo_inicial:
+        if lugar == "inicio":
             raise gdb.GdbError(falha(membro, "*this != lista_associada->inicio()"))
-        if elo == percurso.cadeia.elo_final:
+        if lugar == "fim":
             raise gdb.GdbError(falha(membro, "*this != lista_associada->fim()"))
-        if elo not in percurso.elos:
-            raise gdb.GdbError(falha(membro, "cumpreInvariante()",
-                                     textos.FORA_DA_LISTA))
         return _item_de(elo, lista)
 
 
@@ -396,42 +491,48 @@ class Metodos(gdb.xmethod.XMethodMatcher):
 
     def __init__(self):
         gdb.xmethod.XMethodMatcher.__init__(self, "lista_e_pilha")
-        self.sem_argumentos = {
+        iterador = _tipo_do_iterador
+        self.membros = {
             "ListaDeDouble": {
                 "comprimento": (_comprimento, _tipo("int")),
                 "estaVazia": (_lista_esta_vazia, _tipo("bool")),
-                "frente": (_extremo("frente()", True), _real),
-                "tras": (_extremo("tras()", False), _real),
+                "frente": (_extremo("frente()", True), _tipo("double")),
+                "tras": (_extremo("tras()", False), _tipo("double")),
+                "primeiro": (_posicao("primeiro()", lambda c: c.seguinte(c.elo_inicial)), iterador),
+                "ultimo": (_posicao("ultimo()", lambda c: c.anterior(c.elo_final)), iterador),
+                "inicio": (_posicao("inicio()", lambda c: c.elo_inicial), iterador),
+                "fim": (_posicao("fim()", lambda c: c.elo_final), iterador),
+                "primeiraOcorrenciaDe": (_ocorrencia("primeiraOcorrenciaDe()", True), iterador,
+                                         ("double",)),
+                "ultimaOcorrenciaDe": (_ocorrencia("ultimaOcorrenciaDe()", False), iterador,
+                                       ("double",)),
             },
             "PilhaDeInt": {
-                "altura": (lambda p: gdb.Value(_pilha_valida("altura()", p)),
-                           _tipo("int")),
+                "altura": (lambda p: gdb.Value(_pilha_valida("altura()", p)), _tipo("int")),
                 "estaVazia": (lambda p: gdb.Value(
                     _pilha_valida("estaVazia()", p) == 0), _tipo("bool")),
-                "topo": (_topo, _real),
+                "topo": (_topo, _tipo("double")),
             },
         }
         self.methods = [gdb.xmethod.XMethod(nome)
-                        for classe in self.sem_argumentos.values()
-                        for nome in classe]
+                        for classe in self.membros.values() for nome in classe]
         self.methods += [gdb.xmethod.XMethod(operador)
                          for operador in ("operator*", "operator==", "operator!=")]
 
     def match(self, tipo, nome):
         classe = tipo.strip_typedefs().unqualified().tag
-        if classe in self.sem_argumentos:
-            metodo = self.sem_argumentos[classe].get(nome)
-            if metodo is not None and self._ligado(nome):
-                return MetodoSemArgumentos(*metodo)
+        if not self._ligado(nome):
             return None
-        if classe in ITERADORES and self._ligado(nome):
+        if classe in self.membros:
+            metodo = self.membros[classe].get(nome)
+            return Metodo(*metodo) if metodo is not None else None
+        if classe in ITERADORES:
             if nome == "operator*":
                 return MetodoDeIterador(nome, None)
             if nome in ("operator==", "operator!="):
-                # An Iterador compares with both kinds; an IteradorConstante
-                # with its own (and with an Iterador through the conversion).
-                outros = ITERADORES if classe == ITERADORES[0] else ITERADORES[1:]
-                return [MetodoDeIterador(nome, outro) for outro in outros]
+                # Each kind compares with both: an Iterador converts to an
+                # IteradorConstante in the program.
+                return [MetodoDeIterador(nome, outro) for outro in ITERADORES]
         return None
 
     def _ligado(self, nome):

@@ -122,7 +122,8 @@ def _funcao(valor):
 
 
 # The walk each list's children provider made at its last update, by the
-# list's address: its summary, computed in the same display, uses it.
+# list's address, with the limit it walked to: its summary, computed in the
+# same display, uses it while the limit is the same.
 _percursos = {}
 
 
@@ -139,13 +140,37 @@ def _percurso_da_lista(lista):
 _MEMBROS_DA_LISTA = ("numero_de_itens", "elo_inicial", "elo_final")
 
 
+def _reescreve(membro):
+    """Writes a member's bytes back unchanged: the program sees no change,
+    lldb a new state of its memory."""
+    processo = membro.GetProcess()
+    erro = lldb.SBError()
+    endereco = membro.GetLoadAddress()
+    lidos = processo.ReadMemory(endereco, membro.GetByteSize(), erro)
+    if erro.Success():
+        processo.WriteMemory(endereco, lidos, erro)
+
+
 def resumo_da_lista(valor, _dicionario):
     lista = _nao_sintetico(valor)
     percurso, erro = None, None
+    limite = _limite(lista)
     if valor.IsSynthetic():
         # Brings the children provider up to date, which walks the list.
         valor.GetNumChildren()
-        percurso, erro = _percursos.get(lista.GetLoadAddress(), (None, None))
+        percurso, erro, limite_do_percurso = _percursos.get(lista.GetLoadAddress(),
+                                                            (None, None, None))
+        if limite_do_percurso != limite:
+            # target.max-children-count changed since lldb last asked the
+            # children: lldb keeps their count until the program's memory
+            # changes, so the count's own bytes are written back as they
+            # are, which has lldb ask again, with the new limit.
+            _reescreve(lista.GetChildMemberWithName("numero_de_itens"))
+            valor.GetNumChildren()
+            percurso, erro, limite_do_percurso = _percursos.get(lista.GetLoadAddress(),
+                                                                (None, None, None))
+        if limite_do_percurso != limite:
+            percurso, erro = None, None
     if percurso is None and erro is None:
         percurso, erro = _percurso_da_lista(lista)
     if erro is not None:
@@ -184,23 +209,38 @@ class FilhosNumerados:
 
 
 class FilhosDaLista(FilhosNumerados):
-    """The items of a ListaDeDouble, [0] to [n - 1], walked as they are
-    asked for."""
+    """The items of a ListaDeDouble, [0] to [n - 1], as many as lldb shows
+    (target.max-children-count), walked and checked to there at each update
+    and again when that limit changes; then one child more, that says how
+    many follow, unchecked."""
 
     def update(self):
+        self.limite = _limite(self.valor)
         self.percurso, erro = _percurso_da_lista(self.valor)
-        _percursos[self.valor.GetLoadAddress()] = (self.percurso, erro)
-        self.quantos = 0 if erro else self.percurso.cadeia.numero_de_itens
+        _percursos[self.valor.GetLoadAddress()] = (self.percurso, erro, self.limite)
+        total = 0 if erro else self.percurso.cadeia.numero_de_itens
+        self.mostrados = min(total, self.limite)
+        self.quantos = self.mostrados + (1 if total > self.mostrados else 0)
         if self.quantos:
             _, self.tipo_item = _cadeia(self.valor)
         return False
 
+    def num_children(self):
+        if _limite(self.valor) != self.limite:
+            self.update()
+        return self.quantos
+
     def item(self, indice):
-        # Walks on, with its checks, as far as the child asked for.
-        self.percurso.ate(indice + 1)
-        if indice >= len(self.percurso.elos):
-            return None
-        endereco = self.percurso.elos[indice] + self.percurso.cadeia.deslocamento_item
+        cadeia = self.percurso.cadeia
+        if indice == self.mostrados:
+            faltam = cadeia.numero_de_itens - self.mostrados
+            dados = lldb.SBData.CreateDataFromSInt32Array(
+                self.valor.GetProcess().GetByteOrder(), self.valor.GetProcess().GetAddressByteSize(),
+                [faltam])
+            return self.valor.CreateValueFromData(
+                "[%s]" % (textos.MAIS_ITENS % (faltam, self.mostrados)), dados,
+                self.valor.GetTarget().GetBasicType(lldb.eBasicTypeInt))
+        endereco = self.percurso.elos[indice] + cadeia.deslocamento_item
         return self.valor.CreateValueFromAddress("[%d]" % indice, endereco, self.tipo_item)
 
 
@@ -230,6 +270,10 @@ def _resumo_do_iterador(valor, nome):
             return textos.ITERADOR_NO_FIM % nome
         item = _membro(iterador, "elo_do_item_referenciado").Dereference()
         texto = _membro(item, "item").GetValue()
+        if lugar == "alem":
+            limite = _limite(iterador)
+            return textos.ITERADOR_ALEM % (nome, limite + 1, cadeia.numero_de_itens - limite,
+                                           cadeia.numero_de_itens, texto)
         return textos.ITERADOR_NUM_ITEM % (nome, lugar, cadeia.numero_de_itens, texto)
     except Danificado as erro:
         return textos.DANIFICADO % (

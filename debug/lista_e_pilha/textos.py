@@ -8,6 +8,10 @@ PILHA = "PilhaDeInt of height %d, capacity %d"
 ITERADOR_NO_INICIO = "%s at inicio()"
 ITERADOR_NO_FIM = "%s at fim()"
 ITERADOR_NUM_ITEM = "%s at item %d of %d = %s"
+# An iterator on a link the bounded walks from both ends did not reach.
+ITERADOR_ALEM = "%s between item %d and item %d of %d, not checked = %s"
+# The child after the last one shown, in an IDE.
+MAIS_ITENS = "%d more items, not checked past %d links"
 # A damaged object: its class, the diagnosis, its raw members.
 DANIFICADO = "%s (%s) %s"
 
@@ -20,7 +24,8 @@ CICLO = "a cycle after %d items"
 ANTERIOR_ERRADO = "broken back pointer at item %d"
 SEM_ELO_FINAL = "no elo_final after %d items (a cycle or a wrong count)"
 ANTERIOR_DO_FINAL_ERRADO = "broken back pointer at elo_final"
-LONGA_DEMAIS = "too long to check: over %d links"
+NAO_VERIFICADA = "not checked past %d links"
+TRASEIRO_ERRADO = "broken chain at link %d before elo_final"
 ILEGIVEL = "unreadable memory at 0x%x"
 FORA_DA_LISTA = "a link not in its list"
 LISTA_ASSOCIADA_NULA = "null lista_associada"

@@ -18,7 +18,7 @@ import socket
 import subprocess
 import threading
 
-from .comum import (Falha, Saltado, ambiente_de_depurador, corre, corre_bem, dados, por_ordem,
+from .comum import (TESTES, Falha, Saltado, ambiente_de_depurador, corre, corre_bem, dados, por_ordem,
                     precisa, sem)
 
 SESSOES = "depuradores/sessoes.json"
@@ -151,7 +151,8 @@ def depura(config, depurador, comandos, antes=(), argumentos=(), windows=False, 
 
 def _substitui(config, texto):
     return texto.replace("{programa}", _programa(config)).replace(
-        "{prefixo}", config.instalado).replace("{trabalho}", config.trabalho)
+        "{prefixo}", config.instalado).replace("{trabalho}", config.trabalho).replace(
+        "{testes}", TESTES)
 
 
 def confere_saida(saida, esperados, proibidos_da_sessao=()):
@@ -163,13 +164,22 @@ def confere_saida(saida, esperados, proibidos_da_sessao=()):
     sem(saida, proibidos_da_sessao, "the debugger's output")
 
 
+def _com_blocos(lista, blocos):
+    """lista, each "@NAME" in it replaced by the block NAME."""
+    feita = []
+    for item in lista:
+        feita += blocos[item[1:]] if item.startswith("@") else [item]
+    return feita
+
+
 def sessao(config, nome):
-    caso = dados(SESSOES)["sessoes"][nome]
+    tabela = dados(SESSOES)
+    caso = tabela["sessoes"][nome]
     saida = depura(config, caso["depurador"],
-                   [_substitui(config, c) for c in caso["comandos"]],
+                   [_substitui(config, c) for c in _com_blocos(caso["comandos"], tabela["blocos"])],
                    [_substitui(config, c) for c in caso.get("antes", ())],
                    windows=caso.get("windows", False))
-    confere_saida(saida, caso["esperado"], caso.get("proibidos", ()))
+    confere_saida(saida, _com_blocos(caso["esperado"], tabela["blocos"]), caso.get("proibidos", ()))
     for marca, proibido in caso.get("linhas_proibidas", ()):
         for linha in saida.splitlines():
             if marca in linha and proibido in linha:
@@ -181,15 +191,17 @@ def custo(config):
     limite = dados("depuradores/custo.json")
     saida = depura(config, "gdb", [
         "break para_aqui", "run", "up", "set print elements 10", "print longa",
+        "set print elements 200",
         "source " + os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
-                                 "depuradores", "custo_gdb.py"), "kill"])
+                                 "depuradores", "custo_gdb.py"), "kill"], windows=True)
     confere_saida(saida, [limite["impresso"]])
-    achada = re.search(r"razao ([0-9.]+)", saida)
-    if not achada:
-        raise Falha("no ratio in gdb's output:\n" + saida)
-    if float(achada.group(1)) > limite["razao_maxima"]:
-        raise Falha("printing 100,000 items costs %s times printing 100:\n%s"
-                    % (achada.group(1), saida))
+    for nome, maxima in limite["razoes_maximas"].items():
+        achada = re.search(r"^%s: .* razao ([0-9.]+)$" % nome, saida, re.M)
+        if not achada:
+            raise Falha("no ratio for %s in gdb's output:\n%s" % (nome, saida))
+        if float(achada.group(1)) > maxima:
+            raise Falha("%s: the long object costs %s times the short one (at most %s):\n%s"
+                        % (nome, achada.group(1), maxima, saida))
     print(saida)
 
 

@@ -60,11 +60,20 @@ int main(int const argc, char const* const argv[])
     // parts of 100 moved in by transfereDe, each in time linear in the
     // list, since poeAtras alone would take quadratic time.
     ListaDeDouble curta = listaDe(0, 100);
+    // An iterator on its 50,000th item is taken when that is its last.
     ListaDeDouble longa;
+    ListaDeDouble::Iterador no_meio = longa.fim();
     for (int parte = 0; parte != 1000; ++parte) {
         ListaDeDouble pedaco = listaDe(parte * 100, 100);
         longa.transfereDe(pedaco);
+        if (parte == 499)
+            no_meio = longa.ultimo();
     }
+
+    // Iterators near the front and at the back of the long list too, for
+    // the cost of printing them.
+    ListaDeDouble::Iterador perto = longa.primeiro();
+    ListaDeDouble::Iterador longe = longa.ultimo();
 
     para_aqui();
 
@@ -75,5 +84,8 @@ int main(int const argc, char const* const argv[])
     (void)constante;
     (void)constante_no_fim;
     (void)de_outra;
+    (void)perto;
+    (void)longe;
+    (void)no_meio;
     return 0;
 }

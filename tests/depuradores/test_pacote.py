@@ -115,14 +115,16 @@ class Walk(unittest.TestCase):
         self.assertEqual(list(percurso.itens())[:4], lista.elos[1:5])
         self.assertEqual(percurso.erro, "broken back pointer at item 5")
 
-    def test_a_chain_past_the_limit_is_too_long_to_check(self):
+    def test_a_chain_past_the_limit_is_not_checked_there_and_not_damaged(self):
         original = modulo_cadeia.LIMITE_DE_ELOS
         modulo_cadeia.LIMITE_DE_ELOS = 3
         try:
             percurso = Percurso(Lista([1.0, 2.0, 3.0, 4.0]).cadeia()).todo()
         finally:
             modulo_cadeia.LIMITE_DE_ELOS = original
-        self.assertEqual(percurso.erro, "too long to check: over 3 links")
+        self.assertIsNone(percurso.erro)
+        self.assertTrue(percurso.incompleto)
+        self.assertFalse(percurso.completo)
 
     def test_walks_are_counted(self):
         antes = Percurso.feitos
@@ -139,9 +141,19 @@ class Position(unittest.TestCase):
                 lugar, _ = posicao(lista.cadeia(), lista.elos[k], 10)
                 self.assertEqual(lugar, esperado)
 
-    def test_a_link_beyond_the_limit_is_found(self):
-        lista = Lista([1.0, 2.0, 3.0, 4.0, 5.0])
-        self.assertEqual(posicao(lista.cadeia(), lista.elos[5], 2)[0], 5)
+    def test_a_link_near_the_end_is_found_from_the_back(self):
+        lista = Lista([float(k) for k in range(10)])
+        for k, esperado in [(10, 10), (9, 9), (8, "alem"), (3, "alem"), (2, 2)]:
+            with self.subTest(k=k):
+                self.assertEqual(posicao(lista.cadeia(), lista.elos[k], 2)[0], esperado)
+
+    def test_the_walks_are_bounded(self):
+        lista = Lista([float(k) for k in range(1000)])
+        lidos = []
+        original = lista.memoria.ponteiro
+        lista.memoria.ponteiro = lambda endereco: lidos.append(endereco) or original(endereco)
+        self.assertEqual(posicao(lista.cadeia(), lista.elos[500], 10)[0], "alem")
+        self.assertLess(len(lidos), 60)
 
     def test_a_link_not_in_its_list(self):
         lista = Lista([1.5])
@@ -149,6 +161,16 @@ class Position(unittest.TestCase):
             posicao(lista.cadeia(), 0x9999, 10)
         self.assertNotIsInstance(erro.exception, ListaDanificada)
         self.assertEqual(str(erro.exception), "a link not in its list")
+        # In a list longer than both walks, it may be one of the items between.
+        longa = Lista([float(k) for k in range(10)])
+        self.assertEqual(posicao(longa.cadeia(), 0x9999, 2)[0], "alem")
+
+    def test_a_broken_back_pointer_near_the_end(self):
+        lista = Lista([float(k) for k in range(10)])
+        lista.liga(11, ANTERIOR, lista.elos[5])
+        with self.assertRaises(ListaDanificada) as erro:
+            posicao(lista.cadeia(), lista.elos[8], 2)
+        self.assertEqual(str(erro.exception), "broken chain at link 1 before elo_final")
 
     def test_the_damage_of_its_list(self):
         lista = Lista([1.5, 2.5])
