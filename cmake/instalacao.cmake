@@ -73,13 +73,19 @@ lista_pilha_caminho_pc(LISTA_PILHA_PC_INCLUDEDIR ${LISTA_PILHA_DIR_CABECALHOS})
 if(IS_ABSOLUTE "${LISTA_PILHA_DIR_PKGCONFIG}")
   set(LISTA_PILHA_PREFIXO_PC "${CMAKE_INSTALL_PREFIX}")
 endif()
-# The link of a pkg-config consumer takes the gdb script's object too.
-set(LISTA_PILHA_PC_LIGACAO "")
-if(LISTA_PILHA_GDB_EMBUTIDO)
-  set(LISTA_PILHA_PC_LIGACAO " -Wl,--undefined=${LISTA_PILHA_SIMBOLO_GDB}")
-endif()
+# The link of a pkg-config consumer takes the objects the libraries' own
+# consumers take by a symbol too.
 foreach(biblioteca lista_de_double pilha_de_int)
   set(LISTA_PILHA_BIBLIOTECA ${biblioteca})
+  get_property(simbolos GLOBAL PROPERTY LISTA_PILHA_SIMBOLOS_LIGADOS_${biblioteca})
+  set(LISTA_PILHA_PC_LIGACAO "")
+  foreach(simbolo IN LISTS simbolos)
+    if(APPLE)
+      string(APPEND LISTA_PILHA_PC_LIGACAO " -Wl,-u,_${simbolo}")
+    else()
+      string(APPEND LISTA_PILHA_PC_LIGACAO " -Wl,--undefined=${simbolo}")
+    endif()
+  endforeach()
   configure_file(${CMAKE_CURRENT_LIST_DIR}/biblioteca.pc.in
     ${PROJECT_BINARY_DIR}/pkgconfig/${biblioteca}.pc @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/${biblioteca}.pc

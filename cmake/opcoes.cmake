@@ -80,3 +80,17 @@ function(lista_pilha_sem_ndebug alvo)
     target_compile_options(${alvo} PRIVATE -UNDEBUG)
   endif()
 endfunction()
+
+# A symbol of a library's that the link of whatever links the library must
+# take, in this build and from the install (and in the pkg-config files'
+# link, LISTA_PILHA_SIMBOLOS_LIGADOS), so that its object, which nothing
+# else asks for, is in the program.
+function(lista_pilha_simbolo_ligado biblioteca simbolo)
+  if(APPLE)
+    set(opcao "LINKER:-u,_${simbolo}")
+  else()
+    set(opcao "LINKER:--undefined=${simbolo}")
+  endif()
+  target_link_options(${biblioteca} INTERFACE "${opcao}")
+  set_property(GLOBAL APPEND PROPERTY LISTA_PILHA_SIMBOLOS_LIGADOS_${biblioteca} ${simbolo})
+endfunction()

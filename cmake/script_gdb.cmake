@@ -75,14 +75,13 @@ __asm__("@LISTA_PILHA_SECCAO_GDB@\n"
 endif()
 
 # Puts the script's object into a library, and its symbol into the link of
-# whatever links that library, in this build and from the install; or into
-# a program, directly.
+# whatever links that library; or into a program, directly.
 function(lista_pilha_com_script_gdb alvo)
   if(LISTA_PILHA_GDB_EMBUTIDO)
     target_sources(${alvo} PRIVATE $<TARGET_OBJECTS:lista_e_pilha_gdb>)
     get_target_property(tipo ${alvo} TYPE)
     if(tipo STREQUAL "STATIC_LIBRARY")
-      target_link_options(${alvo} INTERFACE "LINKER:--undefined=${LISTA_PILHA_SIMBOLO_GDB}")
+      lista_pilha_simbolo_ligado(${alvo} ${LISTA_PILHA_SIMBOLO_GDB})
     endif()
   endif()
 endfunction()

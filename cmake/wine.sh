@@ -9,8 +9,9 @@
 # when a randomised mapping takes the address of the shared user data that
 # every Windows process has at a fixed place: "err:virtual:virtual_alloc_first_teb
 # wine: failed to map the shared user data: c0000018".  That message, wine's
-# own, stays on: should wine fail to start a program again, the test's output
-# says why.
+# own, stays on, and so do those of wine's loader ("err:module:import_dll
+# Library libstdc++-6.dll ... not found"): wine prints nothing else of its
+# own unless it cannot start a program, and then the test's output says why.
 #
 # Usage: wine.sh PROGRAM.exe [ARGUMENTS...]
 set -eu
@@ -18,7 +19,7 @@ set -eu
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 [ -x "$wine" ] || { echo "wine.sh: wine64 was not found (Debian: apt-get install wine64)" >&2; exit 127; }
 
-export WINEDEBUG=-all,err+virtual
+export WINEDEBUG=-all,err+virtual,err+module
 # No prompts to install Mono or Gecko: the programs need neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 # Where nothing says where the user's cache is, the prefix goes to the
@@ -58,4 +59,12 @@ fi
   fi
 ) 8>"$WINEPREFIX.servidor.lock"
 
-exec setarch "$(uname -m)" -R "$wine" "$@"
+estado=0
+setarch "$(uname -m)" -R "$wine" "$@" || estado=$?
+# 53 (0xc0000135 as wine reports it): a DLL the program needs was not found.
+if [ "$estado" -eq 53 ]; then
+  echo "wine.sh: wine could not start $1: a DLL it needs was not found (see wine's" \
+    "message above). Link MinGW-w64 programs statically (-static), or put their DLLs" \
+    "beside them." >&2
+fi
+exit "$estado"

@@ -155,12 +155,16 @@ def _substitui(config, texto):
         "{testes}", TESTES)
 
 
-def confere_saida(saida, esperados, proibidos_da_sessao=()):
+def confere_saida(saida, esperados, proibidos_da_sessao=(), erros_pedidos=()):
     tabela = dados(SESSOES)
     por_ordem(saida, esperados, "the debugger's output")
     # gdb reports an error asked of an xmethod, a GdbError, as a Python
-    # exception of that class: that one is no fault.
-    sem(saida.replace(tabela["erro_pedido"], ""), tabela["proibidos"], "the debugger's output")
+    # exception of that class: that one is no fault, nor those a session
+    # asks for.
+    sem_pedidos = saida.replace(tabela["erro_pedido"], "")
+    for pedido in erros_pedidos:
+        sem_pedidos = sem_pedidos.replace(pedido, "")
+    sem(sem_pedidos, tabela["proibidos"], "the debugger's output")
     sem(saida, proibidos_da_sessao, "the debugger's output")
 
 
@@ -179,7 +183,8 @@ def sessao(config, nome):
                    [_substitui(config, c) for c in _com_blocos(caso["comandos"], tabela["blocos"])],
                    [_substitui(config, c) for c in caso.get("antes", ())],
                    windows=caso.get("windows", False))
-    confere_saida(saida, _com_blocos(caso["esperado"], tabela["blocos"]), caso.get("proibidos", ()))
+    confere_saida(saida, _com_blocos(caso["esperado"], tabela["blocos"]), caso.get("proibidos", ()),
+                  caso.get("erros_pedidos", ()))
     for marca, proibido in caso.get("linhas_proibidas", ()):
         for linha in saida.splitlines():
             if marca in linha and proibido in linha:

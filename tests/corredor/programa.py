@@ -4,6 +4,9 @@
     programa valgrind PROGRAM      the same under valgrind, with no leak
                                    and no memory error
     programa saida PROGRAM FILE    status 0 and FILE's text as its output
+    programa sem_dll PROGRAM       a Windows program whose DLLs are missing:
+                                   wine's own words and wine.sh's, as
+                                   wine.json says
     programa ndebug PROGRAM        built with NDEBUG, the self-test's own
                                    expectations still stop it: under gdb,
                                    one call of main's is made to answer
@@ -12,7 +15,7 @@
 
 import os
 
-from .comum import Falha, Saltado, corre, dados, linha, precisa
+from .comum import Falha, Saltado, corre, dados, linha, por_ordem, precisa
 
 
 def silencioso(config, comando):
@@ -72,6 +75,15 @@ def saida(config, programa, ficheiro):
     print(feito.saida)
 
 
+def sem_dll(config, programa):
+    caso = dados("wine.json")
+    feito = corre(config.corre_programa(programa))
+    if feito.estado != caso["estado"]:
+        raise Falha("expected wine's status %d:\n%s" % (caso["estado"], feito.relato()))
+    por_ordem(feito.erro, caso["erro"], "the standard error")
+    print(feito.erro)
+
+
 def principal(config, argumentos):
     modo, programa = argumentos[:2]
     if modo == "saida":
@@ -83,6 +95,8 @@ def principal(config, argumentos):
             raise Saltado(config.sem_valgrind)
         silencioso(config, [config.valgrind, "-q", "--leak-check=full",
                             "--error-exitcode=1", programa])
+    elif modo == "sem_dll":
+        sem_dll(config, programa)
     elif modo == "ndebug":
         ndebug(config, programa)
     else:
