@@ -1,17 +1,39 @@
-"""Drawings: Graphviz DOT of lists, their iterators and stacks, for the
-debuggers' desenha command.  Deterministic: nodes are numbered in the
-order they are drawn, and no address of the program appears."""
+"""Drawings: Graphviz DOT of lists, their iterators and stacks, as memory
+holds them, for the debuggers' desenha command.
 
+A list is the record of its three fields, its count and the two pointers
+to its sentinels; each link the record of anterior, item and seguinte,
+every arrow leaving from its field, a null pointer drawn as nullptr.  What
+is damaged is drawn where it is: the chain as far as it can be read, each
+wrong pointer in red to where it really points.  Inside one of the list's
+own members (or while one runs, deeper), an edit may be half done: the
+links being linked in or out are drawn too, and the pointers not yet
+rewired are marked, in orange, as such.  A stack is the record of its
+fields and its array, slot by slot.  Deterministic: nodes are numbered in
+the order they are drawn, and no address of the program appears but a
+wrong one."""
+
+from . import textos
 from .cadeia import Percurso
 from .memoria import Danificado
-from . import textos
 from .textos import real_em_texto
 
-
-# The links a long list shows at each end, and the slots of a stack's
-# array shown at its top and bottom.
+# The links a long list shows at each end, and around each link that
+# matters (a fault, an iterator's link); the links a drawing reads at most.
 ELOS_EM_CADA_PONTA = 4
+ELOS_EM_VOLTA = 1
+LIMITE_DO_DESENHO = 10000
+# An array of up to this many slots is drawn slot by slot; a larger one, its
+# used slots at each end.
+SLOTS_DESENHADOS = 64
 ITENS_EM_CADA_PONTA = 4
+
+VERMELHO = "red3"
+LARANJA = "darkorange2"
+CINZENTO = "gray85"
+AZUL = "blue4"
+VERDE = "darkgreen"
+ITERADORES = ("ListaDeDouble::Iterador", "ListaDeDouble::IteradorConstante")
 
 
 def _texto_dot(texto):
@@ -24,245 +46,506 @@ def _html(texto):
     return str(texto).replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
 
 
+def _tabela(linhas, cor="black"):
+    return ('<<TABLE BORDER="0" CELLBORDER="1" CELLSPACING="0" CELLPADDING="5" COLOR="%s">%s'
+            '</TABLE>>' % (cor, "".join(linhas)))
+
+
+class Omitidos:
+    """A run of links left out of a long list's drawing."""
+
+    def __init__(self, elos):
+        self.elos = elos
+
+
+class Leitura:
+    """A list's chain as a drawing reads it: from elo_inicial by seguinte,
+    every link's three fields, until elo_final, a null or unreadable
+    pointer, a link seen before, or LIMITE_DO_DESENHO links; then, if it
+    stopped short, from elo_final back by anterior, as far.  Links being
+    edited (extras) are read too."""
+
+    def __init__(self, cadeia, extras=()):
+        self.cadeia = cadeia
+        self.campos = {}          # link -> (anterior, item text, seguinte)
+        self.frente = []          # the links read from the front, in order
+        self.tras = []            # those read from the back, nearest last
+        self.fim_da_frente = None  # why the front walk stopped
+        self._le(cadeia.elo_inicial)
+        elo = cadeia.elo_inicial
+        vistos = set()
+        while True:
+            if elo in vistos:
+                self.fim_da_frente = ("ciclo", elo)
+                break
+            vistos.add(elo)
+            self.frente.append(elo)
+            if elo == cadeia.elo_final:
+                self.fim_da_frente = ("final", elo)
+                break
+            if len(self.frente) > LIMITE_DO_DESENHO:
+                self.fim_da_frente = ("limite", elo)
+                break
+            seguinte = self.campos[elo][2]
+            if seguinte is None or seguinte == 0:
+                self.fim_da_frente = ("nulo" if seguinte == 0 else "ilegivel", elo)
+                break
+            if not self._le(seguinte):
+                self.fim_da_frente = ("ilegivel", seguinte)
+                break
+            elo = seguinte
+        if self.fim_da_frente[0] != "final" and cadeia.elo_final not in vistos:
+            elo = cadeia.elo_final
+            if self._le(elo):
+                atras = [elo]
+                while len(atras) <= min(LIMITE_DO_DESENHO, ELOS_EM_CADA_PONTA + 1):
+                    anterior = self.campos[atras[-1]][0]
+                    if not anterior or anterior in vistos or anterior in atras or \
+                            not self._le(anterior) or self.campos[anterior][2] != atras[-1]:
+                        break
+                    atras.append(anterior)
+                self.tras = list(reversed(atras))
+        for elo in extras:
+            self._le(elo)
+
+    def _le(self, elo):
+        if elo in self.campos:
+            return self.campos[elo] is not None
+        cadeia = self.cadeia
+        try:
+            anterior = cadeia.anterior(elo)
+            seguinte = cadeia.seguinte(elo)
+        except Danificado:
+            self.campos[elo] = None
+            return False
+        try:
+            item = real_em_texto(cadeia.memoria.valor_real(elo + cadeia.deslocamento_item))
+        except Danificado:
+            item = "?"
+        self.campos[elo] = (anterior, item, seguinte)
+        return True
+
+    def legivel(self, elo):
+        return self.campos.get(elo) is not None
+
+
 class Desenho:
-    """What desenha draws: lists, iterators in them, and stacks, each with
-    the expression that named it as its label."""
+    """What desenha draws: lists, iterators in them, and stacks, each named
+    by the expressions that named it, in the order given."""
 
     def __init__(self):
-        self.listas = []      # (label, key, chain or None, error or None)
-        self.iteradores = []  # (label, key of its list, link address)
-        self.pilhas = []      # (label, capacity, height, items or None, error)
+        self.objetos = []   # ("lista", dict) or ("pilha", dict), in order
+        self.iteradores = []  # (label, class, key of its list, link)
 
-    def lista(self, rotulo, chave, cadeia, erro=None):
-        for indice, (_, outra, _, _) in enumerate(self.listas):
-            if chave is not None and outra == chave:
-                # Named after an iterator brought it in: the name wins.
-                if self.listas[indice][0].startswith("the list of "):
-                    self.listas[indice] = (rotulo, chave, cadeia, erro)
+    def lista(self, rotulo, chave, cadeia, erro=None, constante=False, edicao=None):
+        for tipo, dados in self.objetos:
+            if tipo == "lista" and chave is not None and dados["chave"] == chave:
+                # A list brought in by an iterator takes its own names.
+                if rotulo.startswith("the list of ") or rotulo in dados["rotulos"]:
+                    return
+                if dados["rotulos"][0].startswith("the list of "):
+                    dados["rotulos"][0] = rotulo
+                else:
+                    dados["rotulos"].append(rotulo)
                 return
-        self.listas.append((rotulo, chave, cadeia, erro))
+        self.objetos.append(("lista", {"rotulos": [rotulo], "chave": chave, "cadeia": cadeia,
+                                       "erro": erro, "constante": constante,
+                                       "edicao": edicao}))
 
-    def iterador(self, rotulo, chave_da_lista, elo):
-        self.iteradores.append((rotulo, chave_da_lista, elo))
+    def iterador(self, rotulo, classe, chave_da_lista, elo):
+        self.iteradores.append((rotulo, classe, chave_da_lista, elo))
 
-    def pilha(self, rotulo, capacidade, altura, itens, erro=None):
-        self.pilhas.append((rotulo, capacidade, altura, itens, erro))
+    def pilha(self, rotulo, chave, campos, item=None, erro=None):
+        for tipo, dados in self.objetos:
+            if tipo == "pilha" and chave is not None and dados["chave"] == chave:
+                dados["rotulos"].append(rotulo)
+                return
+        self.objetos.append(("pilha", {"rotulos": [rotulo], "chave": chave, "campos": campos,
+                                       "item": item, "erro": erro}))
 
     def dot(self):
-        linhas = [
-            "digraph lista_e_pilha {",
-            '  graph [rankdir=LR, bgcolor=white, fontname="Helvetica", '
-            'nodesep=0.3, ranksep=0.45];',
-            '  node [fontname="Helvetica", fontsize=14];',
-            '  edge [fontname="Helvetica", fontsize=11];',
-        ]
         self._numero = 0
-        for indice, lista in enumerate(self.listas):
-            linhas += self._lista(indice, *lista)
-        for indice, pilha in enumerate(self.pilhas):
-            linhas += self._pilha(indice, *pilha)
-        linhas.append("}")
-        return "\n".join(linhas) + "\n"
+        self._linhas = [
+            "digraph lista_e_pilha {",
+            '  graph [rankdir=LR, bgcolor=white, fontname="Helvetica", nodesep=0.25, '
+            'ranksep=0.35, newrank=true];',
+            '  node [fontname="Helvetica", fontsize=13, shape=plaintext];',
+            '  edge [fontname="Helvetica", fontsize=10, arrowsize=0.7];',
+        ]
+        # dot stacks the clusters of a left-to-right drawing from the bottom
+        # up, in the order they come: the last given comes first, so that
+        # they read from the top in the order given.
+        for indice, (tipo, dados) in reversed(list(enumerate(self.objetos))):
+            if tipo == "lista":
+                self._lista(indice, dados)
+            else:
+                self._pilha(indice, dados)
+        self._linhas.append("}")
+        return "\n".join(self._linhas) + "\n"
 
     def _no(self):
         self._numero += 1
         return "n%d" % self._numero
 
-    def _lista(self, indice, rotulo, chave, cadeia, erro):
-        linhas = ["  subgraph cluster_lista_%d {" % indice,
-                  "    label=%s; labeljust=l; color=gray60; style=rounded;"
-                  % _texto_dot(rotulo + " (ListaDeDouble)")]
-        iteradores = [(r, e) for r, c, e in self.iteradores if c == chave]
+    def _escreve(self, linha):
+        self._linhas.append("    " + linha)
+
+    def _nulo(self, cor="gray40"):
+        no = self._no()
+        self._escreve('%s [label="nullptr", fontcolor=%s, fontsize=10];' % (no, cor))
+        return no
+
+    # Lists.
+
+    def _lista(self, indice, dados):
+        self._linhas.append("  subgraph cluster_%d {" % indice)
+        self._escreve('style=invis;')
+        titulo = ", ".join(dados["rotulos"]) + " (%sListaDeDouble)" % (
+            "const " if dados["constante"] else "")
+        cadeia = dados["cadeia"]
+        objeto = self._no()
         if cadeia is None:
+            self._escreve('%s [label=%s];' % (objeto, _tabela([
+                '<TR><TD BGCOLOR="%s"><B>%s</B></TD></TR>' % ("white", _html(titulo)),
+                '<TR><TD><FONT COLOR="%s">%s</FONT></TD></TR>' % (VERMELHO, _html(dados["erro"]))],
+                VERMELHO)))
+            self._linhas.append("  }")
+            return
+        edicao = dados["edicao"]
+        extras = [elo for _, elo in edicao[1]] if edicao else []
+        leitura = Leitura(cadeia, extras)
+        em_edicao = bool(edicao and edicao[0])
+        lidos_da_frente = len(leitura.frente) - 2 if leitura.fim_da_frente[0] == "final" else None
+        contagem_errada = lidos_da_frente is not None and lidos_da_frente != cadeia.numero_de_itens
+        cor_da_contagem = (LARANJA if em_edicao else VERMELHO) if contagem_errada else "black"
+        contagem = "numero_de_itens = %d" % cadeia.numero_de_itens
+        if contagem_errada:
+            contagem += " (%d links read)" % lidos_da_frente
+        self._escreve('%s [group=g%s, label=%s];' % (objeto, objeto, _tabela([
+            '<TR><TD><B>%s</B></TD></TR>' % _html(titulo),
+            '<TR><TD><FONT COLOR="%s">%s</FONT></TD></TR>' % (cor_da_contagem, _html(contagem)),
+            '<TR><TD PORT="ei" ALIGN="LEFT">elo_inicial</TD></TR>',
+            '<TR><TD PORT="ef" ALIGN="LEFT">elo_final</TD></TR>'])))
+        # The words print uses, from the same walk and checks.
+        erro = Percurso(cadeia).ate(LIMITE_DO_DESENHO).erro
+        if erro is not None:
+            nota = self._no()
+            self._escreve('%s [label=%s, fontcolor=%s, fontsize=11];' % (
+                nota, _texto_dot(textos.diagnostico(erro, edicao[0] if edicao else None,
+                                                    "ListaDeDouble")),
+                LARANJA if em_edicao else VERMELHO))
+            self._escreve('{ rank=same; %s; %s; }' % (nota, objeto))
+        if em_edicao:
+            aviso = self._no()
+            self._escreve('%s [label=%s, fontcolor=%s, fontsize=11];' % (
+                aviso, _texto_dot("an edit in progress, inside %s:\npointers in orange not "
+                                  "yet rewired" % edicao[0]), LARANJA))
+            self._escreve('{ rank=same; %s; %s; }' % (aviso, objeto))
+        nos = self._links(leitura, dados, em_edicao, "g" + objeto)
+        if leitura.frente and leitura.frente[0] in nos:
+            self._escreve("%s -> %s [style=invis, weight=10];" % (objeto, nos[leitura.frente[0]]))
+        # The list's two pointers, from their fields.
+        for porto, alvo in (("ei", cadeia.elo_inicial), ("ef", cadeia.elo_final)):
+            destino = nos.get(alvo) or (self._nulo(VERMELHO) if alvo == 0 else None)
+            if destino:
+                self._escreve("%s:%s -> %s [color=gray30, constraint=false];" % (
+                    objeto, porto, destino))
+        self._iteradores_da(dados["chave"], leitura, nos)
+        self._linhas.append("  }")
+
+    def _mostrados(self, leitura, importantes):
+        """The links of the front walk to draw, and the runs left out between
+        them (Omitidos)."""
+        frente = leitura.frente
+        if len(frente) <= 2 * ELOS_EM_CADA_PONTA + 3:
+            return list(frente)
+        guardar = set(range(ELOS_EM_CADA_PONTA + 1))
+        guardar |= set(range(len(frente) - ELOS_EM_CADA_PONTA - 1, len(frente)))
+        for k, elo in enumerate(frente):
+            if elo in importantes:
+                guardar |= set(range(k - ELOS_EM_VOLTA, k + ELOS_EM_VOLTA + 1))
+        mostrados, fora = [], []
+        for k, elo in enumerate(frente):
+            if k in guardar:
+                if fora:
+                    mostrados.append(Omitidos(fora))
+                    fora = []
+                mostrados.append(elo)
+            else:
+                fora.append(elo)
+        if fora:
+            mostrados.append(Omitidos(fora))
+        return mostrados
+
+    def _links(self, leitura, dados, em_edicao, grupo):
+        """Draws the links read: their records in a row, then their pointers.
+        Returns {link: node}."""
+        cadeia = leitura.cadeia
+        erro_de = LARANJA if em_edicao else VERMELHO
+        importantes = {elo for _, _, chave, elo in self.iteradores if chave == dados["chave"]}
+        if leitura.fim_da_frente[0] != "final":
+            importantes.add(leitura.fim_da_frente[1])
+        for elo in leitura.frente:
+            anterior = leitura.campos[elo][0] if leitura.legivel(elo) else None
+            if anterior and anterior in leitura.campos and elo != cadeia.elo_inicial:
+                k = leitura.frente.index(elo)
+                if leitura.frente[k - 1] != anterior:
+                    importantes.add(elo)
+        sequencia = self._mostrados(leitura, importantes)
+        if leitura.tras:
+            # What was not read between the walks, if the back walk did not
+            # come to a link the front walk read.
+            primeiro_de_tras = leitura.campos[leitura.tras[0]]
+            if primeiro_de_tras is None or primeiro_de_tras[0] not in leitura.frente:
+                sequencia.append(Omitidos([]))
+            sequencia += [e for e in leitura.tras if e not in leitura.frente]
+        extras = [elo for elo in leitura.campos if elo not in leitura.frente
+                  and elo not in leitura.tras and leitura.legivel(elo)]
+        sequencia += extras
+        nos = {}
+        self._omitidos = {}
+        ordem = []
+        for entrada in sequencia:
             no = self._no()
-            linhas.append('    %s [shape=note, color=red, fontcolor=red, label=%s];'
-                          % (no, _texto_dot(erro)))
-            linhas.append("  }")
-            return linhas
-        inicial = self._no()
-        nos = {cadeia.elo_inicial: inicial}
-        linhas.append('    %s [shape=box, style="rounded,filled", fillcolor=gray85, '
-                      'label="elo_inicial"];' % inicial)
-        # The front: walked and checked.
-        percurso = Percurso(cadeia)
-        n = max(cadeia.numero_de_itens, 0)
-        longa = n > 2 * ELOS_EM_CADA_PONTA + 1
-        percurso.ate(ELOS_EM_CADA_PONTA if longa else n)
-        cadeia_visivel = [cadeia.elo_inicial]
-        for elo in percurso.elos:
-            no = self._no()
+            ordem.append(no)
+            if isinstance(entrada, Omitidos):
+                texto = "... %d links ..." % len(entrada.elos) if entrada.elos else \
+                    "... links not read ..."
+                self._escreve('%s [label=%s, fontcolor=gray40];' % (no, _texto_dot(texto)))
+                for elo in entrada.elos:
+                    self._omitidos[elo] = no
+                continue
+            elo = entrada
             nos[elo] = no
-            cadeia_visivel.append(elo)
-            linhas.append("    %s [shape=box, label=%s];" % (
-                no, _texto_dot(self._item(cadeia, elo))))
-        erro = erro or percurso.erro
-        meio = None
-        traseiros = []
-        if erro is None and longa:
-            # The back: walked from elo_final by the back pointers, each
-            # checked against its successor's.
-            try:
-                elo = cadeia.elo_final
-                for _ in range(ELOS_EM_CADA_PONTA):
-                    anterior = cadeia.anterior(elo)
-                    if anterior == 0 or cadeia.seguinte(anterior) != elo:
-                        raise Danificado(textos.TRASEIRO_ERRADO % (len(traseiros) + 1))
-                    traseiros.insert(0, anterior)
-                    elo = anterior
-            except Danificado as excepcao:
-                erro = str(excepcao)
-                traseiros = []
-            meio = self._no()
-            linhas.append('    %s [shape=plaintext, label=%s];' % (
-                meio, _texto_dot("... %d items ..." % (n - 2 * ELOS_EM_CADA_PONTA))))
-            cadeia_visivel.append(meio)
-            nos[meio] = meio
-            for elo in traseiros:
-                no = self._no()
-                nos[elo] = no
-                cadeia_visivel.append(elo)
-                linhas.append("    %s [shape=box, label=%s];" % (
-                    no, _texto_dot(self._item(cadeia, elo))))
-        final = self._no()
-        if erro is None:
-            nos[cadeia.elo_final] = final
-            cadeia_visivel.append(cadeia.elo_final)
-        linhas.append('    %s [shape=box, style="rounded,filled", fillcolor=gray85, '
-                      'label="elo_final"];' % final)
-        # seguinte forward, solid; anterior back, dashed; the first pair
-        # says which is which.
-        for k in range(len(cadeia_visivel) - 1):
-            a, b = nos[cadeia_visivel[k]], nos[cadeia_visivel[k + 1]]
-            if a == meio or b == meio:
-                linhas.append("    %s -> %s [style=dotted, arrowhead=none];" % (a, b))
+            sentinela = elo in (cadeia.elo_inicial, cadeia.elo_final)
+            novo = elo in extras
+            if not leitura.legivel(elo):
+                self._escreve('%s [label=%s, fontcolor=%s];' % (
+                    no, _texto_dot("0x%x\n(unreadable)" % elo), VERMELHO))
                 continue
-            nome = k == 0
-            linhas.append("    %s -> %s [color=gray20%s];" % (
-                a, b, ', label="seguinte"' if nome else ""))
-            linhas.append("    %s -> %s [style=dashed, color=gray45%s];" % (
-                b, a, ', label="anterior"' if nome else ""))
-        if erro is not None:
-            dano = self._no()
-            ultimo = nos[cadeia_visivel[-1]]
-            linhas.append('    %s [shape=note, color=red, fontcolor=red, label=%s];'
-                          % (dano, _texto_dot("damaged: " + erro)))
-            linhas.append("    %s -> %s [color=red, label=\"seguinte\", fontcolor=red];"
-                          % (ultimo, dano))
-            linhas.append("    { rank=same; %s; %s; }" % (dano, final))
-        # The iterators, each an arrow into the link it stands on.
-        for rotulo_do_iterador, elo in iteradores:
-            alvo = nos.get(elo)
-            texto = rotulo_do_iterador
-            if alvo is None and meio is not None and erro is None:
-                alvo = meio
-                texto += " (in the items left out)"
-            no = self._no()
-            if alvo is None:
-                linhas.append('    %s [shape=plaintext, fontcolor=red, label=%s];' % (
-                    no, _texto_dot(texto + ": on a link not drawn")))
+            _, item, _ = leitura.campos[elo]
+            nome = "elo_inicial" if elo == cadeia.elo_inicial else \
+                "elo_final" if elo == cadeia.elo_final else ""
+            celula_item = '<TD PORT="t" BGCOLOR="%s"><FONT COLOR="gray40">%s</FONT></TD>' % (
+                CINZENTO, nome) if sentinela else '<TD PORT="t">%s</TD>' % _html(item)
+            self._escreve('%s [%slabel=%s];' % (no, "" if novo else "group=%s, " % grupo, _tabela([
+                '<TR><TD PORT="a"><FONT POINT-SIZE="9">anterior</FONT></TD>%s'
+                '<TD PORT="s"><FONT POINT-SIZE="9">seguinte</FONT></TD></TR>' % celula_item],
+                LARANJA if novo else "black")))
+        if len(ordem) > 1:
+            # In a row, in the order read, whatever the pointers say.
+            self._escreve("%s [style=invis, weight=10];" % " -> ".join(ordem))
+        # The pointers, each from its field to where it points.
+        frente = leitura.frente
+        for elo, no in nos.items():
+            if not leitura.legivel(elo):
                 continue
-            linhas.append('    %s [shape=plaintext, fontcolor=blue4, label=%s];'
-                          % (no, _texto_dot(texto)))
-            linhas.append("    %s -> %s [color=blue4, penwidth=1.5];" % (no, alvo))
-            linhas.append("    { rank=same; %s; %s; }" % (no, alvo))
-        linhas.append("  }")
-        return linhas
+            anterior, _, seguinte = leitura.campos[elo]
+            k = frente.index(elo) if elo in frente else None
+            esperado_seguinte = frente[k + 1] if k is not None and k + 1 < len(frente) else None
+            if elo in leitura.tras[:-1]:
+                esperado_seguinte = leitura.tras[leitura.tras.index(elo) + 1]
+            if elo == cadeia.elo_final:
+                esperado_seguinte = 0
+            cor = "gray20" if seguinte == esperado_seguinte else erro_de
+            if elo in extras:
+                cor = LARANJA
+            self._ponteiro(no, "s", seguinte, nos, leitura, cor, "e")
+            if elo == cadeia.elo_inicial:
+                esperado_anterior = 0
+            elif k is not None:
+                esperado_anterior = frente[k - 1]
+            elif elo in leitura.tras:
+                j = leitura.tras.index(elo)
+                esperado_anterior = leitura.tras[j - 1] if j else anterior
+            else:
+                esperado_anterior = None
+            cor = "gray55" if anterior == esperado_anterior else erro_de
+            if elo in extras:
+                cor = LARANJA
+            self._ponteiro(no, "a", anterior, nos, leitura, cor, "w", tracejado=True)
+        return nos
 
-    @staticmethod
-    def _item(cadeia, elo):
-        try:
-            return real_em_texto(cadeia.memoria.valor_real(elo + cadeia.deslocamento_item))
-        except Danificado:
-            return "?"
+    def _ponteiro(self, no, porto, alvo, nos, leitura, cor, lado, tracejado=False):
+        estilo = ", style=dashed" if tracejado else ""
+        restricao = ", constraint=false" if tracejado or cor != "gray20" else ""
+        if alvo == 0:
+            destino = self._nulo(cor if cor not in ("gray20", "gray55") else "gray40")
+            if porto == "a":
+                # Drawn from the left, where it stands before the link.
+                self._escreve("%s -> %s:%s:%s [color=%s, dir=back%s];" % (
+                    destino, no, porto, lado, cor, estilo))
+                return
+        elif alvo in nos:
+            destino = nos[alvo]
+        elif alvo in self._omitidos:
+            destino = self._omitidos[alvo]
+        elif alvo is not None and not leitura.legivel(alvo) and alvo in leitura.campos:
+            destino = self._no()
+            self._escreve('%s [label=%s, fontcolor=%s];' % (
+                destino, _texto_dot("0x%x\n(unreadable)" % alvo), VERMELHO))
+        elif alvo is not None and cor not in ("gray20", "gray55"):
+            destino = self._no()
+            self._escreve('%s [label=%s, fontcolor=%s];' % (
+                destino, _texto_dot("0x%x" % alvo), cor))
+        else:
+            return
+        self._escreve("%s:%s:%s -> %s [color=%s%s%s];" % (no, porto, lado, destino, cor, estilo,
+                                                          restricao))
 
-    def _pilha(self, indice, rotulo, capacidade, altura, itens, erro):
-        titulo = rotulo + " (PilhaDeInt)"
-        if erro is None:
-            titulo += ": altura() = %d, capacidade_actual = %d" % (altura, capacidade)
-        linhas = ["  subgraph cluster_pilha_%d {" % indice,
-                  "    label=%s; labeljust=l; color=gray60; style=rounded;"
-                  % _texto_dot(titulo)]
-        if erro is not None:
-            no = self._no()
-            linhas.append('    %s [shape=note, color=red, fontcolor=red, label=%s];'
-                          % (no, _texto_dot("damaged: " + erro)))
-            linhas.append("  }")
-            return linhas
-        # The array's slots, top of the drawing to bottom: capacity - 1
-        # down to 0; the empty ones above the items as one row, and a tall
-        # run of items with its middle left out.
-        linhas_da_tabela = []
-        vazias = capacidade - altura
-        if vazias > 0:
-            linhas_da_tabela.append(
-                '<TR><TD BGCOLOR="gray95" WIDTH="120"><FONT COLOR="gray40">%s</FONT></TD>'
-                '<TD ALIGN="LEFT"><FONT COLOR="gray40">[%s]</FONT></TD></TR>' % (
-                    "%d empty slot%s" % (vazias, "" if vazias == 1 else "s"),
-                    "%d" % altura if vazias == 1 else "%d..%d" % (altura, capacidade - 1)))
-        mostrados = list(range(altura - 1, -1, -1))
-        if altura > 2 * ITENS_EM_CADA_PONTA + 1:
-            mostrados = mostrados[:ITENS_EM_CADA_PONTA] + [None] + \
-                mostrados[-ITENS_EM_CADA_PONTA:]
-        for k in mostrados:
-            if k is None:
-                linhas_da_tabela.append(
-                    '<TR><TD WIDTH="120">...</TD><TD ALIGN="LEFT">%d items</TD></TR>'
-                    % (altura - 2 * ITENS_EM_CADA_PONTA))
+    def _iteradores_da(self, chave, leitura, nos):
+        for rotulo, classe, chave_da_lista, elo in self.iteradores:
+            if chave_da_lista != chave:
                 continue
-            try:
-                texto = real_em_texto(itens(k))
-            except Danificado:
-                texto = "?"
-            porto = ' PORT="topo"' if k == altura - 1 else ""
-            linhas_da_tabela.append(
-                '<TR><TD%s BGCOLOR="lightyellow" WIDTH="120">%s</TD>'
-                '<TD ALIGN="LEFT">[%d]</TD></TR>' % (porto, _html(texto), k))
-        tabela = self._no()
-        linhas.append(
-            '    %s [shape=plaintext, label=<<TABLE BORDER="0" CELLBORDER="1" '
-            'CELLSPACING="0" CELLPADDING="6">%s</TABLE>>];' % (
-                tabela, "".join(linhas_da_tabela)))
+            constante = classe == ITERADORES[1]
+            cor = VERDE if constante else AZUL
+            no = self._no()
+            self._escreve('%s [label=%s, shape=box, style="rounded%s", color=%s, fontcolor=%s];' % (
+                no, _texto_dot("%s (%s)" % (rotulo, classe.split("::")[1])),
+                ",dashed" if constante else "", cor, cor))
+            if elo in nos:
+                self._escreve("%s -> %s [color=%s, penwidth=1.4%s];" % (
+                    no, nos[elo], cor, ", style=dashed" if constante else ""))
+                self._escreve("{ rank=same; %s; %s; }" % (no, nos[elo]))
+            elif leitura.fim_da_frente[0] == "limite":
+                fora = self._no()
+                self._escreve('%s [label=%s, fontcolor=gray40];' % (
+                    fora, _texto_dot("a link past the %d links read" % LIMITE_DO_DESENHO)))
+                self._escreve("%s -> %s [color=%s, style=dotted];" % (no, fora, cor))
+            else:
+                fora = self._no()
+                self._escreve('%s [label=%s, fontcolor=%s];' % (
+                    fora, _texto_dot("a link not in this list\n(dangling)"), VERMELHO))
+                self._escreve("%s -> %s [color=%s, style=dashed, penwidth=1.4];" % (
+                    no, fora, VERMELHO))
+
+    # Stacks.
+
+    def _pilha(self, indice, dados):
+        self._linhas.append("  subgraph cluster_%d {" % indice)
+        self._escreve('style=invis;')
+        campos = dados["campos"]
+        capacidade, altura = campos["capacidade_actual"], campos["numero_de_itens"]
+        titulo = ", ".join(dados["rotulos"]) + " (PilhaDeInt)"
+        erro = dados["erro"]
+        cor = VERMELHO if erro else "black"
+        objeto = self._no()
+        linhas = ['<TR><TD><B>%s</B></TD></TR>' % _html(titulo),
+                  '<TR><TD ALIGN="LEFT">capacidade_actual = %d</TD></TR>' % capacidade,
+                  '<TR><TD ALIGN="LEFT">numero_de_itens = %d</TD></TR>' % altura,
+                  '<TR><TD PORT="itens" ALIGN="LEFT">itens</TD></TR>']
+        if erro:
+            linhas.append('<TR><TD><FONT COLOR="%s">%s</FONT></TD></TR>' % (
+                VERMELHO, _html("damaged: " + erro)))
+        self._escreve('%s [label=%s];' % (objeto, _tabela(linhas, cor)))
+        if erro:
+            self._linhas.append("  }")
+            return
+        notas = []
+        if altura == capacidade:
+            notas.append("full: the next poe doubles it, to %d" % (2 * capacidade))
+        if altura > 0 and capacidade > campos.get("piso", 32) and \
+                altura - 1 <= capacidade // 4:
+            notas.append("at a quarter: the next tiraItem halves it, to %d" % (capacidade // 2))
+        slots = self._slots(capacidade, altura, dados["item"])
+        array = self._no()
+        self._escreve('%s [label=%s];' % (array, _tabela(slots)))
+        self._escreve("%s:itens -> %s:%s:w [color=gray30];" % (
+            objeto, array, "base" if altura > 1 else "topo" if altura else "proximo"))
         if altura > 0:
             topo = self._no()
-            linhas.append('    %s [shape=plaintext, fontcolor=blue4, label="topo()"];' % topo)
-            linhas.append("    %s -> %s:topo:w [color=blue4, penwidth=1.5];" % (topo, tabela))
-        linhas.append("  }")
+            self._escreve('%s [label="topo()", fontcolor=%s];' % (topo, AZUL))
+            self._escreve("%s -> %s:topo:w [color=%s, penwidth=1.4];" % (topo, array, AZUL))
+        for nota in notas:
+            no = self._no()
+            self._escreve('%s [label=%s, fontcolor=%s, fontsize=11];' % (no, _texto_dot(nota),
+                                                                          LARANJA))
+            self._escreve("%s -> %s [style=invis];" % (array, no))
+        self._linhas.append("  }")
+
+    @staticmethod
+    def _slots(capacidade, altura, item):
+        """The array's rows, top of the drawing to bottom: capacity - 1 down
+        to 0, the unused greyed, the slot of the next poe marked."""
+        def slot(k):
+            if k >= altura:
+                proximo = k == altura
+                return ('<TR><TD WIDTH="40"><FONT COLOR="gray40" POINT-SIZE="9">[%d]</FONT></TD>'
+                        '<TD WIDTH="90" BGCOLOR="gray95"%s>%s</TD></TR>' % (
+                            k, ' PORT="proximo"' if proximo else "",
+                            '<FONT COLOR="%s" POINT-SIZE="9">next poe</FONT>' % LARANJA
+                            if proximo else ""))
+            try:
+                texto = real_em_texto(item(k))
+            except Danificado:
+                texto = "?"
+            portos = (' PORT="topo"' if k == altura - 1 else "") + \
+                (' PORT="base"' if k == 0 and altura > 1 else "")
+            return ('<TR><TD WIDTH="40"><FONT COLOR="gray40" POINT-SIZE="9">[%d]</FONT></TD>'
+                    '<TD WIDTH="90" BGCOLOR="lightyellow"%s>%s</TD></TR>' % (
+                        k, portos, _html(texto)))
+
+        if capacidade <= SLOTS_DESENHADOS:
+            return [slot(k) for k in range(capacidade - 1, -1, -1)]
+        linhas = []
+        vazios = capacidade - altura
+        if vazios > 1:
+            linhas.append('<TR><TD WIDTH="40"><FONT COLOR="gray40" POINT-SIZE="9">[%d..%d]</FONT>'
+                          '</TD><TD WIDTH="90" BGCOLOR="gray95"><FONT COLOR="gray40">%d empty '
+                          'slots</FONT></TD></TR>' % (altura + 1, capacidade - 1, vazios - 1))
+        if vazios:
+            linhas.append(slot(altura))
+        usados = list(range(altura - 1, -1, -1))
+        if altura > 2 * ITENS_EM_CADA_PONTA + 1:
+            usados = usados[:ITENS_EM_CADA_PONTA] + [None] + usados[-ITENS_EM_CADA_PONTA:]
+        for k in usados:
+            if k is None:
+                linhas.append('<TR><TD WIDTH="40">...</TD><TD WIDTH="90">%d items</TD></TR>'
+                              % (altura - 2 * ITENS_EM_CADA_PONTA))
+            else:
+                linhas.append(slot(k))
         return linhas
-
-
-ITERADORES = ("ListaDeDouble::Iterador", "ListaDeDouble::IteradorConstante")
 
 
 def desenha_objeto(desenho, expressao, classe, valor, depurador):
     """Adds to desenho the object valor of classe, named by expressao;
     False when classe is none of the classes drawn.  depurador reads it:
-    cadeia(list) gives (the list's address, its Cadeia); do_iterador(it)
-    gives (its list, the list's address, its link's address); pilha(stack)
-    gives (capacity, height, a function of k giving item k).  Each raises
-    Danificado for what cannot be read."""
-    def lista(rotulo, objeto):
+    cadeia(list) gives (the list's address, its Cadeia); constante(value)
+    whether it is const; do_iterador(it) gives (its list, the list's
+    address, its link's address); pilha(stack) gives (its address, its
+    (capacity, height, items' address), a function of k giving item k, and
+    what is wrong with it or None; the fields a dict of capacidade_actual,
+    numero_de_itens, itens and piso, its floor); edicao() gives the list's member that is
+    running (None if none) and the links its frame holds, [(name, link)].
+    Each raises Danificado for what cannot be read."""
+    constante = getattr(depurador, "constante", lambda _valor: False)
+    edicao = getattr(depurador, "edicao", lambda: (None, []))
+
+    def lista(rotulo, objeto, e_constante):
         chave = None
         try:
             chave, cadeia = depurador.cadeia(objeto)
-            desenho.lista(rotulo, chave, cadeia)
+            desenho.lista(rotulo, chave, cadeia, None, e_constante, edicao())
         except Danificado as erro:
-            desenho.lista(rotulo, chave, None, "damaged: %s" % erro)
+            desenho.lista(rotulo, chave, None, "damaged: %s" % erro, e_constante)
 
     if classe == "ListaDeDouble":
-        lista(expressao, valor)
+        lista(expressao, valor, constante(valor))
     elif classe in ITERADORES:
         try:
             sua_lista, chave, elo = depurador.do_iterador(valor)
         except Danificado as erro:
             desenho.lista(expressao, None, None, "iterator: %s" % erro)
             return True
-        lista("the list of " + expressao, sua_lista)
-        desenho.iterador(expressao, chave, elo)
+        lista("the list of " + expressao, sua_lista, False)
+        desenho.iterador(expressao, classe, chave, elo)
     elif classe == "PilhaDeInt":
         try:
-            desenho.pilha(expressao, *depurador.pilha(valor))
+            chave, campos, item, erro = depurador.pilha(valor)
+            desenho.pilha(expressao, chave, campos, item, erro)
         except Danificado as erro:
-            desenho.pilha(expressao, 0, 0, None, str(erro))
+            desenho.pilha(expressao, None, {"capacidade_actual": 0, "numero_de_itens": 0,
+                                            "itens": 0}, None, str(erro))
     else:
         return False
     return True
@@ -289,14 +572,16 @@ def escreve_desenho(texto, ficheiro, correr_dot):
 
 
 def corre_dot(formato, texto, ficheiro):
-    """Graphviz's dot, writing ficheiro in formato; False when it is
-    missing.  Raises RuntimeError with dot's message when dot fails."""
+    """Graphviz's dot, writing ficheiro in formato (PNG at twice the screen's
+    resolution); False when it is missing.  Raises RuntimeError with dot's
+    message when dot fails."""
     import shutil
     import subprocess
     programa = shutil.which("dot")
     if programa is None:
         return False
-    feito = subprocess.run([programa, "-T" + formato, "-o", ficheiro],
+    opcoes = ["-Gdpi=192"] if formato == "png" else []
+    feito = subprocess.run([programa, "-T" + formato] + opcoes + ["-o", ficheiro],
                            input=texto.encode("utf-8"), capture_output=True)
     if feito.returncode != 0:
         raise RuntimeError("dot failed: %s" % feito.stderr.decode("utf-8", "replace").strip())

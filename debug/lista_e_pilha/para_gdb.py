@@ -81,8 +81,31 @@ def _limite():
     return LIMITE_DE_ELOS if not limite else min(int(limite), LIMITE_DE_ELOS)
 
 
+_CLASSES_EDITADAS = ("ListaDeDouble::", "PilhaDeInt::")
+
+
+def _membro_a_correr():
+    """The innermost frame running a member of the classes (not of the
+    iterators), where an edit may be half done, or None."""
+    try:
+        quadro = gdb.newest_frame()
+    except gdb.error:
+        return None
+    while quadro is not None:
+        nome = quadro.name() or ""
+        if nome.startswith(_CLASSES_EDITADAS) and not nome.startswith("ListaDeDouble::Iterador"):
+            return quadro
+        quadro = quadro.older()
+    return None
+
+
 def _funcao():
-    """The name of the selected frame's function, or None."""
+    """The name of the function the program stands in for the diagnoses: a
+    member of the classes running at or below the selected frame (an edit
+    may be half done there), or the selected frame's, or None."""
+    quadro = _membro_a_correr()
+    if quadro is not None:
+        return quadro.name()
     try:
         return gdb.selected_frame().name()
     except gdb.error:
@@ -586,13 +609,23 @@ class LeituraGdb:
         endereco = int(lista.address) if lista.address is not None else None
         return endereco, _cadeia(lista)
 
+    @staticmethod
+    def constante(valor):
+        return str(valor.type.strip_typedefs()).startswith("const ")
+
     do_iterador = staticmethod(_do_iterador)
 
     @staticmethod
     def pilha(pilha):
-        erro = _erro_da_pilha(pilha)
-        if erro is not None:
-            raise Danificado(erro)
+        try:
+            campos = {"capacidade_actual": int(pilha["capacidade_actual"]),
+                      "numero_de_itens": int(pilha["numero_de_itens"]),
+                      "itens": int(pilha["itens"])}
+        except gdb.MemoryError as erro:
+            raise Danificado("unreadable memory (%s)" % erro)
+        piso = _capacidade_inicial(pilha)
+        if piso is not None:
+            campos["piso"] = piso
         itens = pilha["itens"]
 
         def item(k):
@@ -600,7 +633,34 @@ class LeituraGdb:
                 return float(itens[k])
             except gdb.MemoryError:
                 raise Danificado("unreadable item %d" % k)
-        return int(pilha["capacidade_actual"]), int(pilha["numero_de_itens"]), item
+        chave = int(pilha.address) if pilha.address is not None else None
+        return chave, campos, item, _erro_da_pilha(pilha)
+
+    @staticmethod
+    def edicao():
+        """The list's member running, and the links its frame holds."""
+        quadro = _membro_a_correr()
+        if quadro is None or not quadro.name().startswith("ListaDeDouble::"):
+            return None, []
+        elos = []
+        try:
+            bloco = quadro.block()
+        except RuntimeError:
+            return quadro.name(), []
+        while bloco is not None:
+            for simbolo in bloco:
+                tipo = simbolo.type.strip_typedefs().unqualified()
+                if (simbolo.is_variable or simbolo.is_argument) and \
+                        tipo.code == gdb.TYPE_CODE_PTR and \
+                        tipo.target().strip_typedefs().unqualified().tag == "ListaDeDouble::Elo":
+                    try:
+                        elos.append((simbolo.name, int(simbolo.value(quadro))))
+                    except (gdb.error, TypeError):
+                        pass
+            if bloco.function is not None:
+                break
+            bloco = bloco.superblock
+        return quadro.name(), [(n, e) for n, e in elos if e]
 
 
 def _desenha_valor(desenho, expressao, valor):

@@ -116,7 +116,16 @@ def _limite(valor):
 
 
 def _funcao(valor):
-    """The name of the value's frame's function, or None."""
+    """The name of the function the program stands in for the diagnoses: a
+    member of the classes (not of the iterators) running in the value's
+    thread, where an edit may be half done, or the value's frame's, or
+    None."""
+    fio = valor.GetThread()
+    for k in range(fio.GetNumFrames() if fio.IsValid() else 0):
+        nome = fio.GetFrameAtIndex(k).GetFunctionName() or ""
+        if nome.startswith(("ListaDeDouble::", "PilhaDeInt::")) and \
+                not nome.startswith("ListaDeDouble::Iterador"):
+            return nome
     quadro = valor.GetFrame()
     return quadro.GetFunctionName() if quadro.IsValid() else None
 
@@ -398,18 +407,48 @@ class LeituraLldb:
         cadeia, _ = _cadeia(lista)
         return lista.GetLoadAddress(), cadeia
 
+    @staticmethod
+    def constante(valor):
+        return valor.GetType().GetName().startswith("const ")
+
     do_iterador = staticmethod(_do_iterador)
 
     @staticmethod
     def pilha(pilha):
-        altura, erro = _estado_da_pilha(pilha)
-        if erro is not None:
-            raise Danificado(erro)
-        itens = _numero(pilha, "itens")
+        campos = {"capacidade_actual": _numero(pilha, "capacidade_actual", com_sinal=True),
+                  "numero_de_itens": _numero(pilha, "numero_de_itens", com_sinal=True),
+                  "itens": _numero(pilha, "itens")}
+        piso = _capacidade_inicial(pilha)
+        if piso is not None:
+            campos["piso"] = piso
+        _, erro = _estado_da_pilha(pilha)
         tipo = _membro(pilha, "itens").GetType().GetPointeeType()
-        leitor = MemoriaLldb(pilha, tipo)
-        return (_numero(pilha, "capacidade_actual", com_sinal=True), altura,
-                lambda k: leitor.valor_real(itens + k * tipo.GetByteSize()))
+        memoria = MemoriaLldb(pilha, tipo)
+        itens = campos["itens"]
+        return (pilha.GetLoadAddress(), campos,
+                lambda k: memoria.valor_real(itens + k * tipo.GetByteSize()), erro)
+
+    @staticmethod
+    def edicao():
+        """The list's member running in the selected thread, and the links
+        its frame holds."""
+        fio = lldb.debugger.GetSelectedTarget().GetProcess().GetSelectedThread()
+        for k in range(fio.GetNumFrames()):
+            quadro = fio.GetFrameAtIndex(k)
+            nome = quadro.GetFunctionName() or ""
+            if nome.startswith("ListaDeDouble::") and not nome.startswith("ListaDeDouble::Iterador"):
+                variaveis = quadro.GetVariables(True, True, False, True)
+                elos = []
+                for j in range(variaveis.GetSize()):
+                    valor = variaveis.GetValueAtIndex(j)
+                    tipo = valor.GetType().GetCanonicalType().GetUnqualifiedType()
+                    if tipo.IsPointerType() and tipo.GetPointeeType().GetUnqualifiedType() \
+                            .GetName() == "ListaDeDouble::Elo" and valor.GetValueAsUnsigned():
+                        elos.append((valor.GetName(), valor.GetValueAsUnsigned()))
+                return nome, elos
+            if nome.startswith("PilhaDeInt::"):
+                return None, []
+        return None, []
 
 
 def desenha(depurador, argumento, _contexto, resultado, _dicionario):

@@ -18,6 +18,8 @@ import socket
 import subprocess
 import threading
 
+from .grafo import Grafo
+
 from .comum import (TESTES, Falha, Saltado, ambiente_de_depurador, corre, corre_bem, dados, por_ordem,
                     precisa, sem)
 
@@ -185,6 +187,7 @@ def sessao(config, nome):
                    windows=caso.get("windows", False))
     confere_saida(saida, _com_blocos(caso["esperado"], tabela["blocos"]), caso.get("proibidos", ()),
                   caso.get("erros_pedidos", ()))
+    confere_desenhos(config, caso.get("desenhos", {}), config.trabalho)
     for marca, proibido in caso.get("linhas_proibidas", ()):
         for linha in saida.splitlines():
             if marca in linha and proibido in linha:
@@ -244,6 +247,29 @@ def chamador(config, depurador):
                 % (esperado["funcao"], esperado["ficheiro"], quadros, saida))
 
 
+def confere_desenhos(config, desenhos, pasta):
+    """Each drawing of desenhos (by its file in pasta), as Graphviz's dot
+    reads it: a node for each list of words of nos, and exactly the red
+    (and orange) edges given."""
+    if desenhos:
+        precisa(config.dot, "Graphviz's dot was not found (Debian: graphviz); the drawings are "
+                "read with it")
+    for nome, esperado in desenhos.items():
+        with open(os.path.join(pasta, nome), encoding="utf-8") as texto:
+            desenho = texto.read()
+        try:
+            lido = Grafo(config.dot, desenho)
+        except subprocess.CalledProcessError as erro:
+            raise Falha("dot refused %s: %s\n%s" % (nome, erro.stderr.decode(), desenho))
+        for palavras in esperado["nos"]:
+            if not lido.celulas(*palavras):
+                raise Falha("%s: no node with %s:\n%s" % (nome, palavras, desenho))
+        for cor, chave in (("red3", "vermelhas"), ("darkorange2", "laranjas")):
+            if chave in esperado and sorted(map(list, lido.cor(cor))) != sorted(esperado[chave]):
+                raise Falha("%s: the %s edges are %s, not %s:\n%s" % (
+                    nome, chave, sorted(lido.cor(cor)), sorted(esperado[chave]), desenho))
+
+
 def desenha(config, depurador):
     precisa(config.dot, "Graphviz's dot was not found (Debian: graphviz); the drawings are "
             "checked with it")
@@ -273,17 +299,11 @@ def desenha(config, depurador):
         escritos.append("desenha: Graphviz's dot was not found (Debian: graphviz); "
                         "wrote %s/sem_dot.dot instead" % pasta)
     confere_saida(saida, escritos)
-    for nome, partes in caso["desenhos"].items():
-        ficheiro = os.path.join(pasta, nome + ".dot")
-        lido = corre([config.dot, "-Tsvg", "-o", ficheiro + ".svg", ficheiro])
-        with open(ficheiro, encoding="utf-8") as texto:
-            desenho = texto.read()
-        if lido.estado != 0:
-            raise Falha("dot refused %s.dot: %s\n%s" % (nome, lido.erro, desenho))
-        por_ordem(desenho, partes, nome + ".dot")
+    confere_desenhos(config, {nome + ".dot": desenho for nome, desenho in caso["desenhos"].items()},
+                     pasta)
     with open(os.path.join(pasta, "lista.svg"), encoding="utf-8") as texto:
         svg = texto.read()
-    if "<svg" not in svg or ">primeiro<" not in svg:
+    if "<svg" not in svg or ">primeiro (Iterador)<" not in svg:
         raise Falha("lista.svg is not the drawing as SVG:\n" + svg)
     print(saida)
 

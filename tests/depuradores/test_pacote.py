@@ -4,6 +4,7 @@ expected words are written here as the debuggers show them, so that a
 change of any of them fails a test."""
 
 import os
+import shutil
 import sys
 import tempfile
 import unittest
@@ -11,6 +12,9 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "..", "..", "debug"))
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+
+from corredor import grafo  # noqa: E402
 from lista_e_pilha import cadeia as modulo_cadeia  # noqa: E402
 from lista_e_pilha import contratos, explicacao  # noqa: E402
 from lista_e_pilha import desenho, textos  # noqa: E402
@@ -242,77 +246,170 @@ class Leitura:
     a list is a Lista, an iterator a (Lista, link index) pair, a stack a
     (capacity, items) pair."""
 
+    edicao_actual = (None, [])
+
     @staticmethod
     def cadeia(lista):
         return id(lista), lista.cadeia()
 
     @staticmethod
+    def constante(lista):
+        return getattr(lista, "constante", False)
+
+    @staticmethod
     def do_iterador(iterador):
         lista, k = iterador
-        return lista, id(lista), lista.elos[k]
+        return lista, id(lista), lista.elos[k] if k < len(lista.elos) else k
 
     @staticmethod
     def pilha(pilha):
         capacidade, itens = pilha
-        if capacidade < 32:
-            raise Danificado("capacidade_actual below 32")
-        return capacidade, len(itens), lambda k: itens[k]
+        campos = {"capacidade_actual": capacidade, "numero_de_itens": len(itens), "itens": 0x10}
+        erro = "capacidade_actual below 32" if capacidade < 32 else None
+        return id(pilha), campos, lambda k: itens[k], erro
+
+    @classmethod
+    def edicao(cls):
+        return cls.edicao_actual
 
 
-def desenha(*objetos):
+def desenha(*objetos, edicao=(None, [])):
+    Leitura.edicao_actual = edicao
     quadro = desenho.Desenho()
     for expressao, classe, valor in objetos:
         assert desenho.desenha_objeto(quadro, expressao, classe, valor, Leitura)
     return quadro.dot()
 
 
+def Grafo(texto):
+    return grafo.Grafo(shutil.which("dot"), texto)
+
+
+Grafo.rotulo = grafo.Grafo.rotulo
+
+
+@unittest.skipUnless(shutil.which("dot"), "Graphviz's dot was not found (Debian: graphviz)")
 class Drawings(unittest.TestCase):
 
-    def em_ordem(self, texto, partes):
-        posicao_ = 0
-        for parte in partes:
-            achada = texto.find(parte, posicao_)
-            self.assertNotEqual(achada, -1, "%r after position %d in\n%s" % (parte, posicao_, texto))
-            posicao_ = achada + len(parte)
-
-    def test_a_list_and_its_iterators(self):
+    def test_a_list_as_memory_holds_it(self):
         lista = Lista([1.5, 2.5, 3.5])
-        texto = desenha(("lista", "ListaDeDouble", lista),
-                        ("i", "ListaDeDouble::Iterador", (lista, 2)))
-        self.em_ordem(texto, ['label="lista (ListaDeDouble)"', 'label="elo_inicial"',
-                              'label="1.5"', 'label="2.5"', 'label="3.5"',
-                              'label="elo_final"', 'label="i"'])
-        self.assertNotIn("damaged", texto)
+        g = Grafo(desenha(("lista", "ListaDeDouble", lista)))
+        (objeto,) = g.celulas("numero_de_itens", "=", "3")
+        self.assertIn("elo_inicial", Grafo.rotulo(objeto))
+        self.assertEqual([(a[1], a[2][-3:]) for a in g.de("numero_de_itens")],
+                         [("ei", ["elo_inicial", "seguinte"][:0] + Grafo.rotulo(
+                             g.celulas("elo_inicial", "anterior")[0])[-3:]),
+                          ("ef", Grafo.rotulo(g.celulas("elo_final", "anterior")[0])[-3:])])
+        seguintes = [(a[0][1], a[2]) for a in g.arestas if a[1].startswith("s")]
+        self.assertEqual(seguintes, [("elo_inicial", ["anterior", "1.5", "seguinte"]),
+                                     ("1.5", ["anterior", "2.5", "seguinte"]),
+                                     ("2.5", ["anterior", "3.5", "seguinte"]),
+                                     ("3.5", ["anterior", "elo_final", "seguinte"]),
+                                     ("elo_final", ["nullptr"])])
+        anteriores = [(a[0][1], a[2][1]) for a in g.arestas if a[1].startswith("a")]
+        self.assertEqual(anteriores, [("1.5", "elo_inicial"), ("2.5", "1.5"), ("3.5", "2.5"),
+                                      ("elo_final", "3.5")])
+        # elo_inicial's anterior, null, drawn from the left: the arrow's head
+        # at the field.
+        self.assertEqual([(a[0], a[2][1]) for a in g.arestas if a[0] == ["nullptr"]],
+                         [(["nullptr"], "elo_inicial")])
+        self.assertFalse([a for a in g.arestas if a[3] == "red3"])
 
-    def test_an_iterator_alone_brings_its_list(self):
-        lista = Lista([1.5])
-        texto = desenha(("c", "ListaDeDouble::IteradorConstante", (lista, 1)))
-        self.em_ordem(texto, ['label="the list of c (ListaDeDouble)"', 'label="1.5"', 'label="c"'])
+    def test_each_damage_drawn_where_it_is(self):
+        def conta(lista):
+            lista.numero_de_itens = 7
 
-    def test_a_long_list_shows_its_ends(self):
-        lista = Lista([float(k) for k in range(20)])
-        texto = desenha(("longa", "ListaDeDouble", lista))
-        self.em_ordem(texto, ['label="0"', 'label="3"', "... 12 items ...", 'label="16"',
-                              'label="19"', 'label="elo_final"'])
-        self.assertNotIn('label="4"', texto)
+        def ciclo(lista):
+            lista.numero_de_itens = 1000000
+            lista.liga(3, SEGUINTE, lista.elos[1])
 
-    def test_damage_is_marked(self):
+        casos = [
+            ("cycle", ciclo, ("3.5", "s", "1.5")),
+            ("wrong back pointer", lambda l: l.liga(3, ANTERIOR, l.elos[1]), ("3.5", "a", "1.5")),
+            ("null link", lambda l: l.liga(2, SEGUINTE, 0), ("2.5", "s", "nullptr")),
+            ("unreadable link", lambda l: l.liga(2, SEGUINTE, 0xdead0), ("2.5", "s", "0xdead0")),
+        ]
+        for nome, estraga, (de, porto, para) in casos:
+            with self.subTest(nome):
+                lista = Lista([1.5, 2.5, 3.5])
+                estraga(lista)
+                g = Grafo(desenha(("d", "ListaDeDouble", lista)))
+                self.assertIn((de, porto, para), g.cor("red3"))
+                self.assertTrue(g.celulas("damaged:"), "the words print uses")
         lista = Lista([1.5, 2.5, 3.5])
-        lista.numero_de_itens = 7
-        texto = desenha(("d", "ListaDeDouble", lista))
-        self.em_ordem(texto, ['label="3.5"', "damaged: elo_final after 3 items, not 7",
-                              "color=red"])
+        conta(lista)
+        g = Grafo(desenha(("d", "ListaDeDouble", lista)))
+        self.assertTrue(g.celulas("numero_de_itens", "=", "7", "(3", "links", "read)"))
+        self.assertTrue(g.celulas("damaged:", "elo_final", "after", "3", "items,", "not", "7"))
+        self.assertFalse([a for a in g.arestas if a[3] == "red3"])
 
-    def test_stacks(self):
-        texto = desenha(("pilha", "PilhaDeInt", (32, [7.0, 8.0])))
-        self.em_ordem(texto, ["pilha (PilhaDeInt): altura() = 2, capacidade_actual = 32",
-                              "30 empty slots", "[2..31]", ">8<", "[1]", ">7<", "[0]",
-                              'label="topo()"'])
-        texto = desenha(("estragada", "PilhaDeInt", (16, [])))
-        self.assertIn("damaged: capacidade_actual below 32", texto)
+    def test_a_long_list_keeps_its_ends_and_its_fault(self):
+        lista = Lista([float(k) for k in range(40)])
+        lista.liga(20, SEGUINTE, lista.elos[10])
+        lista.numero_de_itens = 1000
+        g = Grafo(desenha(("d", "ListaDeDouble", lista)))
+        self.assertIn(("19", "s", "9"), [(a[0][1], a[1][0], a[2][1]) for a in g.arestas
+                                         if a[3] == "red3" and len(a[2]) > 1])
+        self.assertTrue(g.celulas("...", "links", "..."))
+        self.assertFalse(g.celulas("30"))
+
+    def test_an_edit_in_progress(self):
+        lista = Lista([])
+        lista.numero_de_itens = 1
+        novo = 0x5000
+        lista.memoria.palavras.update({novo + ITEM: 4.5, novo + ANTERIOR: lista.elos[0],
+                                       novo + SEGUINTE: lista.elos[1]})
+        g = Grafo(desenha(("*this", "ListaDeDouble", lista),
+                          edicao=("ListaDeDouble::poe", [("novo_elo", novo)])))
+        self.assertTrue(g.celulas("an", "edit", "in", "progress,", "inside", "ListaDeDouble::poe:"))
+        self.assertEqual(sorted(g.cor("darkorange2")), [("4.5", "a", "elo_inicial"),
+                                                        ("4.5", "s", "elo_final")])
+        self.assertFalse([a for a in g.arestas if a[3] == "red3"])
+
+    def test_iterators_names_and_order(self):
+        lista = Lista([1.5, 2.5])
+        lista.constante = True
+        outra = Lista([9.0])
+        g = Grafo(desenha(("lista", "ListaDeDouble", lista), ("ref", "ListaDeDouble", lista),
+                          ("i", "ListaDeDouble::Iterador", (lista, 1)),
+                          ("c", "ListaDeDouble::IteradorConstante", (lista, 3)),
+                          ("perdido", "ListaDeDouble::Iterador", (outra, 0x7777)),
+                          ("outra", "ListaDeDouble", outra)))
+        # From the top of the drawing down.
+        titulos = [Grafo.rotulo(n)[:3] for n in sorted(
+            g.celulas("numero_de_itens"), key=lambda n: -float(n["pos"].split(",")[1]))]
+        self.assertEqual(titulos, [["lista,", "ref", "(const"], ["the", "list", "of"]][:1] +
+                         [["outra", "(ListaDeDouble)", "numero_de_itens"]])
+        (i,) = g.de("i")
+        self.assertEqual((i[2][1], i[3], i[4]), ("1.5", "blue4", ""))
+        (c,) = g.de("c")
+        self.assertEqual((c[2][1], c[3], c[4]), ("elo_final", "darkgreen", "dashed"))
+        (perdido,) = g.de("perdido")
+        self.assertEqual((perdido[2][:5], perdido[3]), (["a", "link", "not", "in", "this"], "red3"))
+
+    def test_stacks_slot_by_slot(self):
+        g = Grafo(desenha(("pilha", "PilhaDeInt", (32, [7.0, 8.0, 9.0, 1.0, 2.0]))))
+        self.assertTrue(g.celulas("capacidade_actual", "=", "32", "numero_de_itens", "=", "5"))
+        (array,) = g.celulas("[31]")
+        palavras = Grafo.rotulo(array)
+        self.assertEqual(len([p for p in palavras if p.startswith("[")]), 32)
+        self.assertLess(palavras.index("next"), palavras.index("[4]"))
+        self.assertEqual(palavras[palavras.index("[0]") + 1], "7")
+        cheia = Grafo(desenha(("p", "PilhaDeInt", (32, [float(k) for k in range(32)]))))
+        self.assertTrue(cheia.celulas("full:", "the", "next", "poe", "doubles", "it,", "to", "64"))
+        quarto = Grafo(desenha(("p", "PilhaDeInt", (128, [float(k) for k in range(33)]))))
+        self.assertTrue(quarto.celulas("at", "a", "quarter:", "the", "next", "tiraItem", "halves"))
+        grande = Grafo(desenha(("p", "PilhaDeInt", (2048, [float(k) for k in range(1000)]))))
+        (array,) = grande.celulas("empty", "slots")
+        self.assertIn("1047", Grafo.rotulo(array))
+        estragada = Grafo(desenha(("p", "PilhaDeInt", (16, []))))
+        self.assertTrue(estragada.celulas("capacidade_actual", "=", "16", "damaged:"))
 
     def test_other_classes_are_not_drawn(self):
         self.assertFalse(desenho.desenha_objeto(desenho.Desenho(), "x", "int", 0, Leitura))
+
+
+class Arguments(unittest.TestCase):
 
     def test_arguments(self):
         self.assertEqual(desenho.argumentos_de_desenha(["-o", "f.svg", "a", "b"]),
