@@ -91,7 +91,7 @@ int main()
              return cronometra([&] { resultado = lacos::soma(lista); });
          }},
         {"removing every item while iterating "
-         "([recipe](#remove-every-occurrence-while-iterating))",
+         "([recipe](receitas.md#remove-every-occurrence-while-iterating))",
          "about 3.5n^2 (3n^2 when nothing is removed)", "3.5n^2",
          [](double n) { return 3.5 * n * n; }, quadraticos,
          [](int n) {
@@ -100,7 +100,8 @@ int main()
                  lista.poeAtras(1.0);
              return cronometra([&] { lacos::removeTodas(lista, 1.0); });
          }},
-        {"an insertion sort ([recipe](#insert-in-sorted-order)) of n numbers "
+        {"an insertion sort ([recipe](receitas.md#insert-in-sorted-order)) of "
+         "n numbers "
          "in random order",
          "about n^3/2 (n^3 for sorted input, 3.5n^2 for input in reverse "
          "order)",

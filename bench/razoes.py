@@ -11,17 +11,16 @@ e.g. razoes.py build/default/bin/pilha_de_int_bench \\
      razoes.py build/default/bin/pilha_de_int_bench PilhaDeInt_Rondas \\
          SemVerificacoes_Rondas Vector_Rondas 15
 
-Progress goes to standard error as the runs are reported, and at least
-every 5 s: runs reported of the total and seconds so far.  The ratios go to
-standard output at the end.
+Each repetition is one run of the program, every family and size once in
+an order drawn at random; progress goes to standard error as each ends.
+The ratios go to standard output at the end.
 """
 import json
 import os
-import queue
+import statistics
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
 # Printed by Google Benchmark itself when the library was built without
@@ -38,109 +37,43 @@ def casos(programa, filtro):
     return [linha for linha in saida.splitlines() if linha.strip()]
 
 
-def eUmaCorrida(linha, familias):
-    """Whether a console line reports one run (not an aggregate) of the
-    families."""
-    palavras = linha.split()
-    return bool(palavras) and palavras[0].split("/")[0] in familias and \
-        not palavras[0].endswith(("_mean", "_median", "_stddev", "_cv"))
-
-
-def lanca(argumentos):
-    """Starts the benchmark program and yields it with its console lines as
-    it prints them.  Into a pipe it would hold its whole output back until
-    it exits (its standard output is then fully buffered), so where there
-    are pseudo-terminals its console is one, which it flushes line by
-    line."""
-    try:
-        import pty
-        mestre, escravo = pty.openpty()
-    except (ImportError, OSError):
-        processo = subprocess.Popen(argumentos, stdout=subprocess.PIPE,
-                                    stderr=subprocess.STDOUT, text=True)
-        return processo, processo.stdout
-    processo = subprocess.Popen(argumentos, stdin=subprocess.DEVNULL,
-                                stdout=escravo, stderr=escravo)
-    os.close(escravo)
-
-    def linhas():
-        with open(mestre, encoding="utf-8", errors="replace") as consola:
-            try:
-                yield from consola
-            except OSError:
-                # Linux ends a pseudo-terminal whose program has exited so.
-                pass
-    return processo, linhas()
-
-
-def comPulso(linhas, segundos):
-    """The lines, and None whenever none came for that many seconds."""
-    fila = queue.Queue()
-
-    def le():
-        for linha in linhas:
-            fila.put(linha)
-        fila.put(StopIteration)
-    threading.Thread(target=le, daemon=True).start()
-    while True:
-        try:
-            linha = fila.get(timeout=segundos)
-        except queue.Empty:
-            yield None
-            continue
-        if linha is StopIteration:
-            return
-        yield linha
-
-
 def medianas(programa, familias, repeticoes):
+    """The median time of each family at each size, over repeticoes runs of
+    the program, each of every family and size once, in an order Google
+    Benchmark draws at random: runs of one family are never side by side
+    in time, and a drift of the machine hits all alike.  One run after the
+    other, so that progress shows as they end."""
     filtro = "^(" + "|".join(familias) + ")/"
-    total = len(casos(programa, filtro)) * repeticoes
-    print(f"razoes: {total} runs ({repeticoes} repetitions of each size), "
+    quantos = len(casos(programa, filtro))
+    print(f"razoes: {repeticoes} repetitions of {quantos} benchmarks, "
           "usually a minute or two", file=sys.stderr)
+    tempos = {}
+    inicio = time.monotonic()
+    avisado = False
     with tempfile.TemporaryDirectory() as pasta:
         ficheiro = os.path.join(pasta, "resultados.json")
-        processo, linhas = lanca(
-            [programa, "--benchmark_filter=" + filtro,
-             "--benchmark_repetitions=" + str(repeticoes),
-             "--benchmark_enable_random_interleaving=true",
-             "--benchmark_color=false",
-             "--benchmark_out=" + ficheiro,
-             "--benchmark_out_format=json"])
-        inicio = time.monotonic()
-        feitas = 0
-        ultimo_relato = inicio
-        for linha in comPulso(linhas, 5):
-            agora = time.monotonic()
-            if linha is None:
-                # Google Benchmark may run many repetitions before it
-                # reports the first: say it is still going.
-                print(f"razoes: {feitas}/{total} runs reported, "
-                      f"{agora - inicio:.0f} s", file=sys.stderr)
-                ultimo_relato = agora
-                continue
-            if AVISO_DA_BIBLIOTECA in linha:
-                print("razoes: Google Benchmark warns that it was built as "
-                      "DEBUG: that is the distribution's build of the "
-                      "benchmark library, not of this project's code",
-                      file=sys.stderr)
-            elif eUmaCorrida(linha, familias):
-                feitas += 1
-                if agora - ultimo_relato >= 5 or feitas == total:
-                    print(f"razoes: {feitas}/{total} runs reported, "
-                          f"{agora - inicio:.0f} s", file=sys.stderr)
-                    ultimo_relato = agora
-        if processo.wait() != 0:
-            sys.exit(f"razoes: {programa} failed with status "
-                     f"{processo.returncode}")
-        with open(ficheiro, encoding="utf-8") as f:
-            resultados = json.load(f)
-    tempos = {}
-    for b in resultados["benchmarks"]:
-        if b.get("aggregate_name") == "median":
-            familia, tamanho = b["run_name"].split("/")[:2]
-            tempos[(familia, int(tamanho))] = b["real_time"]
-    return tempos
+        for repeticao in range(1, repeticoes + 1):
+            feito = subprocess.run(
+                [programa, "--benchmark_filter=" + filtro, "--benchmark_repetitions=1",
+                 "--benchmark_enable_random_interleaving=true", "--benchmark_color=false",
+                 "--benchmark_out=" + ficheiro, "--benchmark_out_format=json"],
+                stdin=subprocess.DEVNULL, capture_output=True, text=True)
+            if feito.returncode != 0:
+                sys.exit(f"razoes: {programa} failed with status {feito.returncode}:\n"
+                         f"{feito.stdout}{feito.stderr}")
+            if AVISO_DA_BIBLIOTECA in feito.stdout + feito.stderr and not avisado:
+                print("razoes: Google Benchmark warns that it was built as DEBUG: that "
+                      "is the distribution's build of the benchmark library, not of "
+                      "this project's code", file=sys.stderr)
+                avisado = True
+            with open(ficheiro, encoding="utf-8") as f:
+                for b in json.load(f)["benchmarks"]:
+                    if b.get("run_type", "iteration") == "iteration":
+                        familia, tamanho = b["run_name"].split("/")[:2]
+                        tempos.setdefault((familia, int(tamanho)), []).append(b["real_time"])
+            print(f"razoes: repetition {repeticao} of {repeticoes} done, "
+                  f"{time.monotonic() - inicio:.0f} s", file=sys.stderr)
+    return {chave: statistics.median(valores) for chave, valores in tempos.items()}
 
 
 def main():

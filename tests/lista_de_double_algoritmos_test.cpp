@@ -136,7 +136,7 @@ std::string nomeDoConteudo(std::vector<double> const& itens)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ListasDe0e1eVariosItens, ListaAlgoritmos, testing::ValuesIn(conteudos),
+    Tamanhos, ListaAlgoritmos, testing::ValuesIn(conteudos),
     [](testing::TestParamInfo<std::vector<double>> const& parametro) {
         return nomeDoConteudo(parametro.param);
     });
@@ -352,10 +352,10 @@ std::vector<Algoritmo> const algoritmos = {
               }),
 };
 
-class ListaCadaAlgoritmo : public testing::TestWithParam<
+class CadaAlgoritmo : public testing::TestWithParam<
                                std::tuple<Algoritmo, std::vector<double>>> {};
 
-TEST_P(ListaCadaAlgoritmo, DaOMesmoQueNumVector)
+TEST_P(CadaAlgoritmo, ComoNumVector)
 {
     auto const& [caso, itens] = GetParam();
     ListaDeDouble lista = listaCom(itens);
@@ -366,7 +366,7 @@ TEST_P(ListaCadaAlgoritmo, DaOMesmoQueNumVector)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ListasDe0e1eVariosItens, ListaCadaAlgoritmo,
+    Tamanhos, CadaAlgoritmo,
     testing::Combine(testing::ValuesIn(algoritmos),
                      testing::ValuesIn(conteudos)),
     [](testing::TestParamInfo<std::tuple<Algoritmo, std::vector<double>>> const&

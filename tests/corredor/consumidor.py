@@ -64,7 +64,19 @@ def confere(config, programa):
 
 def instala(config, trabalho, prefixo):
     provisorio = os.path.join(trabalho, "provisorio")
-    corre_bem([config.cmake, "--install", config.construcao, "--prefix", provisorio])
+    # cmake --install writes the build's install_manifest.txt: the user's,
+    # of their own install, is put back as it was.
+    manifesto = os.path.join(config.construcao, "install_manifest.txt")
+    anterior = open(manifesto, "rb").read() if os.path.exists(manifesto) else None
+    try:
+        corre_bem([config.cmake, "--install", config.construcao, "--prefix", provisorio])
+    finally:
+        if anterior is None:
+            if os.path.exists(manifesto):
+                os.remove(manifesto)
+        else:
+            with open(manifesto, "wb") as escrito:
+                escrito.write(anterior)
     shutil.rmtree(prefixo, ignore_errors=True)
     os.rename(provisorio, prefixo)
     for esperado in dados("consumidor.json")["instalados"]:

@@ -1,17 +1,20 @@
 """The docs held to the code, at test time (the configure and the build
 read no doc):
 
-    documentos receita NAME    the README's recipe NAME shows
+    documentos receita NAME PAGE
+                               the recipe NAME of PAGE shows
                                doc/receitas/NAME.cpp and its output
                                NAME.txt, and its command, run as written
                                from a checkout's root, prints that output
-    documentos algoritmos      the README's lists of the algorithms that take
+    documentos algoritmos      doc/api.md's lists of the algorithms that take
                                the iterators, and of those refused under
                                libstdc++'s concept checks, are those of
                                algoritmo_recusado.json; the algorithms
                                test's table runs only listed ones
-    documentos fixado          the README's FetchContent example pins a
-                               commit of this history
+    documentos fixado          doc/uso.md's FetchContent example pins a
+                               commit of this history, of this version
+    documentos ligacoes        every relative link of the docs leads to a
+                               file that exists
     documentos versao          the changelog's newest version is the
                                project's
     documentos sessao_gdb      doc/depuracao.md's gdb session, run as written"""
@@ -49,18 +52,18 @@ def _blocos(texto, marca, linguagens, onde):
     return blocos
 
 
-def receita(config, nome):
-    readme = _le(config, "README.md")
-    comando, codigo, saida = _blocos(readme, "<!-- receita: %s -->\n" % nome,
-                                     ("sh", "cpp", "text"), "README.md")
+def receita(config, nome, pagina):
+    texto = _le(config, pagina)
+    comando, codigo, saida = _blocos(texto, "<!-- receita: %s -->\n" % nome,
+                                     ("sh", "cpp", "text"), pagina)
     fonte = os.path.join("doc", "receitas", nome + ".cpp")
     if codigo != _le(config, fonte):
-        raise Falha("README.md's recipe %s is not %s as it stands" % (nome, fonte))
+        raise Falha("%s's recipe %s is not %s as it stands" % (pagina, nome, fonte))
     if saida != _le(config, os.path.join("doc", "receitas", nome + ".txt")):
-        raise Falha("README.md's output of %s is not doc/receitas/%s.txt" % (nome, nome))
+        raise Falha("%s's output of %s is not doc/receitas/%s.txt" % (pagina, nome, nome))
     if config.estilo != "gnu" or config.sistema != config.sistema_do_anfitriao:
-        print("README.md shows %s and its output; its g++ command is not run by a "
-              "build for %s with %s" % (fonte, config.sistema, config.compilador))
+        print("%s shows %s and its output; its g++ command is not run by a "
+              "build for %s with %s" % (pagina, fonte, config.sistema, config.compilador))
         return
     # As a reader runs it at the root of a checkout: here a folder whose
     # lista/, pilha/ and doc/ are the checkout's.
@@ -71,58 +74,85 @@ def receita(config, nome):
         os.symlink(os.path.join(config.fonte, parte), os.path.join(pasta, parte))
     palavras = shlex.split(comando.strip())
     if palavras[0] != "g++" or "&&" not in palavras:
-        raise Falha("README.md: recipe %s's command must be 'g++ ... && ./%s'" % (nome, nome))
+        raise Falha("%s: recipe %s's command must be 'g++ ... && ./%s'" % (pagina, nome, nome))
     feito = corre(["sh", "-c", comando.strip()], cwd=pasta)
     if feito.estado != 0 or feito.saida != saida:
-        raise Falha("README.md's command for %s does not print its output:\n%s"
-                    % (nome, feito.relato()))
+        raise Falha("%s's command for %s does not print its output:\n%s"
+                    % (pagina, nome, feito.relato()))
     print("%s: prints\n%s" % (comando.strip(), feito.saida))
 
 
 def _lista_marcada(texto, marca):
     achada = re.search(r"<!-- %s -->(.*)<!-- fim dos %s -->" % (marca, marca), texto, re.S)
     if not achada:
-        raise Falha("README.md has no list between <!-- %s --> and its end" % marca)
+        raise Falha("doc/api.md has no list between <!-- %s --> and its end" % marca)
     return re.findall(r"`std::([a-z_]+)`", achada.group(1))
 
 
 def algoritmos(config):
-    readme = _le(config, "README.md")
+    readme = _le(config, "doc/api.md")
     tabela = dados("algoritmo_recusado.json")
     for marca, chave in (("algoritmos aceites", "aceites"),
                          ("algoritmos recusados com conceitos", "recusados_com_conceitos")):
         listados = _lista_marcada(readme, marca)
         if sorted(listados) != sorted(tabela[chave]):
-            raise Falha("README.md's list '%s' is not %s of algoritmo_recusado.json:\n"
+            raise Falha("doc/api.md's list '%s' is not %s of algoritmo_recusado.json:\n"
                         "only in README.md: %s\nonly in the data: %s" % (
                             marca, chave, sorted(set(listados) - set(tabela[chave])),
                             sorted(set(tabela[chave]) - set(listados))))
     casos = corre(config.corre_programa(config.algoritmos_test, "--gtest_list_tests")).saida
-    nomes = re.findall(r"^  DaOMesmoQueNumVector/([a-z_]+?)_\d+_itens", casos, re.M)
+    nomes = re.findall(r"^  ComoNumVector/([a-z_]+?)_\d+_itens", casos, re.M)
     if not nomes:
         raise Falha("the algorithms test lists no case of its table:\n" + casos)
     for nome in nomes:
         for algoritmo in nome.split("__"):
             if algoritmo not in tabela["aceites"]:
                 raise Falha("the algorithms test runs std::%s, which is not listed" % algoritmo)
-    print("README.md lists the %d algorithms and %d refusals of the data; the test's "
+    print("doc/api.md lists the %d algorithms and %d refusals of the data; the test's "
           "table runs %d cases of listed ones" % (len(tabela["aceites"]),
                                                   len(tabela["recusados_com_conceitos"]),
                                                   len(nomes)))
 
 
 def fixado(config):
-    readme = _le(config, "README.md")
-    achado = re.search(r"FetchContent_Declare\(lista_e_pilha[^)]*GIT_TAG ([0-9a-f]+)", readme)
+    pagina = "doc/uso.md"
+    achado = re.search(r"FetchContent_Declare\(lista_e_pilha[^)]*GIT_TAG ([0-9a-f]+)",
+                       _le(config, pagina))
     if not achado:
-        raise Falha("README.md's FetchContent example pins no commit (GIT_TAG <hash>)")
+        raise Falha("%s's FetchContent example pins no commit (GIT_TAG <hash>)" % pagina)
+    commit = achado.group(1)
     if corre(["git", "-C", config.fonte, "rev-parse", "--is-inside-work-tree"]).estado != 0:
         raise Saltado("%s is not a git checkout" % config.fonte)
-    if corre(["git", "-C", config.fonte, "merge-base", "--is-ancestor", achado.group(1),
+    if corre(["git", "-C", config.fonte, "merge-base", "--is-ancestor", commit,
               "HEAD"]).estado != 0:
-        raise Falha("README.md's FetchContent example pins %s, which is not a commit of "
-                    "this repository's history" % achado.group(1))
-    print("README.md pins %s, a commit of this history" % achado.group(1))
+        raise Falha("%s's FetchContent example pins %s, which is not a commit of this "
+                    "repository's history" % (pagina, commit))
+    lista = corre(["git", "-C", config.fonte, "show", commit + ":CMakeLists.txt"]).saida
+    versao = re.search(r"project\(lista_e_pilha\s+VERSION (\S+)", lista)
+    if not versao or versao.group(1) != config.versao:
+        raise Falha("%s's FetchContent example pins %s, of version %s; the project's is %s"
+                    % (pagina, commit, versao and versao.group(1), config.versao))
+    print("%s pins %s, a commit of this history, of version %s" % (pagina, commit, config.versao))
+
+
+def ligacoes(config):
+    """Every relative link of the Markdown files leads to a file of the
+    tree (anchors aside)."""
+    quebradas = []
+    paginas = [os.path.relpath(os.path.join(r, f), config.fonte)
+               for r, _, fs in os.walk(config.fonte) for f in fs
+               if f.endswith(".md") and "build" not in os.path.relpath(r, config.fonte).split(os.sep)
+               and ".git" not in r]
+    for pagina in paginas:
+        for alvo in re.findall(r"\]\(([^)#\s]+)(?:#[^)]*)?\)", _le(config, pagina)):
+            if re.match(r"^[a-z]+:", alvo):
+                continue
+            caminho = os.path.normpath(os.path.join(config.fonte, os.path.dirname(pagina), alvo))
+            if not os.path.exists(caminho):
+                quebradas.append("%s: %s" % (pagina, alvo))
+    if quebradas:
+        raise Falha("links to files that do not exist:\n  " + "\n  ".join(quebradas))
+    print("every relative link of %d pages leads to a file" % len(paginas))
 
 
 def versao(config):
@@ -152,8 +182,8 @@ def sessao_gdb(config):
 def principal(config, argumentos):
     modo = argumentos[0]
     if modo == "receita":
-        receita(config, argumentos[1])
-    elif modo in ("algoritmos", "fixado", "versao", "sessao_gdb"):
+        receita(config, argumentos[1], argumentos[2])
+    elif modo in ("algoritmos", "fixado", "versao", "sessao_gdb", "ligacoes"):
         globals()[modo](config)
     else:
         raise Falha("documentos: no mode %s" % modo)
