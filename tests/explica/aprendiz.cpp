@@ -3,6 +3,7 @@
 // first argument.  Without one that is known, it copies its standard
 // input to its standard output and returns 7.
 #include <iostream>
+#include <map>
 #include <string>
 
 #include "lista_de_double.hpp"
@@ -129,42 +130,35 @@ int escreveNoNulo(int* const onde)
 
 int main(int const argc, char const* const argv[])
 {
-    std::string const caso = argc > 1 ? argv[1] : "";
-    if (caso == "frente")
-        return static_cast<int>(frenteDeUmaVazia());
-    if (caso == "tras")
-        return static_cast<int>(trasDeUmaVazia());
-    if (caso == "tiraDaFrente")
-        tiraDaFrenteDeUmaVazia();
-    if (caso == "tiraDeTras")
-        tiraDeTrasDeUmaVazia();
-    if (caso == "insereAntes")
-        insereAntesDoInicio();
-    if (caso == "removeDeOutra")
-        removeComIteradorDeOutra();
-    if (caso == "insereDeOutra")
-        insereComIteradorDeOutra();
-    if (caso == "removeFim")
-        removeOFim();
-    if (caso == "removeInicio")
-        removeOInicio();
-    if (caso == "leFim")
-        return static_cast<int>(leOFim());
-    if (caso == "leInicio")
-        return static_cast<int>(leOInicioConstante());
-    if (caso == "avanca")
-        avancaDoFim();
-    if (caso == "recua")
-        recuaDoInicio();
-    if (caso == "compara")
-        return comparaIteradoresDeDuasListas() ? 1 : 0;
-    if (caso == "topo")
-        return static_cast<int>(topoDeUmaPilhaVazia());
-    if (caso == "tiraItem")
-        tiraDeUmaPilhaVazia();
-    if (caso == "nulo") {
-        int* volatile const nulo = nullptr;
-        return escreveNoNulo(nulo);
+    // Each case, by the name the tests give it: a call whose result, if
+    // any, the case never reaches.
+    std::map<std::string, void (*)()> const casos = {
+        {"frente", [] { (void)frenteDeUmaVazia(); }},
+        {"tras", [] { (void)trasDeUmaVazia(); }},
+        {"tiraDaFrente", tiraDaFrenteDeUmaVazia},
+        {"tiraDeTras", tiraDeTrasDeUmaVazia},
+        {"insereAntes", insereAntesDoInicio},
+        {"removeDeOutra", removeComIteradorDeOutra},
+        {"insereDeOutra", insereComIteradorDeOutra},
+        {"removeFim", removeOFim},
+        {"removeInicio", removeOInicio},
+        {"leFim", [] { (void)leOFim(); }},
+        {"leInicio", [] { (void)leOInicioConstante(); }},
+        {"avanca", avancaDoFim},
+        {"recua", recuaDoInicio},
+        {"compara", [] { (void)comparaIteradoresDeDuasListas(); }},
+        {"topo", [] { (void)topoDeUmaPilhaVazia(); }},
+        {"tiraItem", tiraDeUmaPilhaVazia},
+        {"nulo",
+         [] {
+             int* volatile const nulo = nullptr;
+             (void)escreveNoNulo(nulo);
+         }},
+    };
+    auto const caso = casos.find(argc > 1 ? argv[1] : "");
+    if (caso != casos.end()) {
+        caso->second();
+        return 0;
     }
     for (std::string linha; std::getline(std::cin, linha);)
         std::cout << linha << '\n';
