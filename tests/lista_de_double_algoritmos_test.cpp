@@ -353,7 +353,7 @@ std::vector<Algoritmo> const algoritmos = {
 };
 
 class CadaAlgoritmo : public testing::TestWithParam<
-                               std::tuple<Algoritmo, std::vector<double>>> {};
+                          std::tuple<Algoritmo, std::vector<double>>> {};
 
 TEST_P(CadaAlgoritmo, ComoNumVector)
 {

@@ -2,7 +2,8 @@
 // argument names:
 //   pilha.dat  a stack's height and capacity after each of 200 pushes and
 //              200 removals, the capacity observed from outside the class,
-//              as the sizes of the arrays it allocates;
+//              as the sizes of the arrays it allocates, and whether that
+//              step allocated one;
 //   lacos.dat  the link visits of the loops whose costs the README states,
 //              counted by the list's instrumented build, at sizes 10 to 1000.
 #include <cstdint>
@@ -42,16 +43,19 @@ void escrevePilha(std::FILE* const saida)
     (void)capacidadesAlocadas();
     PilhaDeInt pilha;
     int capacidade = capacidadesAlocadas().back();
-    std::fprintf(saida, "# operation height capacity\n0 0 %d\n", capacidade);
+    std::fprintf(saida, "# operation height capacity reallocated\n0 0 %d 0\n", capacidade);
     for (int passo = 1; passo <= 400; ++passo) {
         if (passo <= 200)
             pilha.poe(passo);
         else
             pilha.tiraItem();
+        // Every new array is a reallocation, of the same size too (at the
+        // floor of 32 slots).
         std::vector<int> const novas = capacidadesAlocadas();
         if (not novas.empty())
             capacidade = novas.back();
-        std::fprintf(saida, "%d %d %d\n", passo, pilha.altura(), capacidade);
+        std::fprintf(saida, "%d %d %d %d\n", passo, pilha.altura(), capacidade,
+                     novas.empty() ? 0 : 1);
     }
 }
 
