@@ -43,7 +43,8 @@ void escrevePilha(std::FILE* const saida)
     (void)capacidadesAlocadas();
     PilhaDeInt pilha;
     int capacidade = capacidadesAlocadas().back();
-    std::fprintf(saida, "# operation height capacity reallocated\n0 0 %d 0\n", capacidade);
+    std::fprintf(saida, "# operation height capacity reallocated\n0 0 %d 0\n",
+                 capacidade);
     for (int passo = 1; passo <= 400; ++passo) {
         if (passo <= 200)
             pilha.poe(passo);
