@@ -507,6 +507,164 @@ class Desenho:
         return linhas
 
 
+class Sequencia:
+    """Stages of one or more lists, drawn as one picture, a row a stage,
+    each link in its own column in every row (told apart by its address,
+    which the picture never shows), so that nothing moves from row to row;
+    what differs from the row before is marked, in orange and with the SVG
+    class mudou: a new link, a pointer or an item that changed, a count that
+    changed, an iterator that moved, and a link freed, drawn where it was."""
+
+    def __init__(self):
+        self.etapas = []
+
+    def etapa(self, titulo, desenho):
+        """Records desenho's lists and iterators as they are now."""
+        listas = []
+        for tipo, dados in desenho.objetos:
+            if tipo == "lista" and dados["cadeia"] is not None:
+                listas.append({"rotulos": dados["rotulos"], "chave": dados["chave"],
+                               "numero_de_itens": dados["cadeia"].numero_de_itens,
+                               "leitura": Leitura(dados["cadeia"])})
+        self.etapas.append((titulo, listas, list(desenho.iteradores)))
+
+    def dot(self):
+        self._numero = 0
+        self._linhas = [
+            "digraph lista_e_pilha {",
+            '  graph [rankdir=LR, bgcolor=white, fontname="Helvetica", nodesep=0.25, '
+            'ranksep=0.35, newrank=true];',
+            '  node [fontname="Helvetica", fontsize=13, shape=plaintext];',
+            '  edge [fontname="Helvetica", fontsize=10, arrowsize=0.7];',
+        ]
+        colunas = self._colunas()
+        nos_por_coluna = {}
+        for indice in reversed(range(len(self.etapas))):
+            titulo, listas, iteradores = self.etapas[indice]
+            antes = self.etapas[indice - 1] if indice else None
+            self._linhas.append("  subgraph cluster_%d {" % indice)
+            self._linhas.append("    label=%s; labeljust=l; fontsize=13; color=gray80; "
+                                'style="rounded";' % _texto_dot(titulo))
+            for lista in listas:
+                da_anterior = None
+                if antes:
+                    da_anterior = next((l for l in antes[1] if l["chave"] == lista["chave"]), None)
+                self._etapa_da_lista(lista, da_anterior, colunas[lista["chave"]], iteradores,
+                                     antes[2] if antes else None, nos_por_coluna)
+            self._linhas.append("  }")
+        for coluna, nos in nos_por_coluna.items():
+            if len(nos) > 1:
+                self._linhas.append("  { rank=same; %s; }" % "; ".join(nos))
+        self._linhas.append("}")
+        return "\n".join(self._linhas) + "\n"
+
+    def _colunas(self):
+        """For each list, its links' addresses in one order for every stage:
+        the first stage's chain, each later link put after the one it
+        follows where it first appears."""
+        colunas = {}
+        for _, listas, _ in self.etapas:
+            for lista in listas:
+                ordem = colunas.setdefault(lista["chave"], [])
+                leitura = lista["leitura"]
+                cadeia = leitura.frente + [e for e in leitura.tras if e not in leitura.frente]
+                for k, elo in enumerate(cadeia):
+                    if elo in ordem:
+                        continue
+                    antes = next((cadeia[j] for j in range(k - 1, -1, -1) if cadeia[j] in ordem),
+                                 None)
+                    ordem.insert(ordem.index(antes) + 1 if antes is not None else 0, elo)
+        return colunas
+
+    def _no(self):
+        self._numero += 1
+        return "s%d" % self._numero
+
+    def _escreve(self, linha):
+        self._linhas.append("    " + linha)
+
+    def _etapa_da_lista(self, lista, da_anterior, colunas, iteradores, iteradores_antes,
+                        nos_por_coluna):
+        leitura = lista["leitura"]
+        cadeia = leitura.cadeia
+        antes = da_anterior["leitura"] if da_anterior else None
+        contagem_mudou = da_anterior is not None and \
+            da_anterior["numero_de_itens"] != lista["numero_de_itens"]
+        objeto = self._no()
+        self._escreve('%s [label=%s%s];' % (objeto, _tabela([
+            '<TR><TD><B>%s</B></TD></TR>' % _html(", ".join(lista["rotulos"]) + " (ListaDeDouble)"),
+            '<TR><TD><FONT COLOR="%s">numero_de_itens = %d</FONT></TD></TR>' % (
+                LARANJA if contagem_mudou else "black", lista["numero_de_itens"]),
+            '<TR><TD PORT="ei" ALIGN="LEFT">elo_inicial</TD></TR>',
+            '<TR><TD PORT="ef" ALIGN="LEFT">elo_final</TD></TR>']),
+            ', class="mudou"' if contagem_mudou else ""))
+        nos_por_coluna.setdefault(("objeto", lista["chave"]), []).append(objeto)
+        nos = {}
+        ordem = [objeto]
+        for elo in colunas:
+            no = self._no()
+            ordem.append(no)
+            nos_por_coluna.setdefault(elo, []).append(no)
+            if leitura.legivel(elo) and (elo in leitura.frente or elo in leitura.tras):
+                nos[elo] = no
+                _, item, _ = leitura.campos[elo]
+                novo = antes is not None and not antes.legivel(elo)
+                item_mudou = antes is not None and antes.legivel(elo) and \
+                    antes.campos[elo][1] != item
+                sentinela = elo in (cadeia.elo_inicial, cadeia.elo_final)
+                nome = "elo_inicial" if elo == cadeia.elo_inicial else "elo_final"
+                celula = '<TD PORT="t" BGCOLOR="%s"><FONT COLOR="gray40">%s</FONT></TD>' % (
+                    CINZENTO, nome) if sentinela else '<TD PORT="t"%s>%s</TD>' % (
+                    ' BGCOLOR="#fde2c4"' if item_mudou else "", _html(item))
+                self._escreve('%s [label=%s%s];' % (no, _tabela([
+                    '<TR><TD PORT="a"><FONT POINT-SIZE="9">anterior</FONT></TD>%s'
+                    '<TD PORT="s"><FONT POINT-SIZE="9">seguinte</FONT></TD></TR>' % celula],
+                    LARANJA if novo else "black"),
+                    ', class="mudou"' if novo or item_mudou else ""))
+            elif antes is not None and antes.legivel(elo) and elo in antes.frente:
+                self._escreve('%s [label=%s, class="mudou"];' % (no, _tabela(
+                    ['<TR><TD BORDER="1" STYLE="dashed" COLOR="gray50"><FONT COLOR="gray50">'
+                     'freed</FONT></TD></TR>'])))
+            else:
+                self._escreve('%s [label="", width=0, height=0, style=invis];' % no)
+        self._escreve("%s [style=invis, weight=10];" % " -> ".join(ordem))
+        for porto, alvo in (("ei", cadeia.elo_inicial), ("ef", cadeia.elo_final)):
+            if alvo in nos:
+                self._escreve("%s:%s -> %s [color=gray30, constraint=false];" % (
+                    objeto, porto, nos[alvo]))
+        for elo, no in nos.items():
+            anterior, _, seguinte = leitura.campos[elo]
+            for porto, alvo, campo, lado in (("s", seguinte, 2, "e"), ("a", anterior, 0, "w")):
+                mudou = antes is not None and antes.legivel(elo) and antes.campos[elo][campo] != alvo
+                cor = LARANJA if mudou else ("gray20" if porto == "s" else "gray55")
+                atributos = 'color=%s%s%s' % (cor, ", style=dashed" if porto == "a" else "",
+                                             ', class="mudou", penwidth=1.6' if mudou else "")
+                if alvo in nos:
+                    self._escreve("%s:%s:%s -> %s [%s, constraint=false];" % (
+                        no, porto, lado, nos[alvo], atributos))
+                elif alvo == 0:
+                    nulo = self._no()
+                    self._escreve('%s [label="nullptr", fontcolor=gray40, fontsize=10];' % nulo)
+                    if porto == "a":
+                        self._escreve("%s -> %s:a:w [%s, dir=back];" % (nulo, no, atributos))
+                    else:
+                        self._escreve("%s:s:e -> %s [%s];" % (no, nulo, atributos))
+        for rotulo, classe, chave, elo in iteradores:
+            if chave != lista["chave"] or elo not in nos:
+                continue
+            moveu = iteradores_antes is not None and any(
+                r == rotulo and e != elo for r, _, c, e in iteradores_antes if c == chave)
+            constante = classe == ITERADORES[1]
+            cor = LARANJA if moveu else (VERDE if constante else AZUL)
+            no = self._no()
+            self._escreve('%s [label=%s, shape=box, style="rounded%s", color=%s, fontcolor=%s%s];'
+                          % (no, _texto_dot("%s (%s)" % (rotulo, classe.split("::")[1])),
+                             ",dashed" if constante else "", cor, cor,
+                             ', class="mudou"' if moveu else ""))
+            self._escreve("%s -> %s [color=%s, penwidth=1.4];" % (no, nos[elo], cor))
+            self._escreve("{ rank=same; %s; %s; }" % (no, nos[elo]))
+
+
 def desenha_objeto(desenho, expressao, classe, valor, depurador):
     """Adds to desenho the object valor of classe, named by expressao;
     False when classe is none of the classes drawn.  depurador reads it:
@@ -588,20 +746,34 @@ def corre_dot(formato, texto, ficheiro):
     return True
 
 
+USO = ("usage: desenha [-o FILE.dot|FILE.svg|FILE.png] EXPRESSION...\n"
+       "       desenha --etapa TITLE EXPRESSION...   (a stage of a sequence)\n"
+       "       desenha --sequencia [-o FILE]         (the stages, as one picture)")
+
+
 def argumentos_de_desenha(palavras):
-    """(file or None, expressions) from desenha's words; raises ValueError."""
-    ficheiro = None
+    """(file or None, expressions, the stage's title or None, whether the
+    sequence is asked for) from desenha's words; raises ValueError."""
+    ficheiro, etapa, sequencia = None, None, False
     expressoes = []
     k = 0
     while k < len(palavras):
-        if palavras[k] == "-o":
+        if palavras[k] in ("-o", "--etapa"):
             if k + 1 == len(palavras):
-                raise ValueError("-o needs a file")
-            ficheiro = palavras[k + 1]
+                raise ValueError("%s needs %s" % (palavras[k], "a file" if palavras[k] == "-o"
+                                                  else "a title"))
+            if palavras[k] == "-o":
+                ficheiro = palavras[k + 1]
+            else:
+                etapa = palavras[k + 1]
             k += 2
+            continue
+        if palavras[k] == "--sequencia":
+            sequencia = True
+            k += 1
             continue
         expressoes.append(palavras[k])
         k += 1
-    if not expressoes:
-        raise ValueError("usage: desenha [-o FILE.dot|FILE.svg|FILE.png] EXPRESSION...")
-    return ficheiro, expressoes
+    if sequencia == bool(expressoes) or (etapa is not None and sequencia):
+        raise ValueError(USO)
+    return ficheiro, expressoes, etapa, sequencia

@@ -21,7 +21,7 @@ import gdb.xmethod
 
 from . import textos
 from .cadeia import LIMITE_DE_ELOS, Cadeia, Percurso, erro_da_pilha, posicao
-from .desenho import (ITERADORES, Desenho, argumentos_de_desenha, corre_dot,
+from .desenho import (ITERADORES, Desenho, Sequencia, argumentos_de_desenha, corre_dot,
                       desenha_objeto, escreve_desenho)
 from .memoria import Danificado, ListaDanificada, Memoria
 from .textos import diagnostico, falha, membros_crus
@@ -581,17 +581,26 @@ What is damaged is drawn as far as it can be read, and marked."""
 
     def invoke(self, argumento, _do_terminal):
         try:
-            ficheiro, expressoes = argumentos_de_desenha(gdb.string_to_argv(argumento))
+            ficheiro, expressoes, etapa, sequencia = argumentos_de_desenha(
+                gdb.string_to_argv(argumento))
         except ValueError as erro:
             raise gdb.GdbError("desenha: %s" % erro)
-        desenho = Desenho()
-        for expressao in expressoes:
-            try:
-                valor = gdb.parse_and_eval(expressao)
-            except gdb.error as erro:
-                raise gdb.GdbError("desenha: %s: %s" % (expressao, erro))
-            _desenha_valor(desenho, expressao, valor)
-        texto = desenho.dot()
+        if sequencia:
+            texto = _SEQUENCIA.dot()
+            _SEQUENCIA.etapas = []
+        else:
+            desenho = Desenho()
+            for expressao in expressoes:
+                try:
+                    valor = gdb.parse_and_eval(expressao)
+                except gdb.error as erro:
+                    raise gdb.GdbError("desenha: %s: %s" % (expressao, erro))
+                _desenha_valor(desenho, expressao, valor)
+            if etapa is not None:
+                _SEQUENCIA.etapa(etapa, desenho)
+                gdb.write("desenha: stage %d, %s\n" % (len(_SEQUENCIA.etapas), etapa))
+                return
+            texto = desenho.dot()
         if ficheiro is None:
             gdb.write(texto)
             return
@@ -599,6 +608,10 @@ What is damaged is drawn as far as it can be read, and marked."""
             gdb.write(escreve_desenho(texto, ficheiro, corre_dot) + "\n")
         except (OSError, RuntimeError) as erro:
             raise gdb.GdbError("desenha: %s" % erro)
+
+
+# The stages desenha --etapa records, until desenha --sequencia draws them.
+_SEQUENCIA = Sequencia()
 
 
 class LeituraGdb:

@@ -18,7 +18,7 @@ import lldb
 
 from . import textos
 from .cadeia import LIMITE_DE_ELOS, Cadeia, Percurso, erro_da_pilha, posicao
-from .desenho import (Desenho, argumentos_de_desenha, corre_dot,
+from .desenho import (Desenho, Sequencia, argumentos_de_desenha, corre_dot,
                       desenha_objeto, escreve_desenho)
 from .memoria import Danificado, ListaDanificada, Memoria
 from .textos import diagnostico, membros_crus
@@ -456,10 +456,14 @@ def desenha(depurador, argumento, _contexto, resultado, _dicionario):
     as Graphviz DOT, printed or written to FILE (DOT for .dot, SVG or PNG
     by the extension through dot).  See lista_e_pilha_gdb.py's desenha."""
     try:
-        ficheiro, expressoes = argumentos_de_desenha(shlex.split(argumento))
+        ficheiro, expressoes, etapa, sequencia = argumentos_de_desenha(shlex.split(argumento))
     except ValueError as erro:
         resultado.SetError("desenha: %s" % erro)
         return
+    if sequencia:
+        texto = _SEQUENCIA.dot()
+        _SEQUENCIA.etapas = []
+        expressoes = []
     quadro = depurador.GetSelectedTarget().GetProcess().GetSelectedThread().GetSelectedFrame()
     desenho = Desenho()
     for expressao in expressoes:
@@ -477,7 +481,12 @@ def desenha(depurador, argumento, _contexto, resultado, _dicionario):
             resultado.SetError("desenha: %s is a %s, not a ListaDeDouble, one of its "
                                "iterators or a PilhaDeInt" % (expressao, valor.GetTypeName()))
             return
-    texto = desenho.dot()
+    if etapa is not None:
+        _SEQUENCIA.etapa(etapa, desenho)
+        resultado.AppendMessage("desenha: stage %d, %s" % (len(_SEQUENCIA.etapas), etapa))
+        return
+    if not sequencia:
+        texto = desenho.dot()
     if ficheiro is None:
         resultado.AppendMessage(texto.rstrip("\n"))
         return
@@ -485,6 +494,10 @@ def desenha(depurador, argumento, _contexto, resultado, _dicionario):
         resultado.AppendMessage(escreve_desenho(texto, ficheiro, corre_dot))
     except (OSError, RuntimeError) as erro:
         resultado.SetError("desenha: %s" % erro)
+
+
+# The stages desenha --etapa records, until desenha --sequencia draws them.
+_SEQUENCIA = Sequencia()
 
 
 # What lldb calls by name, from the module given to regista.

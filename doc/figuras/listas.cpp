@@ -1,6 +1,6 @@
-// The list the README's drawings are made from, by desenha in gdb (see
-// figuras.cmake): the program stops in para_aqui() three times, with the
-// list as it stands before insereAntes(i, 2.0), after it, and after
+// The list the docs' drawings are made from, by desenha in gdb (see
+// tests/figuras.json): the program stops in para_aqui() three times, with
+// the list as it stands before insereAntes(i, 2.0), after it, and after
 // remove(i).
 #include "lista_de_double.hpp"
 

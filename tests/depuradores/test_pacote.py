@@ -405,6 +405,52 @@ class Drawings(unittest.TestCase):
         estragada = Grafo(desenha(("p", "PilhaDeInt", (16, []))))
         self.assertTrue(estragada.celulas("capacidade_actual", "=", "16", "damaged:"))
 
+    def test_a_sequence_keeps_each_link_in_its_column_and_marks_what_changed(self):
+        lista = Lista([1.5, 2.5, 3.5])
+        sequencia = desenho.Sequencia()
+
+        def etapa(titulo, iterador):
+            quadro = desenho.Desenho()
+            Leitura.edicao_actual = (None, [])
+            desenho.desenha_objeto(quadro, "lista", "ListaDeDouble", lista, Leitura)
+            desenho.desenha_objeto(quadro, "i", "ListaDeDouble::Iterador", (lista, iterador),
+                                   Leitura)
+            sequencia.etapa(titulo, quadro)
+
+        etapa("before", 2)
+        # 2.0 linked in before 2.5, at a new address.
+        novo = 0x9000
+        lista.memoria.palavras.update({novo + ITEM: 2.0, novo + ANTERIOR: lista.elos[1],
+                                       novo + SEGUINTE: lista.elos[2]})
+        lista.liga(1, SEGUINTE, novo)
+        lista.liga(2, ANTERIOR, novo)
+        lista.numero_de_itens = 4
+        etapa("after insereAntes", 2)
+        # 2.5 taken out, i moved on to 3.5.
+        lista.memoria.palavras[novo + SEGUINTE] = lista.elos[3]
+        lista.liga(3, ANTERIOR, novo)
+        lista.numero_de_itens = 3
+        etapa("after remove", 3)
+        texto = sequencia.dot()
+        g = Grafo(texto)
+        # Each link's column: the same x in every row it is drawn in.
+        colunas = {}
+        for no in g.nos:
+            palavras = Grafo.rotulo(no)
+            if palavras[:1] == ["anterior"]:
+                colunas.setdefault(palavras[1], set()).add(round(float(no["pos"].split(",")[0])))
+        self.assertEqual({k: len(v) for k, v in colunas.items()},
+                         {"elo_inicial": 1, "1.5": 1, "2": 1, "2.5": 1, "3.5": 1, "elo_final": 1})
+        self.assertTrue(g.celulas("freed"))
+        # What changed is marked: after insereAntes, the new link, 1.5's
+        # seguinte, 2.5's anterior and the count; after remove, 2.0's
+        # seguinte, 3.5's anterior, the count, the freed link and the moved
+        # iterator; nothing else.
+        self.assertEqual(texto.count('class="mudou"'), 9)
+        self.assertEqual(sorted(g.cor("darkorange2")),
+                         [("(Iterador)", "", "3.5"), ("1.5", "s", "2"), ("2", "s", "3.5"),
+                          ("2.5", "a", "2"), ("3.5", "a", "2")])
+
     def test_other_classes_are_not_drawn(self):
         self.assertFalse(desenho.desenha_objeto(desenho.Desenho(), "x", "int", 0, Leitura))
 
@@ -412,15 +458,24 @@ class Drawings(unittest.TestCase):
 class Arguments(unittest.TestCase):
 
     def test_arguments(self):
-        self.assertEqual(desenho.argumentos_de_desenha(["-o", "f.svg", "a", "b"]),
-                         ("f.svg", ["a", "b"]))
-        self.assertEqual(desenho.argumentos_de_desenha(["a"]), (None, ["a"]))
-        for palavras, erro in ([[], "usage: desenha [-o FILE.dot|FILE.svg|FILE.png] EXPRESSION..."],
-                               [["a", "-o"], "-o needs a file"]):
+        casos = [
+            (["-o", "f.svg", "a", "b"], ("f.svg", ["a", "b"], None, False)),
+            (["a"], (None, ["a"], None, False)),
+            (["--etapa", "before", "lista", "i"], (None, ["lista", "i"], "before", False)),
+            (["--sequencia", "-o", "s.svg"], ("s.svg", [], None, True)),
+        ]
+        for palavras, esperado in casos:
+            with self.subTest(palavras=palavras):
+                self.assertEqual(desenho.argumentos_de_desenha(palavras), esperado)
+        for palavras, erro in ([[], desenho.USO], [["a", "-o"], "-o needs a file"],
+                               [["--etapa"], "--etapa needs a title"],
+                               [["--sequencia", "a"], desenho.USO]):
             with self.subTest(palavras=palavras):
                 with self.assertRaises(ValueError) as excepcao:
                     desenho.argumentos_de_desenha(palavras)
                 self.assertEqual(str(excepcao.exception), erro)
+        self.assertTrue(desenho.USO.startswith(
+            "usage: desenha [-o FILE.dot|FILE.svg|FILE.png] EXPRESSION..."))
 
     def test_writing_without_dot_puts_the_dot_text_beside(self):
         with tempfile.TemporaryDirectory() as pasta:
