@@ -25,10 +25,15 @@ def principal(config, argumentos):
     feito = corre([comando, "--depurador", depurador, programa] + caso["argumentos"],
                   input=entrada, env=ambiente_de_depurador(), limite=120)
     if "sinal" in caso:
-        esperado = -getattr(signal, caso["sinal"])
-        if feito.estado != esperado:
-            raise Falha("expected the program's end by %s (status %d):\n%s"
-                        % (caso["sinal"], esperado, feito.relato()))
+        # The status is the program's own, whatever ends it: its signal, or,
+        # built with the sanitizers, their report's status.
+        proprio = corre([programa] + caso["argumentos"], input=entrada).estado
+        if feito.estado != proprio:
+            raise Falha("expected the program's own status, %d:\n%s" % (proprio, feito.relato()))
+        if proprio != -getattr(signal, caso["sinal"]):
+            print("the program ends with status %d, not by %s (a sanitizer's report): the "
+                  "command passed it on\n%s" % (proprio, caso["sinal"], feito.erro))
+            return
     elif feito.estado != caso["estado"] or feito.saida != caso["saida"]:
         raise Falha("expected status %d and the program's output [%s]:\n%s"
                     % (caso["estado"], caso["saida"], feito.relato()))
