@@ -51,6 +51,16 @@ def _tabela(linhas, cor="black"):
             '</TABLE>>' % (cor, "".join(linhas)))
 
 
+def _mostrados(capacidade, altura):
+    """The indices of the slots a stack's drawing shows."""
+    if capacidade <= SLOTS_DESENHADOS:
+        return range(capacidade)
+    usados = list(range(altura))
+    if altura > 2 * ITENS_EM_CADA_PONTA + 1:
+        usados = usados[:ITENS_EM_CADA_PONTA] + usados[-ITENS_EM_CADA_PONTA:]
+    return usados + [altura]
+
+
 class Omitidos:
     """A run of links left out of a long list's drawing."""
 
@@ -421,8 +431,10 @@ class Desenho:
 
     # Stacks.
 
-    def _pilha(self, indice, dados):
-        self._linhas.append("  subgraph cluster_%d {" % indice)
+    def _pilha(self, indice, dados, antes=None):
+        """A stack; with antes, the same stack a stage before, what differs
+        from it marked."""
+        self._linhas.append("  subgraph cluster_%s {" % indice)
         self._escreve('style=invis;')
         campos = dados["campos"]
         capacidade, altura = campos["capacidade_actual"], campos["numero_de_itens"]
@@ -430,14 +442,22 @@ class Desenho:
         erro = dados["erro"]
         cor = VERMELHO if erro else "black"
         objeto = self._no()
-        linhas = ['<TR><TD><B>%s</B></TD></TR>' % _html(titulo),
-                  '<TR><TD ALIGN="LEFT">capacidade_actual = %d</TD></TR>' % capacidade,
-                  '<TR><TD ALIGN="LEFT">numero_de_itens = %d</TD></TR>' % altura,
-                  '<TR><TD PORT="itens" ALIGN="LEFT">itens</TD></TR>']
+
+        def campo(nome, porto=""):
+            mudou = antes is not None and antes["campos"].get(nome) != campos.get(nome)
+            texto = nome if nome == "itens" else "%s = %d" % (nome, campos[nome])
+            return '<TR><TD%s ALIGN="LEFT"%s>%s</TD></TR>' % (
+                porto, ' BGCOLOR="#fde2c4"' if mudou else "", _html(texto)), mudou
+
+        feitos = [campo("capacidade_actual"), campo("numero_de_itens"),
+                  campo("itens", ' PORT="itens"')]
+        linhas = ['<TR><TD><B>%s</B></TD></TR>' % _html(titulo)] + [l for l, _ in feitos]
+        mudou = any(m for _, m in feitos)
         if erro:
             linhas.append('<TR><TD><FONT COLOR="%s">%s</FONT></TD></TR>' % (
                 VERMELHO, _html("damaged: " + erro)))
-        self._escreve('%s [label=%s];' % (objeto, _tabela(linhas, cor)))
+        self._escreve('%s [label=%s%s];' % (objeto, _tabela(linhas, cor),
+                                            ', class="mudou"' if mudou else ""))
         if erro:
             self._linhas.append("  }")
             return
@@ -447,9 +467,17 @@ class Desenho:
         if altura > 0 and capacidade > campos.get("piso", 32) and \
                 altura - 1 <= capacidade // 4:
             notas.append("at a quarter: the next tiraItem halves it, to %d" % (capacidade // 2))
-        slots = self._slots(capacidade, altura, dados["item"])
+        anteriores = None
+        if antes is not None and not antes["campos"]:
+            anteriores = {}
+        elif antes is not None:
+            anteriores = {k: antes["item"](k) for k in _mostrados(
+                antes["campos"]["capacidade_actual"], antes["campos"]["numero_de_itens"])
+                if k < antes["campos"]["numero_de_itens"]}
+        slots, mudaram = self._slots(capacidade, altura, dados["item"], anteriores)
         array = self._no()
-        self._escreve('%s [label=%s];' % (array, _tabela(slots)))
+        self._escreve('%s [label=%s%s];' % (array, _tabela(slots),
+                                            ', class="mudou"' if mudaram else ""))
         self._escreve("%s:itens -> %s:%s:w [color=gray30];" % (
             objeto, array, "base" if altura > 1 else "topo" if altura else "proximo"))
         if altura > 0:
@@ -464,9 +492,13 @@ class Desenho:
         self._linhas.append("  }")
 
     @staticmethod
-    def _slots(capacidade, altura, item):
+    def _slots(capacidade, altura, item, anteriores=None):
         """The array's rows, top of the drawing to bottom: capacity - 1 down
-        to 0, the unused greyed, the slot of the next poe marked."""
+        to 0, the unused greyed, the slot of the next poe marked; with
+        anteriores (the items a stage before, by index), those that changed
+        coloured.  Returns the rows, and whether any slot changed."""
+        mudaram = []
+
         def slot(k):
             if k >= altura:
                 proximo = k == altura
@@ -476,17 +508,21 @@ class Desenho:
                             '<FONT COLOR="%s" POINT-SIZE="9">next poe</FONT>' % LARANJA
                             if proximo else ""))
             try:
-                texto = real_em_texto(item(k))
+                valor = item(k)
+                texto = real_em_texto(valor)
             except Danificado:
-                texto = "?"
+                valor, texto = None, "?"
+            mudou = anteriores is not None and anteriores.get(k) != valor
+            mudaram.append(mudou)
             portos = (' PORT="topo"' if k == altura - 1 else "") + \
                 (' PORT="base"' if k == 0 and altura > 1 else "")
             return ('<TR><TD WIDTH="40"><FONT COLOR="gray40" POINT-SIZE="9">[%d]</FONT></TD>'
-                    '<TD WIDTH="90" BGCOLOR="lightyellow"%s>%s</TD></TR>' % (
-                        k, portos, _html(texto)))
+                    '<TD WIDTH="90" BGCOLOR="%s"%s>%s</TD></TR>' % (
+                        k, "#fde2c4" if mudou else "lightyellow", portos, _html(texto)))
 
         if capacidade <= SLOTS_DESENHADOS:
-            return [slot(k) for k in range(capacidade - 1, -1, -1)]
+            linhas = [slot(k) for k in range(capacidade - 1, -1, -1)]
+            return linhas, any(mudaram)
         linhas = []
         vazios = capacidade - altura
         if vazios > 1:
@@ -504,7 +540,7 @@ class Desenho:
                               % (altura - 2 * ITENS_EM_CADA_PONTA))
             else:
                 linhas.append(slot(k))
-        return linhas
+        return linhas, any(mudaram)
 
 
 class Sequencia:
@@ -526,9 +562,24 @@ class Sequencia:
                 listas.append({"rotulos": dados["rotulos"], "chave": dados["chave"],
                                "numero_de_itens": dados["cadeia"].numero_de_itens,
                                "leitura": Leitura(dados["cadeia"])})
-        self.etapas.append((titulo, listas, list(desenho.iteradores)))
+        # The stacks' items read now, those a drawing shows.
+        pilhas = []
+        for tipo, dados in desenho.objetos:
+            if tipo == "pilha":
+                copia = dict(dados)
+                if dados["erro"] is None:
+                    lidos = {k: dados["item"](k) for k in _mostrados(
+                        dados["campos"]["capacidade_actual"], dados["campos"]["numero_de_itens"])
+                        if k < dados["campos"]["numero_de_itens"]}
+                    copia["item"] = lidos.__getitem__
+                pilhas.append(copia)
+        self.etapas.append((titulo, listas, list(desenho.iteradores), pilhas))
 
-    def dot(self):
+    def dot(self, apenas=None):
+        """The stages as one picture; with apenas, the stage of that index
+        alone, laid out as in the whole (its columns those of every stage,
+        the absent ones invisible), what changed from the stage before
+        marked: a frame of a film."""
         self._numero = 0
         self._linhas = [
             "digraph lista_e_pilha {",
@@ -537,20 +588,38 @@ class Sequencia:
             '  node [fontname="Helvetica", fontsize=13, shape=plaintext];',
             '  edge [fontname="Helvetica", fontsize=10, arrowsize=0.7];',
         ]
-        colunas = self._colunas()
+        colunas = self._colunas() if apenas is None else self._colunas_de(apenas)
         nos_por_coluna = {}
-        for indice in reversed(range(len(self.etapas))):
-            titulo, listas, iteradores = self.etapas[indice]
+        self._nos_de_pilhas = 0
+        indices = reversed(range(len(self.etapas))) if apenas is None else [apenas]
+        for indice in indices:
+            titulo, listas, iteradores, pilhas = self.etapas[indice]
             antes = self.etapas[indice - 1] if indice else None
             self._linhas.append("  subgraph cluster_%d {" % indice)
             self._linhas.append("    label=%s; labeljust=l; fontsize=13; color=gray80; "
                                 'style="rounded";' % _texto_dot(titulo))
-            for lista in listas:
+            for chave in colunas:
+                lista = next((l for l in listas if l["chave"] == chave), None)
+                if lista is None:
+                    continue
                 da_anterior = None
                 if antes:
-                    da_anterior = next((l for l in antes[1] if l["chave"] == lista["chave"]), None)
-                self._etapa_da_lista(lista, da_anterior, colunas[lista["chave"]], iteradores,
-                                     antes[2] if antes else None, nos_por_coluna)
+                    da_anterior = next((l for l in antes[1] if l["chave"] == chave), None)
+                self._etapa_da_lista(lista, da_anterior, colunas[chave], iteradores,
+                                     antes[2] if antes else None, nos_por_coluna,
+                                     nova=antes is not None and da_anterior is None)
+            if pilhas:
+                # The stacks as desenha draws them, beside the lists.
+                desenho = Desenho()
+                desenho._numero = self._nos_de_pilhas
+                desenho._linhas = []
+                for k, dados in enumerate(pilhas):
+                    da_anterior = next((p for p in antes[3] if p["chave"] == dados["chave"]),
+                                       {"campos": {}}) if antes else None
+                    desenho._pilha("%d_%d" % (indice, k), dados, da_anterior)
+                self._nos_de_pilhas = desenho._numero
+                self._linhas += ["  " + linha.replace("cluster_", "cluster_p")
+                                 for linha in desenho._linhas]
             self._linhas.append("  }")
         for coluna, nos in nos_por_coluna.items():
             if len(nos) > 1:
@@ -563,7 +632,7 @@ class Sequencia:
         the first stage's chain, each later link put after the one it
         follows where it first appears."""
         colunas = {}
-        for _, listas, _ in self.etapas:
+        for _, listas, _, _ in self.etapas:
             for lista in listas:
                 ordem = colunas.setdefault(lista["chave"], [])
                 leitura = lista["leitura"]
@@ -576,6 +645,29 @@ class Sequencia:
                     ordem.insert(ordem.index(antes) + 1 if antes is not None else 0, elo)
         return colunas
 
+    def _colunas_de(self, indice):
+        """For each list, the columns of one stage drawn alone (a frame of a
+        film): its chain in order, and each link the stage before had and
+        this one freed, after the link it followed.  (An address freed and
+        taken again later is another link: columns of the whole sequence
+        could not hold both.)"""
+        colunas = {}
+        antes = {l["chave"]: l["leitura"] for l in self.etapas[indice - 1][1]} if indice else {}
+        for lista in self.etapas[indice][1]:
+            leitura = lista["leitura"]
+            ordem = leitura.frente + [e for e in leitura.tras if e not in leitura.frente]
+            anterior = antes.get(lista["chave"])
+            if anterior is not None:
+                for k, elo in enumerate(anterior.frente):
+                    if elo in ordem:
+                        continue
+                    antecessor = next((anterior.frente[j] for j in range(k - 1, -1, -1)
+                                       if anterior.frente[j] in ordem), None)
+                    ordem.insert(ordem.index(antecessor) + 1 if antecessor is not None else 0,
+                                 elo)
+            colunas[lista["chave"]] = ordem
+        return colunas
+
     def _no(self):
         self._numero += 1
         return "s%d" % self._numero
@@ -584,11 +676,17 @@ class Sequencia:
         self._linhas.append("    " + linha)
 
     def _etapa_da_lista(self, lista, da_anterior, colunas, iteradores, iteradores_antes,
-                        nos_por_coluna):
+                        nos_por_coluna, nova=False):
+        """One stage of a list; nova, a list the stage before did not have,
+        whose every node and edge is new."""
         leitura = lista["leitura"]
         cadeia = leitura.cadeia
         antes = da_anterior["leitura"] if da_anterior else None
-        contagem_mudou = da_anterior is not None and \
+        if nova:
+            # Compared with an empty chain: everything differs.
+            antes = Leitura.__new__(Leitura)
+            antes.campos, antes.frente, antes.tras = {}, [], []
+        contagem_mudou = nova or da_anterior is not None and \
             da_anterior["numero_de_itens"] != lista["numero_de_itens"]
         objeto = self._no()
         self._escreve('%s [label=%s%s];' % (objeto, _tabela([
@@ -635,7 +733,8 @@ class Sequencia:
         for elo, no in nos.items():
             anterior, _, seguinte = leitura.campos[elo]
             for porto, alvo, campo, lado in (("s", seguinte, 2, "e"), ("a", anterior, 0, "w")):
-                mudou = antes is not None and antes.legivel(elo) and antes.campos[elo][campo] != alvo
+                mudou = antes is not None and (not antes.legivel(elo) or
+                                               antes.campos[elo][campo] != alvo)
                 cor = LARANJA if mudou else ("gray20" if porto == "s" else "gray55")
                 atributos = 'color=%s%s%s' % (cor, ", style=dashed" if porto == "a" else "",
                                              ', class="mudou", penwidth=1.6' if mudou else "")
@@ -652,8 +751,9 @@ class Sequencia:
         for rotulo, classe, chave, elo in iteradores:
             if chave != lista["chave"] or elo not in nos:
                 continue
-            moveu = iteradores_antes is not None and any(
-                r == rotulo and e != elo for r, _, c, e in iteradores_antes if c == chave)
+            moveu = iteradores_antes is not None and (
+                any(r == rotulo and e != elo for r, _, c, e in iteradores_antes if c == chave)
+                or not any(r == rotulo and c == chave for r, _, c, _ in iteradores_antes))
             constante = classe == ITERADORES[1]
             cor = LARANJA if moveu else (VERDE if constante else AZUL)
             no = self._no()

@@ -23,6 +23,7 @@ from . import textos
 from .cadeia import LIMITE_DE_ELOS, Cadeia, Percurso, erro_da_pilha, posicao
 from .desenho import (ITERADORES, Desenho, Sequencia, argumentos_de_desenha, corre_dot,
                       desenha_objeto, escreve_desenho)
+from .filme import PASSAGENS, QUADROS, Filme
 from .memoria import Danificado, ListaDanificada, Memoria
 from .textos import diagnostico, falha, membros_crus
 
@@ -610,6 +611,218 @@ What is damaged is drawn as far as it can be read, and marked."""
             raise gdb.GdbError("desenha: %s" % erro)
 
 
+# The passes of a loop run to its exit that a film counts, at most.
+CONTADAS = 1000
+
+_CLASSES_DESENHADAS = ("ListaDeDouble", "ListaDeDouble::Iterador",
+                       "ListaDeDouble::IteradorConstante", "PilhaDeInt")
+
+
+def _em_ambito(quadro, linha):
+    """The names of the lists, iterators and stacks in scope in quadro,
+    declared before linha, in the order declared."""
+    nomes = []
+    try:
+        bloco = quadro.block()
+    except RuntimeError:
+        return nomes
+    while bloco is not None:
+        for simbolo in bloco:
+            if not (simbolo.is_variable or simbolo.is_argument) or \
+                    simbolo.name in [n for _, n in nomes]:
+                continue
+            tipo = simbolo.type.strip_typedefs()
+            while tipo.code in (gdb.TYPE_CODE_REF, gdb.TYPE_CODE_RVALUE_REF):
+                tipo = tipo.target().strip_typedefs()
+            nome = simbolo.name
+            if tipo.code == gdb.TYPE_CODE_PTR and nome == "this":
+                # A member's own object.
+                tipo, nome = tipo.target().strip_typedefs(), "*this"
+            if tipo.unqualified().tag in _CLASSES_DESENHADAS and \
+                    (simbolo.is_argument or simbolo.line < linha):
+                nomes.append((simbolo.line, nome))
+        if bloco.function is not None:
+            break
+        bloco = bloco.superblock
+    return [nome for _, nome in sorted(nomes)]
+
+
+class Filma(gdb.Command):
+    """Films the current function: steps it from the current line to its
+    return, over calls, and draws the expressions before each line runs.
+
+    filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-s] [EXPRESSION...]
+
+With no expression, every list, iterator and stack in scope is drawn.  A
+line run more than PASSES times (3) is shown that often; then its loop runs
+to its exit as one frame that says how many passes it skipped.  A film has
+at most FRAMES frames (500).  -s steps into the calls too.  The page plays
+back and forth: arrow keys, Home and End, its buttons, #passo=N; FILE.svg
+is the frames as one picture that plays them in turn."""
+
+    def __init__(self):
+        gdb.Command.__init__(self, "filma", gdb.COMMAND_RUNNING, gdb.COMPLETE_EXPRESSION)
+
+    def invoke(self, argumento, _do_terminal):
+        palavras = gdb.string_to_argv(argumento)
+        ficheiro, limite, passagens, entra, expressoes = None, QUADROS, PASSAGENS, False, []
+        k = 0
+        while k < len(palavras):
+            if palavras[k] in ("-o", "-n", "-p") and k + 1 < len(palavras):
+                valor = palavras[k + 1]
+                if palavras[k] == "-o":
+                    ficheiro = valor
+                elif palavras[k] == "-n":
+                    limite = int(valor)
+                else:
+                    passagens = int(valor)
+                k += 2
+            elif palavras[k] == "-s":
+                entra = True
+                k += 1
+            else:
+                expressoes.append(palavras[k])
+                k += 1
+        if ficheiro is None:
+            raise gdb.GdbError("usage: filma -o FILE.html [-n FRAMES] [-p PASSES] [-s] [EXPRESSION...]")
+        inicial = gdb.selected_frame()
+        funcao = inicial.function()
+        if funcao is None or funcao.symtab is None:
+            raise gdb.GdbError("filma: the selected frame's function has no source")
+        caminho = funcao.symtab.fullname()
+        with open(caminho, encoding="utf-8", errors="replace") as texto:
+            linhas = texto.readlines()
+        filme = Filme(funcao.print_name, caminho, funcao.line, linhas)
+        passo = "step" if entra else "next"
+        vistas, historia = {}, []
+        # gdb's words at each stop are not the film's.
+        antes = {nome: gdb.parameter(nome) for nome in
+                 ("print inferior-events", "suppress-cli-notifications")}
+        for nome in antes:
+            gdb.execute("set %s %s" % (nome, "off" if nome.startswith("print") else "on"),
+                        to_string=True)
+        try:
+            while True:
+                quadro = gdb.selected_frame()
+                linha = quadro.find_sal().line
+                if len(filme.quadros) == limite - 1:
+                    filme.quadro(linha, self._desenho(quadro, linha, expressoes),
+                                 "the film's bound, %d frames: it ends here" % limite)
+                    break
+                nota = None
+                if quadro == inicial:
+                    vistas[linha] = vistas.get(linha, 0) + 1
+                    historia.append(linha)
+                    if vistas[linha] > passagens:
+                        nota = self._salta_o_laco(inicial, linha, historia, vistas, passagens)
+                        if nota is None:
+                            break
+                        quadro = gdb.selected_frame()
+                        linha = quadro.find_sal().line
+                filme.quadro(linha, self._desenho(quadro, linha, expressoes), nota)
+                gdb.execute(passo, to_string=True)
+                if not self._dentro(inicial):
+                    break
+        finally:
+            for nome, valor in antes.items():
+                gdb.execute("set %s %s" % (nome, "on" if valor else "off"), to_string=True)
+        try:
+            with open(ficheiro, "w", encoding="utf-8") as saida:
+                saida.write(filme.svg_animado(_svg) if ficheiro.endswith(".svg")
+                            else filme.html(_svg))
+        except (OSError, RuntimeError) as erro:
+            raise gdb.GdbError("filma: %s" % erro)
+        gdb.write("filma: wrote %s, %d frames\n" % (ficheiro, len(filme.quadros)))
+
+    @staticmethod
+    def _dentro(inicial):
+        """Whether the function filmed still runs (in it, or deeper)."""
+        if not gdb.selected_inferior().pid or not inicial.is_valid():
+            return False
+        quadro = gdb.newest_frame()
+        while quadro is not None:
+            if quadro == inicial:
+                return True
+            quadro = quadro.older()
+        return False
+
+    @staticmethod
+    def _desenho(quadro, linha, expressoes):
+        desenho = Desenho()
+        quadro.select()
+        for expressao in expressoes or _em_ambito(quadro, linha):
+            try:
+                _desenha_valor(desenho, expressao, gdb.parse_and_eval(expressao))
+            except gdb.error:
+                continue
+        return desenho
+
+    def _salta_o_laco(self, inicial, linha, historia, vistas, passagens):
+        """Runs the loop that brought linha back to its exit, at full speed
+        to a temporary breakpoint on the first line after it, counting its
+        passes by a breakpoint on linha that never stops; the note of the
+        frame after it, or None when the function ended meanwhile."""
+        anterior = len(historia) - 2 - historia[-2::-1].index(linha)
+        laco = set(historia[anterior:])
+        funcao = inicial.function()
+        bloco = inicial.block()
+        while bloco.function is None:
+            bloco = bloco.superblock
+        depois = sorted(entrada.line for entrada in funcao.symtab.linetable()
+                        if entrada.line > max(laco) and bloco.start <= entrada.pc < bloco.end)
+        caminho = funcao.symtab.fullname()
+        # Counted on a line of its body (the loop's own line may run once,
+        # its test and step at addresses the line's breakpoint is not on).
+        corpo = sorted(l for l in laco if l > linha) or [linha]
+        # Each pass counted costs a stop of the program that gdb resumes at
+        # once: counted to CONTADAS, then the loop runs free.
+        contador = gdb.Breakpoint("%s:%d" % (caminho, corpo[0]), internal=True)
+        contador.silent = True
+        contador.ignore_count = CONTADAS
+        saida = None
+        try:
+            if depois:
+                saida = gdb.Breakpoint("%s:%d" % (caminho, depois[0]), internal=True,
+                                       temporary=True)
+                saida.silent = True
+                gdb.execute("continue", to_string=True)
+                saltadas = contador.hit_count
+                if contador.hit_count > CONTADAS and self._dentro(inicial) and \
+                        saida.is_valid():
+                    contador.delete()
+                    contador = None
+                    gdb.execute("continue", to_string=True)
+            else:
+                while self._dentro(inicial) and gdb.selected_frame().find_sal().line in laco:
+                    gdb.execute("next", to_string=True)
+                saltadas = contador.hit_count
+        finally:
+            if contador is not None:
+                contador.delete()
+            if saida is not None and saida.is_valid():
+                saida.delete()
+        for vista in laco:
+            vistas[vista] = 0
+        if not self._dentro(inicial):
+            return None
+        if saltadas > CONTADAS:
+            return "the loop ran on to its exit: over %d passes not shown" % CONTADAS
+        return "the loop ran on to its exit: %d pass%s not shown" % (
+            saltadas, "" if saltadas == 1 else "es")
+
+
+def _svg(texto):
+    import shutil
+    import subprocess
+    programa = shutil.which("dot")
+    if programa is None:
+        raise RuntimeError("Graphviz's dot was not found (Debian: graphviz)")
+    feito = subprocess.run([programa, "-Tsvg"], input=texto.encode("utf-8"), capture_output=True)
+    if feito.returncode != 0:
+        raise RuntimeError("dot failed: %s" % feito.stderr.decode("utf-8", "replace").strip())
+    return feito.stdout.decode("utf-8")
+
+
 # The stages desenha --etapa records, until desenha --sequencia draws them.
 _SEQUENCIA = Sequencia()
 
@@ -691,5 +904,6 @@ def regista(objfile):
     """Registers the printers and xmethods for objfile (every objfile when
     None), replacing an earlier registration, and the desenha command."""
     Desenha()
+    Filma()
     gdb.printing.register_pretty_printer(objfile, impressores(), replace=True)
     gdb.xmethod.register_xmethod_matcher(objfile, Metodos(), replace=True)

@@ -1,4 +1,4 @@
-"""The pictures of doc/, drawn by the project's own code: the drawings of
+"""The pictures and the films of doc/, drawn by the project's own code: the drawings of
 a list by gdb's desenha on doc/figuras/listas.cpp, through Graphviz's dot,
 and the plots of doc/figuras/contagens.cpp's figures by gnuplot.  The same
 code on the same system draws the same bytes.
@@ -10,8 +10,14 @@ code on the same system draws the same bytes.
                                draws them apart and requires the committed
                                ones of doc/, byte for byte; skipped where
                                dot or gnuplot is not the version that drew
-                               the committed ones (figuras.json)"""
+                               the committed ones (figuras.json)
+    figuras filma FOLDER --NAME P...
+    figuras compara_filmes --NAME P...
+                               the films of filmes.json, by gdb's filma on
+                               the programs P, into FOLDER, or apart and
+                               held to the committed ones, as the pictures"""
 
+import concurrent.futures
 import filecmp
 import os
 import re
@@ -62,8 +68,9 @@ def _versao(comando, forma):
     return achada.group(0) if achada else "?"
 
 
-def compara(config, programas):
-    _ferramentas(config)
+def _versoes_iguais(config):
+    """Skips where dot or gnuplot is not the version that drew the committed
+    pictures: other versions lay out other bytes."""
     caso = dados("figuras.json")
     doc = os.path.join(config.fonte, "doc")
     dot = _versao([config.dot, "-V"], r"version \S+")
@@ -80,6 +87,13 @@ def compara(config, programas):
         raise Saltado("the pictures were drawn by %s and %s; this system has graphviz %s and %s"
                       % (de_dot and de_dot.group(0).strip(), de_gnuplot and de_gnuplot.group(0).strip(),
                          dot, gnuplot))
+
+
+def compara(config, programas):
+    _ferramentas(config)
+    caso = dados("figuras.json")
+    doc = os.path.join(config.fonte, "doc")
+    _versoes_iguais(config)
     redesenhadas = os.path.join(config.trabalho, "figuras", "redesenhadas")
     desenha(config, redesenhadas, programas)
     diferentes = [f + ".svg" for f in caso["desenhos"] + caso["graficos"]
@@ -92,10 +106,53 @@ def compara(config, programas):
     print("every picture of doc/ is what the code draws")
 
 
+def filma(config, saida, programas):
+    """Each film by a gdb of its own, side by side."""
+    _ferramentas(config)
+    caso = dados("filmes.json")
+    os.makedirs(os.path.join(saida, "filmes"), exist_ok=True)
+
+    def um(nome_e_filme):
+        nome, filme = nome_e_filme
+        comandos = []
+        for comando in filme["sessao"]:
+            comandos += ["-ex", comando.replace("{saida}", saida)]
+        return nome, corre([config.gdb, "-batch", "-nx", "-iex", "set auto-load python-scripts off",
+                            "-x", os.path.join(config.fonte, "debug", "lista_e_pilha_gdb.py")]
+                           + comandos + [programas["--" + filme["programa"]]], juntos=True,
+                           limite=280, env=ambiente_de_depurador())
+
+    with concurrent.futures.ThreadPoolExecutor() as execucao:
+        feitos = list(execucao.map(um, caso["filmes"].items()))
+    for nome, feito in feitos:
+        if "filma: wrote" not in feito.saida or "Traceback" in feito.saida or \
+                "Python Exception" in feito.saida:
+            raise Falha("gdb did not make the film %s:\n%s" % (nome, feito.saida))
+        print(re.search(r"filma: wrote .*", feito.saida).group(0))
+
+
+def compara_filmes(config, programas):
+    _versoes_iguais(config)
+    refeitos = os.path.join(config.trabalho, "figuras", "refilmados")
+    filma(config, refeitos, programas)
+    diferentes = [f for f in dados("filmes.json")["ficheiros"]
+                  if not filecmp.cmp(os.path.join(refeitos, f),
+                                     os.path.join(config.fonte, "doc", f), shallow=False)]
+    if diferentes:
+        raise Falha("the code films these otherwise than doc/ holds them: %s\nFilm them "
+                    "again (cmake --build --preset default --target filmes), look at them, "
+                    "and commit them." % ", ".join(diferentes))
+    print("every film of doc/ is what the code films")
+
+
 def principal(config, argumentos):
     if argumentos[0] == "desenha":
         desenha(config, argumentos[1], dict(zip(argumentos[2::2], argumentos[3::2])))
     elif argumentos[0] == "compara":
         compara(config, dict(zip(argumentos[1::2], argumentos[2::2])))
+    elif argumentos[0] == "filma":
+        filma(config, argumentos[1], dict(zip(argumentos[2::2], argumentos[3::2])))
+    elif argumentos[0] == "compara_filmes":
+        compara_filmes(config, dict(zip(argumentos[1::2], argumentos[2::2])))
     else:
         raise Falha("figuras: no mode %s" % argumentos[0])

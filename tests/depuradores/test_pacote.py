@@ -442,14 +442,15 @@ class Drawings(unittest.TestCase):
         self.assertEqual({k: len(v) for k, v in colunas.items()},
                          {"elo_inicial": 1, "1.5": 1, "2": 1, "2.5": 1, "3.5": 1, "elo_final": 1})
         self.assertTrue(g.celulas("freed"))
-        # What changed is marked: after insereAntes, the new link, 1.5's
-        # seguinte, 2.5's anterior and the count; after remove, 2.0's
-        # seguinte, 3.5's anterior, the count, the freed link and the moved
-        # iterator; nothing else.
-        self.assertEqual(texto.count('class="mudou"'), 9)
+        # What changed is marked: after insereAntes, the new link and its
+        # two pointers, 1.5's seguinte, 2.5's anterior and the count; after
+        # remove, 2.0's seguinte, 3.5's anterior, the count, the freed link
+        # and the moved iterator; nothing else.
+        self.assertEqual(texto.count('class="mudou"'), 11)
         self.assertEqual(sorted(g.cor("darkorange2")),
-                         [("(Iterador)", "", "3.5"), ("1.5", "s", "2"), ("2", "s", "3.5"),
-                          ("2.5", "a", "2"), ("3.5", "a", "2")])
+                         [("(Iterador)", "", "3.5"), ("1.5", "s", "2"), ("2", "a", "1.5"),
+                          ("2", "s", "2.5"), ("2", "s", "3.5"), ("2.5", "a", "2"),
+                          ("3.5", "a", "2")])
 
     def test_other_classes_are_not_drawn(self):
         self.assertFalse(desenho.desenha_objeto(desenho.Desenho(), "x", "int", 0, Leitura))

@@ -1,0 +1,183 @@
+"""Films: a function stepped line by line by a debugger, each frame the
+source line about to run and the drawing of the objects before it runs,
+written as one self-contained HTML page (inline SVG, script and style,
+nothing fetched) that plays back and forth.
+
+Each frame is drawn as a stage of one Sequencia, so that the links keep
+their columns and the scale stays the same from frame to frame, and what
+changed from the frame before carries the SVG class mudou."""
+
+import base64
+import gzip
+import html
+import json
+import re
+
+from .desenho import Sequencia
+
+# The frames a film has at most, and the passes of a line shown before the
+# loop it is in runs to its exit as one frame.
+QUADROS = 500
+PASSAGENS = 3
+
+
+class Filme:
+
+    def __init__(self, funcao, ficheiro, primeira, linhas):
+        """funcao's source is linhas (its file's lines, from 1), the
+        function's own from primeira on."""
+        self.funcao = funcao
+        self.ficheiro = ficheiro
+        self.primeira = primeira
+        self.linhas = linhas
+        self.sequencia = Sequencia()
+        self.quadros = []   # (line, note)
+
+    def quadro(self, linha, desenho, nota=None):
+        # The page says the line above the drawing: no title in it.
+        self.sequencia.etapa("", desenho)
+        self.quadros.append((linha, nota))
+
+    def svgs(self, svg_de):
+        """Each frame's drawing, as SVG."""
+        return [re.sub(r"^.*?(<svg)", r"\1", svg_de(self.sequencia.dot(apenas=k)), flags=re.S)
+                for k in range(len(self.quadros))]
+
+    def svg_animado(self, svg_de, segundos=1.5):
+        """The frames as one SVG that plays them in turn, each for segundos,
+        in a loop: a moving picture for a page that shows images alone."""
+        svgs = self.svgs(svg_de)
+        largura = max(float(re.search(r'width="([0-9.]+)pt"', s).group(1)) for s in svgs)
+        # Each frame's line of code above its drawing.
+        margem = 24
+        altura = max(float(re.search(r'height="([0-9.]+)pt"', s).group(1)) for s in svgs) + margem
+        total = segundos * len(svgs)
+        passos = []
+        for k, svg in enumerate(svgs):
+            # Each frame at its own size in the picture's units (points), from
+            # its top left corner: the scale is the same in every frame.
+            svg = re.sub(r'^<svg width="([0-9.]+)pt" height="([0-9.]+)pt"',
+                         r'<svg y="%d" width="\1" height="\2"' % margem, svg)
+            linha, nota = self.quadros[k]
+            legenda = "%s:%d: %s" % (self.ficheiro.rsplit("/", 1)[-1], linha,
+                                     self.linhas[linha - 1].strip())
+            passos.append('<g class="q%d"><text x="8" y="17" font-family="monospace" '
+                          'font-size="13">%s</text>%s</g>' % (k, html.escape(legenda), svg))
+        estilos = ["#filme > g { opacity: 0; animation-duration: %.1fs; "
+                   "animation-timing-function: step-end; animation-iteration-count: infinite; }"
+                   % total]
+        for k in range(len(svgs)):
+            inicio = 100.0 * k / len(svgs)
+            fim = 100.0 * (k + 1) / len(svgs)
+            estilos.append("@keyframes q%d { 0%% { opacity: 0; } %.3f%% { opacity: 1; } "
+                           "%.3f%% { opacity: 0; } }" % (k, inicio, fim))
+            estilos.append("#filme > g.q%d { animation-name: q%d; }" % (k, k))
+        return ('<svg xmlns="http://www.w3.org/2000/svg" id="filme" width="%.0fpt" height="%.0fpt" '
+                'viewBox="0 0 %.0f %.0f">\n<style>%s</style>\n<rect width="100%%" height="100%%" '
+                'fill="white"/>\n%s\n</svg>\n' % (largura, altura, largura, altura,
+                                                 "\n".join(estilos), "\n".join(passos)))
+
+    def html(self, svg_de):
+        """The page; svg_de(dot) gives a drawing as SVG."""
+        # Compressed, a tenth of the text, the same bytes every time; the
+        # page decompresses each frame as it shows it.
+        svgs = [base64.b64encode(gzip.compress(svg.encode("utf-8"), mtime=0)).decode()
+                for svg in self.svgs(svg_de)]
+        ultima = max([linha for linha, _ in self.quadros] + [self.primeira])
+        fonte = "".join(
+            '<span class="linha" id="l%d"><span class="numero">%d</span> %s\n</span>' % (
+                n, n, html.escape(self.linhas[n - 1].rstrip("\n")))
+            for n in range(self.primeira, min(ultima, len(self.linhas)) + 1))
+        quadros = "".join(
+            '<section class="quadro" data-linha="%d" data-svg="%s" hidden><p class="onde">%s</p>'
+            '%s<div class="desenho"></div></section>\n'
+            % (linha, svg, html.escape("%s:%d: %s" % (self.ficheiro.rsplit("/", 1)[-1], linha,
+                                                      self.linhas[linha - 1].strip())),
+               '<p class="nota">%s</p>' % html.escape(nota) if nota else "")
+            for (linha, nota), svg in zip(self.quadros, svgs))
+        return PAGINA % {"titulo": html.escape("%s, filmed" % self.funcao),
+                         "funcao": html.escape(self.funcao), "fonte": fonte,
+                         "quadros": quadros, "total": len(self.quadros),
+                         "dados": json.dumps({"total": len(self.quadros)})}
+
+
+PAGINA = """<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<title>%(titulo)s</title>
+<style>
+body { font-family: Helvetica, Arial, sans-serif; margin: 1em; color: #222; }
+header { display: flex; gap: 0.5em; align-items: center; margin-bottom: 0.8em; }
+button { font-size: 1em; padding: 0.2em 0.7em; }
+#contador { min-width: 7em; text-align: center; font-variant-numeric: tabular-nums; }
+main { display: flex; gap: 1.5em; align-items: flex-start; }
+#fonte { flex: 0 0 auto; max-height: 85vh; overflow: auto; font-size: 12px; line-height: 1.35;
+         border: 1px solid #ddd; padding: 0.5em; margin: 0; }
+.linha.actual { background: #fde2c4; }
+.numero { color: #999; display: inline-block; width: 3.5em; text-align: right; }
+#quadros { overflow-x: auto; }
+.quadro svg { max-width: none; }
+.onde { font-family: monospace; margin: 0 0 0.4em 0; }
+.nota { color: #a04000; margin: 0 0 0.4em 0; }
+/* What changed from the frame before. */
+g.mudou polygon, g.mudou path, g.mudou ellipse { stroke: #e67e22; stroke-width: 2.2px; }
+g.mudou text { fill: #a04000; }
+</style>
+</head>
+<body>
+<header>
+<button id="primeiro" title="first frame (Home)">|&#x25C0;</button>
+<button id="anterior" title="previous frame (Left)">&#x25C0;</button>
+<span id="contador">1 / %(total)d</span>
+<button id="seguinte" title="next frame (Right)">&#x25B6;</button>
+<button id="ultimo" title="last frame (End)">&#x25B6;|</button>
+<span>%(funcao)s</span>
+</header>
+<main>
+<pre id="fonte">%(fonte)s</pre>
+<div id="quadros">
+%(quadros)s</div>
+</main>
+<script>
+(function () {
+  var dados = %(dados)s;
+  var quadros = document.querySelectorAll(".quadro");
+  var actual = 0;
+  function desenha(quadro) {
+    if (!quadro.dataset.svg) return;
+    var bytes = Uint8Array.from(atob(quadro.dataset.svg), function (c) { return c.charCodeAt(0); });
+    delete quadro.dataset.svg;
+    new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip")))
+      .text().then(function (svg) { quadro.querySelector(".desenho").innerHTML = svg; });
+  }
+  function mostra(k, guarda) {
+    actual = Math.max(0, Math.min(dados.total - 1, k));
+    desenha(quadros[actual]);
+    for (var j = 0; j < quadros.length; j++) quadros[j].hidden = j !== actual;
+    var linhas = document.querySelectorAll(".linha.actual");
+    for (var j = 0; j < linhas.length; j++) linhas[j].classList.remove("actual");
+    var linha = document.getElementById("l" + quadros[actual].dataset.linha);
+    if (linha) { linha.classList.add("actual"); linha.scrollIntoView({block: "nearest"}); }
+    document.getElementById("contador").textContent = (actual + 1) + " / " + dados.total;
+    if (guarda) history.replaceState(null, "", "#passo=" + (actual + 1));
+  }
+  function doEndereco() {
+    var m = /passo=(\\d+)/.exec(location.hash);
+    return m ? parseInt(m[1], 10) - 1 : 0;
+  }
+  document.getElementById("primeiro").onclick = function () { mostra(0, true); };
+  document.getElementById("anterior").onclick = function () { mostra(actual - 1, true); };
+  document.getElementById("seguinte").onclick = function () { mostra(actual + 1, true); };
+  document.getElementById("ultimo").onclick = function () { mostra(dados.total - 1, true); };
+  document.addEventListener("keydown", function (e) {
+    var teclas = {ArrowLeft: actual - 1, ArrowRight: actual + 1, Home: 0, End: dados.total - 1};
+    if (e.key in teclas) { mostra(teclas[e.key], true); e.preventDefault(); }
+  });
+  window.addEventListener("hashchange", function () { mostra(doEndereco(), false); });
+  mostra(doEndereco(), false);
+})();
+</script>
+</body>
+</html>
+"""
