@@ -20,6 +20,7 @@ from . import textos
 from .cadeia import LIMITE_DE_ELOS, Cadeia, Percurso, erro_da_pilha, posicao
 from .desenho import (Desenho, Sequencia, argumentos_de_desenha, corre_dot,
                       desenha_objeto, escreve_desenho)
+from .filme import PASSAGENS, QUADROS, Filme
 from .memoria import Danificado, ListaDanificada, Memoria
 from .textos import diagnostico, membros_crus
 
@@ -496,6 +497,181 @@ def desenha(depurador, argumento, _contexto, resultado, _dicionario):
         resultado.SetError("desenha: %s" % erro)
 
 
+_CLASSES_DESENHADAS = ("ListaDeDouble", "ListaDeDouble::Iterador",
+                       "ListaDeDouble::IteradorConstante", "PilhaDeInt")
+# The passes of a loop run to its exit that a film counts, at most.
+CONTADAS = 1000
+
+
+def _valor_desenhavel(valor):
+    """The object valor names (through pointers and references) and its
+    class, or (None, None)."""
+    valor = _nao_sintetico(valor)
+    while valor.GetType().IsPointerType() or valor.GetType().IsReferenceType():
+        valor = _nao_sintetico(valor.Dereference())
+    return valor, valor.GetType().GetUnqualifiedType().GetCanonicalType().GetName()
+
+
+def _desenho_do_quadro(quadro, linha, expressoes):
+    """The drawing of expressoes in quadro, or of every list, iterator and
+    stack in scope there, declared before linha."""
+    desenho = Desenho()
+    if expressoes:
+        valores = [(e, quadro.GetValueForVariablePath(e)) for e in expressoes]
+    else:
+        variaveis = quadro.GetVariables(True, True, False, True)
+        valores = []
+        for k in range(variaveis.GetSize()):
+            variavel = variaveis.GetValueAtIndex(k)
+            declaracao = variavel.GetDeclaration()
+            nome = "*this" if variavel.GetName() == "this" else variavel.GetName()
+            _, classe = _valor_desenhavel(variavel)
+            if classe in _CLASSES_DESENHADAS and (
+                    nome == "*this" or not declaracao.IsValid() or declaracao.GetLine() < linha):
+                valores.append((nome, variavel))
+    for nome, valor in valores:
+        if valor.IsValid() and not valor.GetError().Fail():
+            objeto, classe = _valor_desenhavel(valor)
+            desenha_objeto(desenho, nome, classe, objeto, LeituraLldb)
+    return desenho
+
+
+def filma(depurador, argumento, _contexto, resultado, _dicionario):
+    """filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-s] [EXPRESSION...]:
+    the current function filmed, as gdb's filma (see para_gdb.Filma)."""
+    palavras = shlex.split(argumento)
+    ficheiro, limite, passagens, entra, expressoes = None, QUADROS, PASSAGENS, False, []
+    k = 0
+    while k < len(palavras):
+        if palavras[k] in ("-o", "-n", "-p") and k + 1 < len(palavras):
+            valor = palavras[k + 1]
+            if palavras[k] == "-o":
+                ficheiro = valor
+            elif palavras[k] == "-n":
+                limite = int(valor)
+            else:
+                passagens = int(valor)
+            k += 2
+        elif palavras[k] == "-s":
+            entra = True
+            k += 1
+        else:
+            expressoes.append(palavras[k])
+            k += 1
+    if ficheiro is None:
+        resultado.SetError("usage: filma -o FILE.html [-n FRAMES] [-p PASSES] [-s] [EXPRESSION...]")
+        return
+    alvo = depurador.GetSelectedTarget()
+    processo = alvo.GetProcess()
+    fio = processo.GetSelectedThread()
+    inicial = fio.GetSelectedFrame()
+    cfa, funcao = inicial.GetCFA(), inicial.GetFunction()
+    entrada = inicial.GetLineEntry()
+    caminho = entrada.GetFileSpec().fullpath
+    with open(caminho, encoding="utf-8", errors="replace") as texto:
+        linhas = texto.readlines()
+    primeira = funcao.GetStartAddress().GetLineEntry().GetLine()
+    filme = Filme(funcao.GetDisplayName() or funcao.GetName(), caminho, primeira, linhas)
+    assincrono = depurador.GetAsync()
+    depurador.SetAsync(False)
+
+    def dentro():
+        if processo.GetState() != lldb.eStateStopped:
+            return False
+        return any(f.GetCFA() == cfa and f.GetFunction() == funcao for f in fio)
+
+    def no_inicial():
+        quadro = fio.GetFrameAtIndex(0)
+        return quadro.GetCFA() == cfa and quadro.GetFunction() == funcao
+
+    vistas, historia = {}, []
+    try:
+        while True:
+            quadro = fio.GetFrameAtIndex(0)
+            linha = quadro.GetLineEntry().GetLine()
+            if len(filme.quadros) == limite - 1:
+                filme.quadro(linha, _desenho_do_quadro(quadro, linha, expressoes),
+                             "the film's bound, %d frames: it ends here" % limite)
+                break
+            nota = None
+            if no_inicial():
+                vistas[linha] = vistas.get(linha, 0) + 1
+                historia.append(linha)
+                if vistas[linha] > passagens:
+                    anterior = len(historia) - 2 - historia[-2::-1].index(linha)
+                    laco = set(historia[anterior:])
+                    corpo = sorted(l for l in laco if l > linha) or [linha]
+                    contador = alvo.BreakpointCreateByLocation(caminho, corpo[0])
+                    contador.SetIgnoreCount(CONTADAS)
+                    depois = _linha_depois(alvo, funcao, inicial.GetCompileUnit(), entrada,
+                                           max(laco))
+                    if depois:
+                        # To the first line after the loop, at full speed.
+                        saida = alvo.BreakpointCreateByLocation(caminho, depois)
+                        processo.Continue()
+                        if contador.GetHitCount() > CONTADAS and dentro():
+                            contador.SetEnabled(False)
+                            processo.Continue()
+                        alvo.BreakpointDelete(saida.GetID())
+                    else:
+                        while dentro() and no_inicial() and \
+                                fio.GetFrameAtIndex(0).GetLineEntry().GetLine() in laco:
+                            fio.StepOver()
+                    saltadas = contador.GetHitCount()
+                    alvo.BreakpointDelete(contador.GetID())
+                    for vista in laco:
+                        vistas[vista] = 0
+                    if not dentro():
+                        break
+                    nota = ("the loop ran on to its exit: over %d passes not shown" % CONTADAS
+                            if saltadas > CONTADAS else
+                            "the loop ran on to its exit: %d pass%s not shown"
+                            % (saltadas, "" if saltadas == 1 else "es"))
+                    quadro = fio.GetFrameAtIndex(0)
+                    linha = quadro.GetLineEntry().GetLine()
+            filme.quadro(linha, _desenho_do_quadro(quadro, linha, expressoes), nota)
+            if entra:
+                fio.StepInto()
+            else:
+                fio.StepOver()
+            if not dentro():
+                break
+        with open(ficheiro, "w", encoding="utf-8") as saida:
+            saida.write(filme.svg_animado(_svg) if ficheiro.endswith(".svg") else filme.html(_svg))
+    except (OSError, RuntimeError) as erro:
+        resultado.SetError("filma: %s" % erro)
+        return
+    finally:
+        depurador.SetAsync(assincrono)
+    resultado.AppendMessage("filma: wrote %s, %d frames" % (ficheiro, len(filme.quadros)))
+
+
+def _linha_depois(alvo, funcao, unidade, entrada, fim):
+    """The first line after fim with code in the function, or None."""
+    inicio = funcao.GetStartAddress().GetLoadAddress(alvo)
+    final = funcao.GetEndAddress().GetLoadAddress(alvo)
+    linhas = set()
+    for k in range(unidade.GetNumLineEntries()):
+        linha = unidade.GetLineEntryAtIndex(k)
+        endereco = linha.GetStartAddress().GetLoadAddress(alvo)
+        if linha.GetLine() > fim and inicio <= endereco < final and \
+                linha.GetFileSpec().fullpath == entrada.GetFileSpec().fullpath:
+            linhas.add(linha.GetLine())
+    return min(linhas) if linhas else None
+
+
+def _svg(texto):
+    import shutil
+    import subprocess
+    programa = shutil.which("dot")
+    if programa is None:
+        raise RuntimeError("Graphviz's dot was not found (Debian: graphviz)")
+    feito = subprocess.run([programa, "-Tsvg"], input=texto.encode("utf-8"), capture_output=True)
+    if feito.returncode != 0:
+        raise RuntimeError("dot failed: %s" % feito.stderr.decode("utf-8", "replace").strip())
+    return feito.stdout.decode("utf-8")
+
+
 # The stages desenha --etapa records, until desenha --sequencia draws them.
 _SEQUENCIA = Sequencia()
 
@@ -503,7 +679,7 @@ _SEQUENCIA = Sequencia()
 # What lldb calls by name, from the module given to regista.
 NOMES = ("resumo_da_lista", "FilhosDaLista", "resumo_do_iterador",
          "resumo_do_iterador_constante", "SemFilhos", "resumo_da_pilha",
-         "FilhosDaPilha", "desenha")
+         "FilhosDaPilha", "desenha", "filma")
 
 
 def regista(depurador, modulo):
@@ -522,6 +698,7 @@ def regista(depurador, modulo):
         "type synthetic add -w lista_e_pilha -l %s.FilhosDaPilha PilhaDeInt",
         "type category enable lista_e_pilha",
         "command script add -o -f %s.desenha desenha",
+        "command script add -o -f %s.filma filma",
     ]
     for comando in comandos:
         depurador.HandleCommand(comando % modulo if "%s" in comando else comando)

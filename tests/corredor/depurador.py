@@ -11,6 +11,8 @@ built in Debug against the install of consumidor instala.
 Objects not yet constructed and lists damaged on purpose print as damaged,
 without hanging or raising."""
 
+import base64
+import gzip
 import os
 import re
 import shutil
@@ -308,6 +310,38 @@ def desenha(config, depurador):
     print(saida)
 
 
+def filma(config, depurador):
+    """filma on editaUmaLista, as filma.json says; the page is read back:
+    its frames' lines, notes and marks of what changed."""
+    precisa(config.dot, "Graphviz's dot was not found (Debian: graphviz); filma draws with it")
+    caso = dados("depuradores/filma.json")
+    pagina = os.path.join(config.trabalho, "filma_%s.html" % depurador)
+    comandos = ["b editaUmaLista" if depurador == "lldb" else "break editaUmaLista", "run",
+                "filma -o " + pagina, "continue"]
+    if depurador == "lldb":
+        comandos.insert(0, "command script import %s/share/lista_e_pilha/lista_e_pilha_lldb.py"
+                        % config.instalado)
+    saida = depura(config, depurador, comandos, argumentos=["--filme"])
+    confere_saida(saida, ["filma: wrote %s, %d frames" % (pagina, len(caso["linhas"])),
+                          caso["fim"][depurador]])
+    with open(pagina, encoding="utf-8") as texto:
+        html = texto.read()
+    quadros = re.findall(r'<section class="quadro" data-linha="(\d+)" data-svg="([^"]+)"', html)
+    linhas = [int(l) - int(quadros[0][0]) for l, _ in quadros]
+    notas = {str(k + 1): n for k, n in enumerate(
+        re.findall(r'<section class="quadro".*?</section>', html, re.S))
+        for n in re.findall(r'class="nota">([^<]*)', n)}
+    mudancas = [k + 1 for k, (_, svg) in enumerate(quadros)
+                if "mudou" in gzip.decompress(base64.b64decode(svg)).decode()]
+    if linhas != caso["linhas"] or notas != caso["notas"] or mudancas != caso["com_mudancas"]:
+        raise Falha("the film's frames: lines %s, notes %s, changes in %s; expected %s, %s, %s"
+                    % (linhas, notas, mudancas, caso["linhas"], caso["notas"],
+                       caso["com_mudancas"]))
+    if "<script src" in html or "<link" in html or "http" in html.split("<script>")[1]:
+        raise Falha("the page fetches something")
+    print(saida)
+
+
 def principal(config, argumentos):
     modo = argumentos[0]
     if modo == "construcao":
@@ -320,5 +354,7 @@ def principal(config, argumentos):
         chamador(config, argumentos[1])
     elif modo == "desenha":
         desenha(config, argumentos[1])
+    elif modo == "filma":
+        filma(config, argumentos[1])
     else:
         raise Falha("depurador: no mode %s" % modo)

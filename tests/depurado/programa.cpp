@@ -20,6 +20,20 @@ double pedeAFrenteDeUmaListaVazia()
     return vazia.frente();
 }
 
+// What the film tests film: a loop that fills a list, an edit, a stack.
+void editaUmaLista();
+void editaUmaLista()
+{
+    ListaDeDouble lista;
+    for (double const item : {1.5, 2.5, 3.5, 4.5, 5.5, 6.5})
+        lista.poeAtras(item);
+    ListaDeDouble::Iterador i = ++lista.primeiro();
+    lista.insereAntes(i, 2.0);
+    lista.remove(i);
+    PilhaDeInt pilha;
+    pilha.poe(*i);
+}
+
 // The list primeiro, primeiro + 1, ..., n items.
 ListaDeDouble listaDe(int primeiro, int n);
 ListaDeDouble listaDe(int const primeiro, int const n)
@@ -34,6 +48,10 @@ int main(int const argc, char const* const argv[])
 {
     if (argc > 1 and std::strcmp(argv[1], "--quebra-contrato") == 0)
         return static_cast<int>(pedeAFrenteDeUmaListaVazia());
+    if (argc > 1 and std::strcmp(argv[1], "--filme") == 0) {
+        editaUmaLista();
+        return 0;
+    }
 
     ListaDeDouble vazia;
     ListaDeDouble lista;
