@@ -81,10 +81,12 @@ class Leitura:
         self.frente = []          # the links read from the front, in order
         self.tras = []            # those read from the back, nearest last
         self.fim_da_frente = None  # why the front walk stopped
-        self._le(cadeia.elo_inicial)
         elo = cadeia.elo_inicial
         vistos = set()
-        while True:
+        # An unreadable elo_inicial (a list not yet built, or overwritten):
+        # nothing is read from the front.
+        self.fim_da_frente = None if self._le(elo) else ("ilegivel", elo)
+        while self.fim_da_frente is None:
             if elo in vistos:
                 self.fim_da_frente = ("ciclo", elo)
                 break
@@ -256,10 +258,19 @@ class Desenho:
             self._escreve("%s -> %s [style=invis, weight=10];" % (objeto, nos[leitura.frente[0]]))
         # The list's two pointers, from their fields.
         for porto, alvo in (("ei", cadeia.elo_inicial), ("ef", cadeia.elo_final)):
-            destino = nos.get(alvo) or (self._nulo(VERMELHO) if alvo == 0 else None)
+            destino, cor = nos.get(alvo), "gray30"
+            if destino is None and (alvo == 0 or not leitura.legivel(alvo)):
+                # A null or unreadable sentinel pointer, in red where it points.
+                cor = VERMELHO
+                if alvo == 0:
+                    destino = self._nulo(VERMELHO)
+                else:
+                    destino = self._no()
+                    self._escreve('%s [label=%s, fontcolor=%s];' % (
+                        destino, _texto_dot("0x%x\n(unreadable)" % alvo), VERMELHO))
             if destino:
-                self._escreve("%s:%s -> %s [color=gray30, constraint=false];" % (
-                    objeto, porto, destino))
+                self._escreve("%s:%s -> %s [color=%s, constraint=false];" % (
+                    objeto, porto, destino, cor))
         self._iteradores_da(dados["chave"], leitura, nos)
         self._linhas.append("  }")
 

@@ -31,12 +31,37 @@ class Filme:
         self.primeira = primeira
         self.linhas = linhas
         self.sequencia = Sequencia()
-        self.quadros = []   # (line, note)
+        self.quadros = []   # (file, line, note)
+        self._textos = {ficheiro: linhas}
 
-    def quadro(self, linha, desenho, nota=None):
+    def quadro(self, linha, desenho, nota=None, ficheiro=None):
+        """A frame: the line about to run, of ficheiro (the function's own
+        file unless said: a call stepped into may be in another)."""
         # The page says the line above the drawing: no title in it.
         self.sequencia.etapa("", desenho)
-        self.quadros.append((linha, nota))
+        self.quadros.append((ficheiro or self.ficheiro, linha, nota))
+
+    def _texto(self, ficheiro):
+        if ficheiro not in self._textos:
+            try:
+                with open(ficheiro, encoding="utf-8", errors="replace") as texto:
+                    self._textos[ficheiro] = texto.readlines()
+            except (OSError, TypeError):
+                self._textos[ficheiro] = []
+        return self._textos[ficheiro]
+
+    def tem_fonte(self, ficheiro):
+        """Whether ficheiro's source can be read: a call stepped into is
+        filmed only then (a runtime's code with line tables and no source,
+        a sanitizer's allocator for one, is stepped out of)."""
+        return bool(self._texto(ficheiro))
+
+    def _onde(self, ficheiro, linha):
+        """FILE:LINE: the line's text, as compilers write a place."""
+        linhas = self._texto(ficheiro)
+        texto = linhas[linha - 1].strip() if 0 < linha <= len(linhas) else ""
+        nome = (ficheiro or "?").replace("\\", "/").rsplit("/", 1)[-1]
+        return "%s:%d: %s" % (nome, linha, texto)
 
     def svgs(self, svg_de):
         """Each frame's drawing, as SVG."""
@@ -58,9 +83,7 @@ class Filme:
             # its top left corner: the scale is the same in every frame.
             svg = re.sub(r'^<svg width="([0-9.]+)pt" height="([0-9.]+)pt"',
                          r'<svg y="%d" width="\1" height="\2"' % margem, svg)
-            linha, nota = self.quadros[k]
-            legenda = "%s:%d: %s" % (self.ficheiro.rsplit("/", 1)[-1], linha,
-                                     self.linhas[linha - 1].strip())
+            legenda = self._onde(*self.quadros[k][:2])
             passos.append('<g class="q%d"><text x="8" y="17" font-family="monospace" '
                           'font-size="13">%s</text>%s</g>' % (k, html.escape(legenda), svg))
         estilos = ["#filme > g { opacity: 0; animation-duration: %.1fs; "
@@ -83,18 +106,21 @@ class Filme:
         # page decompresses each frame as it shows it.
         svgs = [base64.b64encode(gzip.compress(svg.encode("utf-8"), mtime=0)).decode()
                 for svg in self.svgs(svg_de)]
-        ultima = max([linha for linha, _ in self.quadros] + [self.primeira])
+        proprias = [linha for ficheiro, linha, _ in self.quadros if ficheiro == self.ficheiro]
+        ultima = max(proprias + [self.primeira])
         fonte = "".join(
             '<span class="linha" id="l%d"><span class="numero">%d</span> %s\n</span>' % (
                 n, n, html.escape(self.linhas[n - 1].rstrip("\n")))
             for n in range(self.primeira, min(ultima, len(self.linhas)) + 1))
+        # A frame in another file (a call stepped into) highlights no line
+        # of the function's source; its own place is above its drawing.
         quadros = "".join(
-            '<section class="quadro" data-linha="%d" data-svg="%s" hidden><p class="onde">%s</p>'
+            '<section class="quadro" data-linha="%s" data-svg="%s" hidden><p class="onde">%s</p>'
             '%s<div class="desenho"></div></section>\n'
-            % (linha, svg, html.escape("%s:%d: %s" % (self.ficheiro.rsplit("/", 1)[-1], linha,
-                                                      self.linhas[linha - 1].strip())),
+            % (linha if ficheiro == self.ficheiro else "", svg,
+               html.escape(self._onde(ficheiro, linha)),
                '<p class="nota">%s</p>' % html.escape(nota) if nota else "")
-            for (linha, nota), svg in zip(self.quadros, svgs))
+            for (ficheiro, linha, nota), svg in zip(self.quadros, svgs))
         return PAGINA % {"titulo": html.escape("%s, filmed" % self.funcao),
                          "funcao": html.escape(self.funcao), "fonte": fonte,
                          "quadros": quadros, "total": len(self.quadros),

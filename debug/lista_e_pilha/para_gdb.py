@@ -647,6 +647,12 @@ def _em_ambito(quadro, linha):
     return [nome for _, nome in sorted(nomes)]
 
 
+def _lugar(quadro):
+    """The file and line a frame stands at (the file None when unknown)."""
+    sal = quadro.find_sal()
+    return (sal.symtab.fullname() if sal.symtab else None), sal.line
+
+
 class Filma(gdb.Command):
     """Films the current function: steps it from the current line to its
     return, over calls, and draws the expressions before each line runs.
@@ -656,7 +662,8 @@ class Filma(gdb.Command):
 With no expression, every list, iterator and stack in scope is drawn.  A
 line run more than PASSES times (3) is shown that often; then its loop runs
 to its exit as one frame that says how many passes it skipped.  A film has
-at most FRAMES frames (500).  -s steps into the calls too.  The page plays
+at most FRAMES frames (500).  -s steps into the calls too, those whose
+source can be read.  The page plays
 back and forth: arrow keys, Home and End, its buttons, #passo=N; FILE.svg
 is the frames as one picture that plays them in turn."""
 
@@ -704,10 +711,10 @@ is the frames as one picture that plays them in turn."""
         try:
             while True:
                 quadro = gdb.selected_frame()
-                linha = quadro.find_sal().line
+                fonte, linha = _lugar(quadro)
                 if len(filme.quadros) == limite - 1:
                     filme.quadro(linha, self._desenho(quadro, linha, expressoes),
-                                 "the film's bound, %d frames: it ends here" % limite)
+                                 "the film's bound, %d frames: it ends here" % limite, fonte)
                     break
                 nota = None
                 if quadro == inicial:
@@ -718,9 +725,15 @@ is the frames as one picture that plays them in turn."""
                         if nota is None:
                             break
                         quadro = gdb.selected_frame()
-                        linha = quadro.find_sal().line
-                filme.quadro(linha, self._desenho(quadro, linha, expressoes), nota)
+                        fonte, linha = _lugar(quadro)
+                filme.quadro(linha, self._desenho(quadro, linha, expressoes), nota, fonte)
                 gdb.execute(passo, to_string=True)
+                try:
+                    while entra and self._dentro(inicial) and \
+                            not filme.tem_fonte(_lugar(gdb.selected_frame())[0]):
+                        gdb.execute("finish", to_string=True)
+                except gdb.error:
+                    pass
                 if not self._dentro(inicial):
                     break
         finally:

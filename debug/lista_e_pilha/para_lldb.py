@@ -536,6 +536,12 @@ def _desenho_do_quadro(quadro, linha, expressoes):
     return desenho
 
 
+def _lugar(quadro):
+    """The file and line a frame stands at (the file None when unknown)."""
+    entrada = quadro.GetLineEntry()
+    return (entrada.GetFileSpec().fullpath or None), entrada.GetLine()
+
+
 def filma(depurador, argumento, _contexto, resultado, _dicionario):
     """filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-s] [EXPRESSION...]:
     the current function filmed, as gdb's filma (see para_gdb.Filma)."""
@@ -588,10 +594,10 @@ def filma(depurador, argumento, _contexto, resultado, _dicionario):
     try:
         while True:
             quadro = fio.GetFrameAtIndex(0)
-            linha = quadro.GetLineEntry().GetLine()
+            fonte, linha = _lugar(quadro)
             if len(filme.quadros) == limite - 1:
                 filme.quadro(linha, _desenho_do_quadro(quadro, linha, expressoes),
-                             "the film's bound, %d frames: it ends here" % limite)
+                             "the film's bound, %d frames: it ends here" % limite, fonte)
                 break
             nota = None
             if no_inicial():
@@ -628,10 +634,12 @@ def filma(depurador, argumento, _contexto, resultado, _dicionario):
                             "the loop ran on to its exit: %d pass%s not shown"
                             % (saltadas, "" if saltadas == 1 else "es"))
                     quadro = fio.GetFrameAtIndex(0)
-                    linha = quadro.GetLineEntry().GetLine()
-            filme.quadro(linha, _desenho_do_quadro(quadro, linha, expressoes), nota)
+                    fonte, linha = _lugar(quadro)
+            filme.quadro(linha, _desenho_do_quadro(quadro, linha, expressoes), nota, fonte)
             if entra:
                 fio.StepInto()
+                while dentro() and not filme.tem_fonte(_lugar(fio.GetFrameAtIndex(0))[0]):
+                    fio.StepOut()
             else:
                 fio.StepOver()
             if not dentro():

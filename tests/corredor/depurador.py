@@ -315,6 +315,8 @@ def filma(config, depurador):
     its frames' lines, notes and marks of what changed."""
     precisa(config.dot, "Graphviz's dot was not found (Debian: graphviz); filma draws with it")
     caso = dados("depuradores/filma.json")
+    if config.sanitizacao:
+        caso.update(caso["com_sanitizadores"])
     pagina = os.path.join(config.trabalho, "filma_%s.html" % depurador)
     comandos = ["b editaUmaLista" if depurador == "lldb" else "break editaUmaLista", "run",
                 "filma -o " + pagina, "continue"]

@@ -106,6 +106,24 @@ def compara(config, programas):
     print("every picture of doc/ is what the code draws")
 
 
+def _outra_construcao(config):
+    """Why this build films otherwise than the one that filmed doc/'s films,
+    or None: another compiler, or the sanitizers, places the steps of a
+    function on other lines."""
+    feitos = dados("filmes.json")["filmados_por"]
+    deste = {"compilador_e_versao": config.compilador_e_versao,
+             "sanitizacao": config.sanitizacao}
+    if deste == {k: feitos[k] for k in deste}:
+        return None
+
+    def construcao(c):
+        return c["compilador_e_versao"] + (" with the sanitizers" if c["sanitizacao"] else "")
+
+    return ("the films of doc/ are filmed from a build by %s; this build is by %s, whose "
+            "line tables place a function's steps otherwise" % (construcao(feitos),
+                                                                construcao(deste)))
+
+
 def filma(config, saida, programas):
     """Each film by a gdb of its own, side by side."""
     _ferramentas(config)
@@ -133,6 +151,9 @@ def filma(config, saida, programas):
 
 def compara_filmes(config, programas):
     _versoes_iguais(config)
+    outra = _outra_construcao(config)
+    if outra:
+        raise Saltado(outra)
     refeitos = os.path.join(config.trabalho, "figuras", "refilmados")
     filma(config, refeitos, programas)
     diferentes = [f for f in dados("filmes.json")["ficheiros"]
@@ -151,6 +172,11 @@ def principal(config, argumentos):
     elif argumentos[0] == "compara":
         compara(config, dict(zip(argumentos[1::2], argumentos[2::2])))
     elif argumentos[0] == "filma":
+        outra = _outra_construcao(config)
+        if outra:
+            raise Falha("%s.\nFilm them in the build that filmed them (cmake --build --preset "
+                        "default --target filmes), or set filmados_por in tests/filmes.json to "
+                        "this build once you have looked at its films." % outra)
         filma(config, argumentos[1], dict(zip(argumentos[2::2], argumentos[3::2])))
     elif argumentos[0] == "compara_filmes":
         compara_filmes(config, dict(zip(argumentos[1::2], argumentos[2::2])))

@@ -1,8 +1,9 @@
-"""The films' pages in a real browser: headless Chromium, driven through
-its DevTools protocol over a WebSocket (a small client of the standard
-library's), pressed keys and read what is visible, as navegador.json says.
+"""The films' pages in real browsers: headless Chromium, driven through its
+DevTools protocol, and headless Firefox, driven through WebDriver BiDi, both
+over a WebSocket (a small client of the standard library's); keys pressed,
+buttons clicked and what is visible read, as navegador.json says.
 
-    navegador PAGE"""
+    navegador {chromium,firefox} PAGE"""
 
 import base64
 import json
@@ -13,6 +14,7 @@ import socket
 import struct
 import subprocess
 import tempfile
+import threading
 import time
 import urllib.request
 
@@ -76,53 +78,41 @@ class Tomada:
                 return partes.decode("utf-8")
 
 
-class Pagina:
-    """A page of headless Chromium, by its DevTools protocol."""
+class Navegador:
+    """A headless browser process with a fresh profile, and the port its
+    remote protocol listens on, read from the line it prints."""
 
-    def __init__(self, chromium, endereco):
+    nome = None
+
+    def _arranca(self, comando, anuncio):
         self.perfil = tempfile.mkdtemp(prefix="navegador.")
         self.processo = subprocess.Popen(
-            [chromium, "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-             "--remote-debugging-port=0", "--user-data-dir=" + self.perfil,
-             "--window-size=1400,900", endereco],
-            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        porta = None
-        limite = time.monotonic() + 60
-        while porta is None and time.monotonic() < limite:
+            comando(self.perfil), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=subprocess.PIPE)
+        limite = time.monotonic() + 90
+        while time.monotonic() < limite:
             linha = self.processo.stderr.readline().decode("utf-8", "replace")
             if not linha and self.processo.poll() is not None:
                 break
-            achada = re.search(r"DevTools listening on ws://[^:]+:(\d+)/", linha)
+            achada = re.search(anuncio, linha)
             if achada:
-                porta = int(achada.group(1))
-        if porta is None:
-            self.fecha()
-            raise Falha("Chromium did not start its DevTools server")
-        for _ in range(100):
-            alvos = json.load(urllib.request.urlopen("http://127.0.0.1:%d/json/list" % porta))
-            paginas = [a for a in alvos if a.get("type") == "page"]
-            if paginas:
-                break
-            time.sleep(0.1)
-        self.tomada = Tomada(paginas[0]["webSocketDebuggerUrl"])
-        self.numero = 0
+                # The rest of its output is drained, so that it never blocks.
+                threading.Thread(target=self.processo.stderr.read, daemon=True).start()
+                return int(achada.group(1))
+        self.fecha()
+        raise Falha("%s did not start its remote protocol's server" % self.nome)
 
     def pede(self, metodo, **parametros):
+        """The result of one command of the protocol, by its id; events skipped."""
         self.numero += 1
         self.tomada.envia(json.dumps({"id": self.numero, "method": metodo, "params": parametros}))
         while True:
             resposta = json.loads(self.tomada.recebe())
             if resposta.get("id") == self.numero:
-                if "error" in resposta:
-                    raise Falha("DevTools: %s: %s" % (metodo, resposta["error"]))
+                erro = self.erro(resposta)
+                if erro:
+                    raise Falha("%s: %s: %s" % (self.nome, metodo, erro))
                 return resposta["result"]
-
-    def avalia(self, expressao):
-        resultado = self.pede("Runtime.evaluate", expression=expressao, awaitPromise=True,
-                              returnByValue=True)
-        if "exceptionDetails" in resultado:
-            raise Falha("the page's script failed on %s: %s" % (expressao, resultado))
-        return resultado["result"].get("value")
 
     def espera(self, expressao, segundos=20):
         """expressao's value, once it is true."""
@@ -133,17 +123,93 @@ class Pagina:
                 return valor
             time.sleep(0.05)
 
+    def fecha(self):
+        if self.processo.poll() is None:
+            self.processo.kill()
+        self.processo.wait()
+        shutil.rmtree(self.perfil, ignore_errors=True)
+
+
+class Chromium(Navegador):
+    """A page of headless Chromium, by its DevTools protocol."""
+
+    nome = "Chromium"
+    pacote = "chromium"
+
+    def __init__(self, chromium, endereco):
+        porta = self._arranca(
+            lambda perfil: [chromium, "--headless", "--no-sandbox", "--disable-gpu",
+                            "--no-first-run", "--remote-debugging-port=0",
+                            "--user-data-dir=" + perfil, "--window-size=1400,900", endereco],
+            r"DevTools listening on ws://[^:]+:(\d+)/")
+        for _ in range(100):
+            alvos = json.load(urllib.request.urlopen("http://127.0.0.1:%d/json/list" % porta))
+            paginas = [a for a in alvos if a.get("type") == "page"]
+            if paginas:
+                break
+            time.sleep(0.1)
+        self.tomada = Tomada(paginas[0]["webSocketDebuggerUrl"])
+        self.numero = 0
+
+    @staticmethod
+    def erro(resposta):
+        return resposta.get("error")
+
+    def avalia(self, expressao):
+        resultado = self.pede("Runtime.evaluate", expression=expressao, awaitPromise=True,
+                              returnByValue=True)
+        if "exceptionDetails" in resultado:
+            raise Falha("the page's script failed on %s: %s" % (expressao, resultado))
+        return resultado["result"].get("value")
+
     def tecla(self, nome):
         codigos = {"ArrowRight": 39, "ArrowLeft": 37, "Home": 36, "End": 35}
         for tipo in ("keyDown", "keyUp"):
             self.pede("Input.dispatchKeyEvent", type=tipo, key=nome, code=nome,
                       windowsVirtualKeyCode=codigos[nome])
 
-    def fecha(self):
-        if self.processo.poll() is None:
-            self.processo.kill()
-        self.processo.wait()
-        shutil.rmtree(self.perfil, ignore_errors=True)
+
+class Firefox(Navegador):
+    """A page of headless Firefox, by WebDriver BiDi."""
+
+    nome = "Firefox"
+    pacote = "firefox-esr"
+    # WebDriver's codes of the keys pressed.
+    TECLAS = {"ArrowRight": "\ue014", "ArrowLeft": "\ue012", "Home": "\ue011", "End": "\ue010"}
+
+    def __init__(self, firefox, endereco):
+        porta = self._arranca(
+            lambda perfil: [firefox, "--headless", "--no-remote", "--profile", perfil,
+                            "--remote-debugging-port", "0", "--window-size", "1400,900"],
+            r"WebDriver BiDi listening on ws://[^:]+:(\d+)")
+        self.tomada = Tomada("ws://127.0.0.1:%d/session" % porta)
+        self.numero = 0
+        self.pede("session.new", capabilities={})
+        self.contexto = self.pede("browsingContext.getTree")["contexts"][0]["context"]
+        self.pede("browsingContext.navigate", context=self.contexto, url=endereco,
+                  wait="complete")
+
+    @staticmethod
+    def erro(resposta):
+        if resposta.get("type") == "error":
+            return "%s: %s" % (resposta.get("error"), resposta.get("message"))
+        return None
+
+    def avalia(self, expressao):
+        # The value comes back as JSON text, the one form both protocols share.
+        resultado = self.pede("script.evaluate", expression="JSON.stringify(%s)" % expressao,
+                              target={"context": self.contexto}, awaitPromise=True,
+                              resultOwnership="none")
+        if resultado.get("type") != "success":
+            raise Falha("the page's script failed on %s: %s" % (expressao, resultado))
+        valor = resultado["result"]
+        return json.loads(valor["value"]) if valor.get("type") == "string" else None
+
+    def tecla(self, nome):
+        codigo = self.TECLAS[nome]
+        self.pede("input.performActions", context=self.contexto, actions=[
+            {"type": "key", "id": "teclado",
+             "actions": [{"type": "keyDown", "value": codigo}, {"type": "keyUp", "value": codigo}]}])
 
 
 # What is visible: the counter, the address, the frame shown, its line
@@ -161,14 +227,19 @@ VISIVEL = """(function () {
 })()"""
 
 
+NAVEGADORES = {"chromium": Chromium, "firefox": Firefox}
+
+
 def principal(config, argumentos):
-    (pagina_pedida,) = argumentos
-    chromium = shutil.which("chromium") or shutil.which("chromium-browser")
-    if chromium is None:
-        raise Saltado("Chromium was not found (Debian: chromium); the films' pages are tested in it")
+    nome, pagina_pedida = argumentos
+    classe = NAVEGADORES[nome]
+    programa = getattr(config, nome)
+    if not programa:
+        raise Saltado("%s was not found (Debian: %s); the films' pages are tested in it"
+                      % (classe.nome, classe.pacote))
     caso = dados("navegador.json")[os.path.basename(pagina_pedida)]
     endereco = "file://" + os.path.join(config.fonte, pagina_pedida)
-    pagina = Pagina(chromium, endereco + caso["abre"])
+    pagina = classe(programa, endereco + caso["abre"])
     try:
         pagina.espera("document.readyState === 'complete'")
         for passo in caso["passos"]:

@@ -4,6 +4,7 @@ expected words are written here as the debuggers show them, so that a
 change of any of them fails a test."""
 
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -18,6 +19,7 @@ from corredor import grafo  # noqa: E402
 from lista_e_pilha import cadeia as modulo_cadeia  # noqa: E402
 from lista_e_pilha import contratos, explicacao  # noqa: E402
 from lista_e_pilha import desenho, textos  # noqa: E402
+from lista_e_pilha import filme as filme_mod  # noqa: E402
 from lista_e_pilha.cadeia import Cadeia, Percurso, erro_da_pilha, posicao  # noqa: E402
 from lista_e_pilha.memoria import Danificado, ListaDanificada, Memoria  # noqa: E402
 
@@ -336,6 +338,16 @@ class Drawings(unittest.TestCase):
                 g = Grafo(desenha(("d", "ListaDeDouble", lista)))
                 self.assertIn((de, porto, para), g.cor("red3"))
                 self.assertTrue(g.celulas("damaged:"), "the words print uses")
+        # A list whose elo_inicial cannot be read (a list not yet built):
+        # the field's arrow in red to the address, the rest read from the back.
+        lista = Lista([1.5, 2.5])
+        for campo in (ITEM, ANTERIOR, SEGUINTE):
+            del lista.memoria.palavras[lista.elos[0] + campo]
+        g = Grafo(desenha(("d", "ListaDeDouble", lista)))
+        self.assertEqual([(a[1], a[2]) for a in g.de("numero_de_itens", cor="red3")],
+                         [("ei", ["0x1000", "(unreadable)"])])
+        self.assertTrue(g.celulas("damaged:", "unreadable", "memory"))
+        self.assertTrue(g.celulas("anterior", "2.5", "seguinte"))
         lista = Lista([1.5, 2.5, 3.5])
         conta(lista)
         g = Grafo(desenha(("d", "ListaDeDouble", lista)))
@@ -454,6 +466,41 @@ class Drawings(unittest.TestCase):
 
     def test_other_classes_are_not_drawn(self):
         self.assertFalse(desenho.desenha_objeto(desenho.Desenho(), "x", "int", 0, Leitura))
+
+
+class Film(unittest.TestCase):
+    """A film's frames, written as a page and as a moving picture, with a
+    fake drawer: each frame's place is its own file's, a call stepped into
+    included."""
+
+    def test_each_frame_says_its_own_file_and_line(self):
+        with tempfile.TemporaryDirectory() as pasta:
+            chamado = os.path.join(pasta, "chamado.hpp")
+            with open(chamado, "w", encoding="utf-8") as texto:
+                texto.write("".join("// line %d\n" % n for n in range(1, 301)))
+            linhas = ["int main()\n", "{\n", "    f();\n", "}\n"]
+            filme = filme_mod.Filme("main", "/src/main.cpp", 1, linhas)
+            lista = Lista([1.5])
+            for linha, fonte in ((3, None), (265, chamado), (4, "/src/main.cpp"),
+                                 (7, os.path.join(pasta, "unreadable.hpp"))):
+                quadro = desenho.Desenho()
+                desenho.desenha_objeto(quadro, "lista", "ListaDeDouble", lista, Leitura)
+                filme.quadro(linha, quadro, None, fonte)
+
+            def svg_de(_dot):
+                return '<?xml version="1.0"?>\n<svg width="40pt" height="30pt"></svg>'
+
+            pagina = filme.html(svg_de)
+            self.assertEqual(re.findall(r'data-linha="(\d*)"', pagina), ["3", "", "4", ""])
+            self.assertEqual(re.findall(r'<p class="onde">([^<]*)</p>', pagina),
+                             ["main.cpp:3: f();", "chamado.hpp:265: // line 265",
+                              "main.cpp:4: }", "unreadable.hpp:7: "])
+            # The source shown is the function's own, up to its last line filmed.
+            self.assertEqual(re.findall(r'id="l(\d+)"', pagina), ["1", "2", "3", "4"])
+            animado = filme.svg_animado(svg_de)
+            self.assertEqual(re.findall(r'font-size="13">([^<]*)</text>', animado),
+                             ["main.cpp:3: f();", "chamado.hpp:265: // line 265",
+                              "main.cpp:4: }", "unreadable.hpp:7: "])
 
 
 class Arguments(unittest.TestCase):
