@@ -61,6 +61,16 @@ def _mostrados(capacidade, altura):
     return usados + [altura]
 
 
+# The first lines of every drawing: its layout and fonts.
+CABECALHO = (
+    "digraph lista_e_pilha {",
+    '  graph [rankdir=LR, bgcolor=white, fontname="Helvetica", nodesep=0.25, '
+    'ranksep=0.35, newrank=true];',
+    '  node [fontname="Helvetica", fontsize=13, shape=plaintext];',
+    '  edge [fontname="Helvetica", fontsize=10, arrowsize=0.7];',
+)
+
+
 class Omitidos:
     """A run of links left out of a long list's drawing."""
 
@@ -177,13 +187,7 @@ class Desenho:
 
     def dot(self):
         self._numero = 0
-        self._linhas = [
-            "digraph lista_e_pilha {",
-            '  graph [rankdir=LR, bgcolor=white, fontname="Helvetica", nodesep=0.25, '
-            'ranksep=0.35, newrank=true];',
-            '  node [fontname="Helvetica", fontsize=13, shape=plaintext];',
-            '  edge [fontname="Helvetica", fontsize=10, arrowsize=0.7];',
-        ]
+        self._linhas = list(CABECALHO)
         # dot stacks the clusters of a left-to-right drawing from the bottom
         # up, in the order they come: the last given comes first, so that
         # they read from the top in the order given.
@@ -592,13 +596,7 @@ class Sequencia:
         the absent ones invisible), what changed from the stage before
         marked: a frame of a film."""
         self._numero = 0
-        self._linhas = [
-            "digraph lista_e_pilha {",
-            '  graph [rankdir=LR, bgcolor=white, fontname="Helvetica", nodesep=0.25, '
-            'ranksep=0.35, newrank=true];',
-            '  node [fontname="Helvetica", fontsize=13, shape=plaintext];',
-            '  edge [fontname="Helvetica", fontsize=10, arrowsize=0.7];',
-        ]
+        self._linhas = list(CABECALHO)
         colunas = self._colunas() if apenas is None else self._colunas_de(apenas)
         nos_por_coluna = {}
         self._nos_de_pilhas = 0

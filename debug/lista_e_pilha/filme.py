@@ -21,6 +21,40 @@ QUADROS = 500
 PASSAGENS = 3
 
 
+USO = "usage: filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-s] [EXPRESSION...]"
+
+
+def argumentos(palavras):
+    """filma's words: (file, frames, passes, whether it steps into calls,
+    expressions); ValueError with the usage where they are off."""
+    ficheiro, limite, passagens, entra, expressoes = None, QUADROS, PASSAGENS, False, []
+    k = 0
+    while k < len(palavras):
+        if palavras[k] in ("-o", "-n", "-p") and k + 1 < len(palavras):
+            valor = palavras[k + 1]
+            if palavras[k] == "-o":
+                ficheiro = valor
+            else:
+                try:
+                    numero = int(valor)
+                except ValueError:
+                    raise ValueError(USO) from None
+                if palavras[k] == "-n":
+                    limite = numero
+                else:
+                    passagens = numero
+            k += 2
+        elif palavras[k] == "-s":
+            entra = True
+            k += 1
+        else:
+            expressoes.append(palavras[k])
+            k += 1
+    if ficheiro is None or limite < 2 or passagens < 1:
+        raise ValueError(USO)
+    return ficheiro, limite, passagens, entra, expressoes
+
+
 class Filme:
 
     def __init__(self, funcao, ficheiro, primeira, linhas):

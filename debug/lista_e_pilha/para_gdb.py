@@ -23,7 +23,8 @@ from . import textos
 from .cadeia import LIMITE_DE_ELOS, Cadeia, Percurso, erro_da_pilha, posicao
 from .desenho import (ITERADORES, Desenho, Sequencia, argumentos_de_desenha, corre_dot,
                       desenha_objeto, escreve_desenho)
-from .filme import PASSAGENS, QUADROS, Filme
+from .filme import Filme
+from .filme import argumentos as argumentos_de_filma
 from .memoria import Danificado, ListaDanificada, Memoria
 from .textos import diagnostico, falha, membros_crus
 
@@ -671,27 +672,11 @@ is the frames as one picture that plays them in turn."""
         gdb.Command.__init__(self, "filma", gdb.COMMAND_RUNNING, gdb.COMPLETE_EXPRESSION)
 
     def invoke(self, argumento, _do_terminal):
-        palavras = gdb.string_to_argv(argumento)
-        ficheiro, limite, passagens, entra, expressoes = None, QUADROS, PASSAGENS, False, []
-        k = 0
-        while k < len(palavras):
-            if palavras[k] in ("-o", "-n", "-p") and k + 1 < len(palavras):
-                valor = palavras[k + 1]
-                if palavras[k] == "-o":
-                    ficheiro = valor
-                elif palavras[k] == "-n":
-                    limite = int(valor)
-                else:
-                    passagens = int(valor)
-                k += 2
-            elif palavras[k] == "-s":
-                entra = True
-                k += 1
-            else:
-                expressoes.append(palavras[k])
-                k += 1
-        if ficheiro is None:
-            raise gdb.GdbError("usage: filma -o FILE.html [-n FRAMES] [-p PASSES] [-s] [EXPRESSION...]")
+        try:
+            ficheiro, limite, passagens, entra, expressoes = \
+                argumentos_de_filma(gdb.string_to_argv(argumento))
+        except ValueError as erro:
+            raise gdb.GdbError(str(erro))
         inicial = gdb.selected_frame()
         funcao = inicial.function()
         if funcao is None or funcao.symtab is None:

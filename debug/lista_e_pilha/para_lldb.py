@@ -20,7 +20,8 @@ from . import textos
 from .cadeia import LIMITE_DE_ELOS, Cadeia, Percurso, erro_da_pilha, posicao
 from .desenho import (Desenho, Sequencia, argumentos_de_desenha, corre_dot,
                       desenha_objeto, escreve_desenho)
-from .filme import PASSAGENS, QUADROS, Filme
+from .filme import Filme
+from .filme import argumentos as argumentos_de_filma
 from .memoria import Danificado, ListaDanificada, Memoria
 from .textos import diagnostico, membros_crus
 
@@ -545,27 +546,10 @@ def _lugar(quadro):
 def filma(depurador, argumento, _contexto, resultado, _dicionario):
     """filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-s] [EXPRESSION...]:
     the current function filmed, as gdb's filma (see para_gdb.Filma)."""
-    palavras = shlex.split(argumento)
-    ficheiro, limite, passagens, entra, expressoes = None, QUADROS, PASSAGENS, False, []
-    k = 0
-    while k < len(palavras):
-        if palavras[k] in ("-o", "-n", "-p") and k + 1 < len(palavras):
-            valor = palavras[k + 1]
-            if palavras[k] == "-o":
-                ficheiro = valor
-            elif palavras[k] == "-n":
-                limite = int(valor)
-            else:
-                passagens = int(valor)
-            k += 2
-        elif palavras[k] == "-s":
-            entra = True
-            k += 1
-        else:
-            expressoes.append(palavras[k])
-            k += 1
-    if ficheiro is None:
-        resultado.SetError("usage: filma -o FILE.html [-n FRAMES] [-p PASSES] [-s] [EXPRESSION...]")
+    try:
+        ficheiro, limite, passagens, entra, expressoes = argumentos_de_filma(shlex.split(argumento))
+    except ValueError as erro:
+        resultado.SetError(str(erro))
         return
     alvo = depurador.GetSelectedTarget()
     processo = alvo.GetProcess()

@@ -241,15 +241,23 @@ def principal(config, argumentos):
     endereco = "file://" + os.path.join(config.fonte, pagina_pedida)
     pagina = classe(programa, endereco + caso["abre"])
     try:
-        pagina.espera("document.readyState === 'complete'")
+        # The page itself, loaded: not the blank page a browser starts on.
+        if not pagina.espera("location.protocol === 'file:' && document.readyState === 'complete'"
+                             " && document.getElementById('contador') !== null", 60):
+            raise Falha("%s did not load %s" % (classe.nome, pagina_pedida))
         for passo in caso["passos"]:
             if "tecla" in passo:
                 pagina.tecla(passo["tecla"])
             if "botao" in passo:
                 pagina.avalia("document.getElementById(%s).click()" % json.dumps(passo["botao"]))
             esperado = passo["ve"]
-            visto = pagina.espera("(function () { var v = %s; return v.desenho && v; })()"
-                                  % VISIVEL) or pagina.avalia(VISIVEL)
+            # What the step shows, once it shows it: the frame expected, its
+            # drawing decompressed (the page does so as it shows a frame).
+            condicao = " && ".join(["v.desenho"] + ["v.%s === %s" % (chave, json.dumps(valor))
+                                                     for chave, valor in esperado.items()
+                                                     if chave != "mudou"])
+            visto = pagina.espera("(function () { var v = %s; return (%s) && v; })()"
+                                  % (VISIVEL, condicao)) or pagina.avalia(VISIVEL)
             if visto["visiveis"] != 1 or visto["realcada"] != "l" + visto["linha"] or \
                     not visto["desenho"]:
                 raise Falha("after %s: one frame visible, its line highlighted, its drawing "

@@ -473,6 +473,24 @@ class Film(unittest.TestCase):
     fake drawer: each frame's place is its own file's, a call stepped into
     included."""
 
+    def test_arguments(self):
+        casos = [
+            (["-o", "f.html"], ("f.html", 500, 3, False, [])),
+            (["-s", "-o", "f.svg", "-n", "40", "-p", "2", "lista", "i"],
+             ("f.svg", 40, 2, True, ["lista", "i"])),
+            (["lista"], None),
+            (["-o", "f.html", "-n", "many"], None),
+            (["-o", "f.html", "-n", "1"], None),
+            (["-o", "f.html", "-p", "0"], None),
+        ]
+        for palavras, esperado in casos:
+            with self.subTest(palavras):
+                if esperado is None:
+                    with self.assertRaisesRegex(ValueError, "^usage: filma -o FILE.html"):
+                        filme_mod.argumentos(palavras)
+                else:
+                    self.assertEqual(filme_mod.argumentos(palavras), esperado)
+
     def test_each_frame_says_its_own_file_and_line(self):
         with tempfile.TemporaryDirectory() as pasta:
             chamado = os.path.join(pasta, "chamado.hpp")
