@@ -266,12 +266,7 @@ class Desenho:
             if destino is None and (alvo == 0 or not leitura.legivel(alvo)):
                 # A null or unreadable sentinel pointer, in red where it points.
                 cor = VERMELHO
-                if alvo == 0:
-                    destino = self._nulo(VERMELHO)
-                else:
-                    destino = self._no()
-                    self._escreve('%s [label=%s, fontcolor=%s];' % (
-                        destino, _texto_dot("0x%x\n(unreadable)" % alvo), VERMELHO))
+                destino = self._nulo(VERMELHO) if alvo == 0 else self._ilegivel(alvo)
             if destino:
                 self._escreve("%s:%s -> %s [color=%s, constraint=false];" % (
                     objeto, porto, destino, cor))
@@ -329,6 +324,7 @@ class Desenho:
         sequencia += extras
         nos = {}
         self._omitidos = {}
+        self._ilegiveis = {}
         ordem = []
         for entrada in sequencia:
             no = self._no()
@@ -391,6 +387,14 @@ class Desenho:
             self._ponteiro(no, "a", anterior, nos, leitura, cor, "w", tracejado=True)
         return nos
 
+    def _ilegivel(self, alvo):
+        """The node of an unreadable address, one for every pointer to it."""
+        if alvo not in self._ilegiveis:
+            self._ilegiveis[alvo] = self._no()
+            self._escreve('%s [label=%s, fontcolor=%s];' % (
+                self._ilegiveis[alvo], _texto_dot("0x%x\n(unreadable)" % alvo), VERMELHO))
+        return self._ilegiveis[alvo]
+
     def _ponteiro(self, no, porto, alvo, nos, leitura, cor, lado, tracejado=False):
         estilo = ", style=dashed" if tracejado else ""
         restricao = ", constraint=false" if tracejado or cor != "gray20" else ""
@@ -406,9 +410,7 @@ class Desenho:
         elif alvo in self._omitidos:
             destino = self._omitidos[alvo]
         elif alvo is not None and not leitura.legivel(alvo) and alvo in leitura.campos:
-            destino = self._no()
-            self._escreve('%s [label=%s, fontcolor=%s];' % (
-                destino, _texto_dot("0x%x\n(unreadable)" % alvo), VERMELHO))
+            destino = self._ilegivel(alvo)
         elif alvo is not None and cor not in ("gray20", "gray55"):
             destino = self._no()
             self._escreve('%s [label=%s, fontcolor=%s];' % (

@@ -348,6 +348,9 @@ class Drawings(unittest.TestCase):
                          [("ei", ["0x1000", "(unreadable)"])])
         self.assertTrue(g.celulas("damaged:", "unreadable", "memory"))
         self.assertTrue(g.celulas("anterior", "2.5", "seguinte"))
+        # One node for the address, 1.5's anterior pointing to it too.
+        self.assertEqual(len(g.celulas("0x1000", "(unreadable)")), 1)
+        self.assertEqual([a[2] for a in g.de("1.5", "a")], [["0x1000", "(unreadable)"]])
         lista = Lista([1.5, 2.5, 3.5])
         conta(lista)
         g = Grafo(desenha(("d", "ListaDeDouble", lista)))
