@@ -485,7 +485,10 @@ class Desenho:
                 altura - 1 <= capacidade // 4:
             notas.append("at a quarter: the next tiraItem halves it, to %d" % (capacidade // 2))
         anteriores = None
-        if antes is not None and not antes["campos"]:
+        if antes is not None and (not antes["campos"] or
+                                  antes["campos"].get("itens") != campos.get("itens")):
+            # A stack new in this stage, or its array a new one (reallocated):
+            # every item is new there.
             anteriores = {}
         elif antes is not None:
             anteriores = {k: antes["item"](k) for k in _mostrados(

@@ -265,8 +265,10 @@ class Leitura:
 
     @staticmethod
     def pilha(pilha):
-        capacidade, itens = pilha
-        campos = {"capacidade_actual": capacidade, "numero_de_itens": len(itens), "itens": 0x10}
+        # [capacity, items, the array's address] for a stack that changes.
+        capacidade, itens = pilha[:2]
+        campos = {"capacidade_actual": capacidade, "numero_de_itens": len(itens),
+                  "itens": pilha[2] if len(pilha) > 2 else 0x10}
         erro = "capacidade_actual below 32" if capacidade < 32 else None
         return id(pilha), campos, lambda k: itens[k], erro
 
@@ -466,6 +468,34 @@ class Drawings(unittest.TestCase):
                          [("(Iterador)", "", "3.5"), ("1.5", "s", "2"), ("2", "a", "1.5"),
                           ("2", "s", "2.5"), ("2", "s", "3.5"), ("2.5", "a", "2"),
                           ("3.5", "a", "2")])
+
+    def test_a_sequence_marks_a_stacks_new_array(self):
+        pilha = [32, [1.0, 2.0], 0x10]
+        sequencia = desenho.Sequencia()
+
+        def etapa():
+            quadro = desenho.Desenho()
+            desenho.desenha_objeto(quadro, "pilha", "PilhaDeInt", pilha, Leitura)
+            sequencia.etapa("", quadro)
+
+        etapa()
+        pilha[1] = [1.0, 2.0, 3.0]            # a push: one slot changed
+        etapa()
+        etapa()                               # nothing changed
+        pilha[0], pilha[2] = 64, 0x20         # the same items in a new array
+        etapa()
+        marcados = []
+        for k in range(4):
+            g = Grafo(sequencia.dot(apenas=k))
+            marcados.append(sorted(" ".join(Grafo.rotulo(n)[:3]) for n in g.nos
+                                   if n.get("class") == "mudou"))
+        self.assertEqual(marcados[1], ["[31] [30] [29]", "pilha (PilhaDeInt) capacidade_actual"])
+        self.assertEqual(marcados[2], [])
+        self.assertEqual(marcados[3], ["[63] [62] [61]", "pilha (PilhaDeInt) capacidade_actual"])
+        self.assertEqual(sequencia.dot(apenas=1).count("#fde2c4"), 2,
+                         "the pushed item and the count")
+        novo = sequencia.dot(apenas=3)
+        self.assertEqual(novo.count("#fde2c4"), 3 + 2, "the three items and two fields")
 
     def test_other_classes_are_not_drawn(self):
         self.assertFalse(desenho.desenha_objeto(desenho.Desenho(), "x", "int", 0, Leitura))
