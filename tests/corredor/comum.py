@@ -45,8 +45,11 @@ class Configuracao:
 
 
 def ambiente_de_depurador():
-    """The environment for a debugger: the debuggers' package's own."""
-    return ambiente.de_depurador(dict(os.environ, ASAN_OPTIONS="detect_leaks=0"))
+    """The environment for a debugger: the debuggers' package's own; and
+    should lldb itself crash, its stack dump unsymbolised, so that the
+    crash is reported at once rather than as a test out of time."""
+    return ambiente.de_depurador(dict(os.environ, ASAN_OPTIONS="detect_leaks=0",
+                                      LLVM_DISABLE_SYMBOLIZATION="1"))
 
 
 def dados(nome):
