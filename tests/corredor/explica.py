@@ -7,10 +7,33 @@ COMMAND is the tool (the installed one, or the source tree's), PROGRAM the
 learner's.  The program's own report comes first on standard error, the
 tool's after it; the status is the program's."""
 
+import os
 import re
 import signal
+import sys
+import tempfile
 
 from .comum import Falha, Saltado, ambiente_de_depurador, corre, dados, por_ordem, precisa
+
+
+def sem_depurador(nome, comando, programa):
+    """The command where PATH holds no debugger (a folder with python3
+    alone): its warning first, then the program run plainly, with its
+    streams and its status."""
+    geral = dados("explica/casos.json")
+    caso = geral["casos"][nome]
+    entrada = caso.get("entrada", "").encode("utf-8")
+    with tempfile.TemporaryDirectory(prefix="explica.") as pasta:
+        os.symlink(sys.executable, os.path.join(pasta, "python3"))
+        feito = corre([comando, programa] + caso["argumentos"], input=entrada,
+                      env=dict(os.environ, PATH=pasta), limite=60)
+    proprio = corre([programa] + caso["argumentos"], input=entrada)
+    aviso = geral["sem_depurador"]["aviso"]
+    if not feito.erro.startswith(aviso) or feito.estado != proprio.estado or \
+            feito.saida != proprio.saida or not feito.erro.endswith(proprio.erro):
+        raise Falha("expected [%s] first, then the program's own output, report and status "
+                    "(%d):\n%s" % (aviso, proprio.estado, feito.relato()))
+    print(feito.relato())
 
 
 def principal(config, argumentos):
@@ -18,6 +41,9 @@ def principal(config, argumentos):
     if config.sistema != config.sistema_do_anfitriao:
         raise Saltado("the program is for %s; the command debugs this machine's programs"
                       % config.sistema)
+    if depurador == "nenhum":
+        sem_depurador(nome, comando, programa)
+        return
     precisa(getattr(config, depurador), "%s was not found (Debian: %s)" % (
         depurador, "gdb" if depurador == "gdb" else "lldb-14, python3-lldb-14"))
     caso = dados("explica/casos.json")["casos"][nome]
