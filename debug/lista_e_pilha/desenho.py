@@ -860,6 +860,20 @@ def corre_dot(formato, texto, ficheiro):
     return True
 
 
+def svg_de_dot(texto):
+    """The drawing as SVG text, by Graphviz's dot; RuntimeError when dot is
+    missing or fails."""
+    import shutil
+    import subprocess
+    programa = shutil.which("dot")
+    if programa is None:
+        raise RuntimeError("Graphviz's dot was not found (Debian: graphviz)")
+    feito = subprocess.run([programa, "-Tsvg"], input=texto.encode("utf-8"), capture_output=True)
+    if feito.returncode != 0:
+        raise RuntimeError("dot failed: %s" % feito.stderr.decode("utf-8", "replace").strip())
+    return feito.stdout.decode("utf-8")
+
+
 USO = ("usage: desenha [-o FILE.dot|FILE.svg|FILE.png] EXPRESSION...\n"
        "       desenha --etapa TITLE EXPRESSION...   (a stage of a sequence)\n"
        "       desenha --sequencia [-o FILE]         (the stages, as one picture)")

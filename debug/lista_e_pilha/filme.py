@@ -19,6 +19,21 @@ from .desenho import Sequencia
 # loop it is in runs to its exit as one frame.
 QUADROS = 500
 PASSAGENS = 3
+# The passes of a loop run to its exit that a film counts, at most.
+CONTADAS = 1000
+
+
+def nota_do_laco(saltadas):
+    """What the frame after a loop run to its exit says."""
+    if saltadas > CONTADAS:
+        return "the loop ran on to its exit: over %d passes not shown" % CONTADAS
+    return "the loop ran on to its exit: %d pass%s not shown" % (
+        saltadas, "" if saltadas == 1 else "es")
+
+
+def nota_do_limite(limite):
+    """What the last frame of a film cut at its bound says."""
+    return "the film's bound, %d frames: it ends here" % limite
 
 
 USO = "usage: filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-s] [EXPRESSION...]"

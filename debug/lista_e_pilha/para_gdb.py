@@ -22,8 +22,8 @@ import gdb.xmethod
 from . import textos
 from .cadeia import LIMITE_DE_ELOS, Cadeia, Percurso, erro_da_pilha, posicao
 from .desenho import (ITERADORES, Desenho, Sequencia, argumentos_de_desenha, corre_dot,
-                      desenha_objeto, escreve_desenho)
-from .filme import Filme
+                      desenha_objeto, escreve_desenho, svg_de_dot)
+from .filme import CONTADAS, Filme, nota_do_laco, nota_do_limite
 from .filme import argumentos as argumentos_de_filma
 from .memoria import Danificado, ListaDanificada, Memoria
 from .textos import diagnostico, falha, membros_crus
@@ -612,9 +612,6 @@ What is damaged is drawn as far as it can be read, and marked."""
             raise gdb.GdbError("desenha: %s" % erro)
 
 
-# The passes of a loop run to its exit that a film counts, at most.
-CONTADAS = 1000
-
 _CLASSES_DESENHADAS = ("ListaDeDouble", "ListaDeDouble::Iterador",
                        "ListaDeDouble::IteradorConstante", "PilhaDeInt")
 
@@ -699,7 +696,7 @@ is the frames as one picture that plays them in turn."""
                 fonte, linha = _lugar(quadro)
                 if len(filme.quadros) == limite - 1:
                     filme.quadro(linha, self._desenho(quadro, linha, expressoes),
-                                 "the film's bound, %d frames: it ends here" % limite, fonte)
+                                 nota_do_limite(limite), fonte)
                     break
                 nota = None
                 if quadro == inicial:
@@ -726,8 +723,8 @@ is the frames as one picture that plays them in turn."""
                 gdb.execute("set %s %s" % (nome, "on" if valor else "off"), to_string=True)
         try:
             with open(ficheiro, "w", encoding="utf-8") as saida:
-                saida.write(filme.svg_animado(_svg) if ficheiro.endswith(".svg")
-                            else filme.html(_svg))
+                saida.write(filme.svg_animado(svg_de_dot) if ficheiro.endswith(".svg")
+                            else filme.html(svg_de_dot))
         except (OSError, RuntimeError) as erro:
             raise gdb.GdbError("filma: %s" % erro)
         gdb.write("filma: wrote %s, %d frames\n" % (ficheiro, len(filme.quadros)))
@@ -803,22 +800,7 @@ is the frames as one picture that plays them in turn."""
             vistas[vista] = 0
         if not self._dentro(inicial):
             return None
-        if saltadas > CONTADAS:
-            return "the loop ran on to its exit: over %d passes not shown" % CONTADAS
-        return "the loop ran on to its exit: %d pass%s not shown" % (
-            saltadas, "" if saltadas == 1 else "es")
-
-
-def _svg(texto):
-    import shutil
-    import subprocess
-    programa = shutil.which("dot")
-    if programa is None:
-        raise RuntimeError("Graphviz's dot was not found (Debian: graphviz)")
-    feito = subprocess.run([programa, "-Tsvg"], input=texto.encode("utf-8"), capture_output=True)
-    if feito.returncode != 0:
-        raise RuntimeError("dot failed: %s" % feito.stderr.decode("utf-8", "replace").strip())
-    return feito.stdout.decode("utf-8")
+        return nota_do_laco(saltadas)
 
 
 # The stages desenha --etapa records, until desenha --sequencia draws them.

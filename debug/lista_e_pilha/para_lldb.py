@@ -19,8 +19,8 @@ import lldb
 from . import textos
 from .cadeia import LIMITE_DE_ELOS, Cadeia, Percurso, erro_da_pilha, posicao
 from .desenho import (Desenho, Sequencia, argumentos_de_desenha, corre_dot,
-                      desenha_objeto, escreve_desenho)
-from .filme import Filme
+                      desenha_objeto, escreve_desenho, svg_de_dot)
+from .filme import CONTADAS, Filme, nota_do_laco, nota_do_limite
 from .filme import argumentos as argumentos_de_filma
 from .memoria import Danificado, ListaDanificada, Memoria
 from .textos import diagnostico, membros_crus
@@ -500,8 +500,6 @@ def desenha(depurador, argumento, _contexto, resultado, _dicionario):
 
 _CLASSES_DESENHADAS = ("ListaDeDouble", "ListaDeDouble::Iterador",
                        "ListaDeDouble::IteradorConstante", "PilhaDeInt")
-# The passes of a loop run to its exit that a film counts, at most.
-CONTADAS = 1000
 
 
 def _valor_desenhavel(valor):
@@ -581,7 +579,7 @@ def filma(depurador, argumento, _contexto, resultado, _dicionario):
             fonte, linha = _lugar(quadro)
             if len(filme.quadros) == limite - 1:
                 filme.quadro(linha, _desenho_do_quadro(quadro, linha, expressoes),
-                             "the film's bound, %d frames: it ends here" % limite, fonte)
+                             nota_do_limite(limite), fonte)
                 break
             nota = None
             if no_inicial():
@@ -613,10 +611,7 @@ def filma(depurador, argumento, _contexto, resultado, _dicionario):
                         vistas[vista] = 0
                     if not dentro():
                         break
-                    nota = ("the loop ran on to its exit: over %d passes not shown" % CONTADAS
-                            if saltadas > CONTADAS else
-                            "the loop ran on to its exit: %d pass%s not shown"
-                            % (saltadas, "" if saltadas == 1 else "es"))
+                    nota = nota_do_laco(saltadas)
                     quadro = fio.GetFrameAtIndex(0)
                     fonte, linha = _lugar(quadro)
             filme.quadro(linha, _desenho_do_quadro(quadro, linha, expressoes), nota, fonte)
@@ -629,7 +624,7 @@ def filma(depurador, argumento, _contexto, resultado, _dicionario):
             if not dentro():
                 break
         with open(ficheiro, "w", encoding="utf-8") as saida:
-            saida.write(filme.svg_animado(_svg) if ficheiro.endswith(".svg") else filme.html(_svg))
+            saida.write(filme.svg_animado(svg_de_dot) if ficheiro.endswith(".svg") else filme.html(svg_de_dot))
     except (OSError, RuntimeError) as erro:
         resultado.SetError("filma: %s" % erro)
         return
@@ -650,18 +645,6 @@ def _linha_depois(alvo, funcao, unidade, entrada, fim):
                 linha.GetFileSpec().fullpath == entrada.GetFileSpec().fullpath:
             linhas.add(linha.GetLine())
     return min(linhas) if linhas else None
-
-
-def _svg(texto):
-    import shutil
-    import subprocess
-    programa = shutil.which("dot")
-    if programa is None:
-        raise RuntimeError("Graphviz's dot was not found (Debian: graphviz)")
-    feito = subprocess.run([programa, "-Tsvg"], input=texto.encode("utf-8"), capture_output=True)
-    if feito.returncode != 0:
-        raise RuntimeError("dot failed: %s" % feito.stderr.decode("utf-8", "replace").strip())
-    return feito.stdout.decode("utf-8")
 
 
 # The stages desenha --etapa records, until desenha --sequencia draws them.

@@ -524,6 +524,14 @@ class Film(unittest.TestCase):
                 else:
                     self.assertEqual(filme_mod.argumentos(palavras), esperado)
 
+    def test_notes(self):
+        for saltadas, nota in ((1, "the loop ran on to its exit: 1 pass not shown"),
+                               (3, "the loop ran on to its exit: 3 passes not shown"),
+                               (1000, "the loop ran on to its exit: 1000 passes not shown"),
+                               (1001, "the loop ran on to its exit: over 1000 passes not shown")):
+            self.assertEqual(filme_mod.nota_do_laco(saltadas), nota)
+        self.assertEqual(filme_mod.nota_do_limite(40), "the film's bound, 40 frames: it ends here")
+
     def test_each_frame_says_its_own_file_and_line(self):
         with tempfile.TemporaryDirectory() as pasta:
             chamado = os.path.join(pasta, "chamado.hpp")
