@@ -20,8 +20,8 @@ import gdb
 
 
 def _modulo(nome, texto, pacote=False):
-    especificacao = importlib.machinery.ModuleSpec(nome, None, is_package=pacote)
-    modulo = importlib.util.module_from_spec(especificacao)
+    descritor = importlib.machinery.ModuleSpec(nome, None, is_package=pacote)
+    modulo = importlib.util.module_from_spec(descritor)
     if pacote:
         modulo.__path__ = []
     sys.modules[nome] = modulo

@@ -15,9 +15,9 @@ def _quadro(quadro):
     entrada = quadro.GetLineEntry()
     ficheiro = caminho = None
     if entrada.IsValid() and entrada.GetFileSpec().IsValid():
-        especificacao = entrada.GetFileSpec()
-        ficheiro = especificacao.GetFilename()
-        caminho = especificacao.fullpath
+        local = entrada.GetFileSpec()
+        ficheiro = local.GetFilename()
+        caminho = local.fullpath
     expressao = None
     simples = nome.split("(")[0]
     for funcao_do_assert, argumento in DO_ASSERT.items():
