@@ -485,10 +485,11 @@ class Desenho:
                 altura - 1 <= capacidade // 4:
             notas.append("at a quarter: the next tiraItem halves it, to %d" % (capacidade // 2))
         anteriores = None
-        if antes is not None and (not antes["campos"] or
-                                  antes["campos"].get("itens") != campos.get("itens")):
-            # A stack new in this stage, or its array a new one (reallocated):
-            # every item is new there.
+        # A stack new in this stage, or its array a new one (reallocated):
+        # the array is new, and every item in it.
+        novo = antes is not None and (not antes["campos"] or
+                                      antes["campos"].get("itens") != campos.get("itens"))
+        if novo:
             anteriores = {}
         elif antes is not None:
             anteriores = {k: antes["item"](k) for k in _mostrados(
@@ -497,7 +498,7 @@ class Desenho:
         slots, mudaram = self._slots(capacidade, altura, dados["item"], anteriores)
         array = self._no()
         self._escreve('%s [label=%s%s];' % (array, _tabela(slots),
-                                            ', class="mudou"' if mudaram else ""))
+                                            ', class="mudou"' if mudaram or novo else ""))
         self._escreve("%s:itens -> %s:%s:w [color=gray30];" % (
             objeto, array, "base" if altura > 1 else "topo" if altura else "proximo"))
         if altura > 0:

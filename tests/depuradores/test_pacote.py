@@ -484,14 +484,17 @@ class Drawings(unittest.TestCase):
         etapa()                               # nothing changed
         pilha[0], pilha[2] = 64, 0x20         # the same items in a new array
         etapa()
+        pilha[0], pilha[1], pilha[2] = 32, [], 0x30   # emptied, into a new array
+        etapa()
         marcados = []
-        for k in range(4):
+        for k in range(5):
             g = Grafo(sequencia.dot(apenas=k))
             marcados.append(sorted(" ".join(Grafo.rotulo(n)[:3]) for n in g.nos
                                    if n.get("class") == "mudou"))
         self.assertEqual(marcados[1], ["[31] [30] [29]", "pilha (PilhaDeInt) capacidade_actual"])
         self.assertEqual(marcados[2], [])
         self.assertEqual(marcados[3], ["[63] [62] [61]", "pilha (PilhaDeInt) capacidade_actual"])
+        self.assertEqual(marcados[4], ["[31] [30] [29]", "pilha (PilhaDeInt) capacidade_actual"])
         self.assertEqual(sequencia.dot(apenas=1).count("#fde2c4"), 2,
                          "the pushed item and the count")
         novo = sequencia.dot(apenas=3)
