@@ -661,9 +661,9 @@ With no expression, every list, iterator and stack in scope is drawn.  A
 line run more than PASSES times (3) is shown that often; then its loop runs
 to its exit as one frame that says how many passes it skipped.  A film has
 at most FRAMES frames (500).  -s steps into the calls too, those whose
-source can be read.  The page plays
-back and forth: arrow keys, Home and End, its buttons, #passo=N; FILE.svg
-is the frames as one picture that plays them in turn."""
+source can be read.  The page plays back and forth: arrow keys, Home and
+End, its buttons, #passo=N; FILE.svg is the frames as one picture that
+plays them in turn."""
 
     def __init__(self):
         gdb.Command.__init__(self, "filma", gdb.COMMAND_RUNNING, gdb.COMPLETE_EXPRESSION)
