@@ -60,7 +60,7 @@ def _deslocamento(tipo, nome):
     for campo in tipo.fields():
         if campo.name == nome:
             return campo.bitpos // 8
-    raise Danificado("no type information for the field %s" % nome)
+    raise Danificado(textos.SEM_TIPO_DO_CAMPO % nome)
 
 
 def _cadeia(lista):
@@ -120,7 +120,7 @@ def _crus(valor, nomes):
         try:
             pares.append((nome, valor[nome].format_string(raw=True)))
         except gdb.error:
-            pares.append((nome, "<unreadable>"))
+            pares.append((nome, textos.MEMBRO_ILEGIVEL))
     return membros_crus(pares)
 
 
@@ -727,7 +727,7 @@ plays them in turn."""
                             else filme.html(svg_de_dot))
         except (OSError, RuntimeError) as erro:
             raise gdb.GdbError("filma: %s" % erro)
-        gdb.write("filma: wrote %s, %d frames\n" % (ficheiro, len(filme.quadros)))
+        gdb.write(textos.FILME_ESCRITO % (ficheiro, len(filme.quadros)) + "\n")
 
     @staticmethod
     def _dentro(inicial):
@@ -875,8 +875,7 @@ def _desenha_valor(desenho, expressao, valor):
         valor = valor.dereference() if tipo.code == gdb.TYPE_CODE_PTR else valor.referenced_value()
         tipo = valor.type.strip_typedefs()
     if not desenha_objeto(desenho, expressao, tipo.unqualified().tag, valor, LeituraGdb):
-        raise gdb.GdbError("desenha: %s is a %s, not a ListaDeDouble, one of its "
-                           "iterators or a PilhaDeInt" % (expressao, valor.type))
+        raise gdb.GdbError(textos.NAO_DESENHAVEL % (expressao, valor.type))
 
 
 

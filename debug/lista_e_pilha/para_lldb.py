@@ -73,7 +73,7 @@ def _crus(valor, nomes):
     for nome in nomes:
         membro = valor.GetChildMemberWithName(nome)
         texto = membro.GetValue() if membro.IsValid() else None
-        pares.append((nome, texto if texto is not None else "<unreadable>"))
+        pares.append((nome, texto if texto is not None else textos.MEMBRO_ILEGIVEL))
     return membros_crus(pares)
 
 
@@ -87,7 +87,7 @@ def _campo(tipo, nome):
         campo = tipo.GetFieldAtIndex(indice)
         if campo.GetName() == nome:
             return campo
-    raise Danificado("no type information for the field %s" % nome)
+    raise Danificado(textos.SEM_TIPO_DO_CAMPO % nome)
 
 
 def _cadeia(lista):
@@ -480,8 +480,7 @@ def desenha(depurador, argumento, _contexto, resultado, _dicionario):
             valor = _nao_sintetico(valor.Dereference())
         classe = valor.GetType().GetUnqualifiedType().GetCanonicalType().GetName()
         if not desenha_objeto(desenho, expressao, classe, valor, LeituraLldb):
-            resultado.SetError("desenha: %s is a %s, not a ListaDeDouble, one of its "
-                               "iterators or a PilhaDeInt" % (expressao, valor.GetTypeName()))
+            resultado.SetError(textos.NAO_DESENHAVEL % (expressao, valor.GetTypeName()))
             return
     if etapa is not None:
         _SEQUENCIA.etapa(etapa, desenho)
@@ -630,7 +629,7 @@ def filma(depurador, argumento, _contexto, resultado, _dicionario):
         return
     finally:
         depurador.SetAsync(assincrono)
-    resultado.AppendMessage("filma: wrote %s, %d frames" % (ficheiro, len(filme.quadros)))
+    resultado.AppendMessage(textos.FILME_ESCRITO % (ficheiro, len(filme.quadros)))
 
 
 def _linha_depois(alvo, funcao, unidade, entrada, fim):

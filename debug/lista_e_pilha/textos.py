@@ -34,6 +34,13 @@ LISTA_ASSOCIADA_NULA = "null lista_associada"
 CAPACIDADE_PEQUENA = "capacidade_actual below %d"
 ALTURA_FORA = "numero_de_itens outside 0 to capacidade_actual"
 ITENS_NULOS = "null itens"
+# A raw member that cannot be read.
+MEMBRO_ILEGIVEL = "<unreadable>"
+SEM_TIPO_DO_CAMPO = "no type information for the field %s"
+
+# desenha's and filma's words.
+NAO_DESENHAVEL = "desenha: %s is a %s, not a ListaDeDouble, one of its iterators or a PilhaDeInt"
+FILME_ESCRITO = "filma: wrote %s, %d frames"
 
 
 def diagnostico(erro, funcao, classe, da_lista=False):
