@@ -844,35 +844,36 @@ def escreve_desenho(texto, ficheiro, correr_dot):
             "wrote %s instead" % alternativo)
 
 
-def corre_dot(formato, texto, ficheiro):
-    """Graphviz's dot, writing ficheiro in formato (PNG at twice the screen's
-    resolution); False when it is missing.  Raises RuntimeError with dot's
-    message when dot fails."""
+def _dot(texto, opcoes):
+    """Graphviz's dot run on texto with opcoes: its standard output, or None
+    when dot is missing.  Raises RuntimeError with dot's message when dot
+    fails."""
     import shutil
     import subprocess
     programa = shutil.which("dot")
     if programa is None:
-        return False
-    opcoes = ["-Gdpi=192"] if formato == "png" else []
-    feito = subprocess.run([programa, "-T" + formato] + opcoes + ["-o", ficheiro],
-                           input=texto.encode("utf-8"), capture_output=True)
+        return None
+    feito = subprocess.run([programa] + opcoes, input=texto.encode("utf-8"), capture_output=True)
     if feito.returncode != 0:
         raise RuntimeError("dot failed: %s" % feito.stderr.decode("utf-8", "replace").strip())
-    return True
+    return feito.stdout.decode("utf-8")
+
+
+def corre_dot(formato, texto, ficheiro):
+    """Graphviz's dot, writing ficheiro in formato (PNG at twice the screen's
+    resolution); False when it is missing.  Raises RuntimeError with dot's
+    message when dot fails."""
+    opcoes = ["-Gdpi=192"] if formato == "png" else []
+    return _dot(texto, ["-T" + formato] + opcoes + ["-o", ficheiro]) is not None
 
 
 def svg_de_dot(texto):
     """The drawing as SVG text, by Graphviz's dot; RuntimeError when dot is
     missing or fails."""
-    import shutil
-    import subprocess
-    programa = shutil.which("dot")
-    if programa is None:
+    svg = _dot(texto, ["-Tsvg"])
+    if svg is None:
         raise RuntimeError("Graphviz's dot was not found (Debian: graphviz)")
-    feito = subprocess.run([programa, "-Tsvg"], input=texto.encode("utf-8"), capture_output=True)
-    if feito.returncode != 0:
-        raise RuntimeError("dot failed: %s" % feito.stderr.decode("utf-8", "replace").strip())
-    return feito.stdout.decode("utf-8")
+    return svg
 
 
 USO = ("usage: desenha [-o FILE.dot|FILE.svg|FILE.png] EXPRESSION...\n"
