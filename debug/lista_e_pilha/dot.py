@@ -21,10 +21,13 @@ CABECALHO = (
 # A link's two pointers, by the ports of its record.
 SEGUINTE = "s"
 ANTERIOR = "a"
-_COR_DO_CAMPO = {SEGUINTE: paleta.SEGUINTE, ANTERIOR: paleta.ANTERIOR}
 # The side of the record each arrow leaves from.
 _LADO = {SEGUINTE: "e", ANTERIOR: "w"}
 _MARCA_DA_MUDANCA = 'class="mudou"'
+
+
+def _cor_do_campo(campo):
+    return paleta.SEGUINTE if campo == SEGUINTE else paleta.ANTERIOR
 
 
 def texto_dot(texto):
@@ -38,8 +41,10 @@ def html(texto):
     return str(texto).replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
 
 
-def tabela(linhas, cor=paleta.TEXTO):
-    """An HTML-like label: a table of the rows linhas, its border in cor."""
+def tabela(linhas, cor=None):
+    """An HTML-like label: a table of the rows linhas, its border in cor
+    (paleta's TEXTO unless given)."""
+    cor = cor or paleta.TEXTO
     return ('<<TABLE BORDER="0" CELLBORDER="1" CELLSPACING="0" CELLPADDING="5" COLOR="%s">%s'
             '</TABLE>>' % (cor, "".join(linhas)))
 
@@ -188,7 +193,7 @@ class Escritor:
         """The arrow of the link no's field campo (SEGUINTE or ANTERIOR) to
         the node destino, in the colour of estado; only an arrow that
         restringe places the nodes (dot's constraint)."""
-        atributos = ["color=%s" % paleta.cor(estado, _COR_DO_CAMPO[campo])]
+        atributos = ["color=%s" % paleta.cor(estado, _cor_do_campo(campo))]
         if campo == ANTERIOR:
             atributos.append("style=dashed")
         if estado == MUDOU:

@@ -136,20 +136,20 @@ class _Lista:
                 k = leitura.frente.index(elo)
                 if leitura.frente[k - 1] != anterior:
                     importantes.add(elo)
-        sequencia = elos_mostrados(leitura, importantes)
+        entradas = elos_mostrados(leitura, importantes)
         if leitura.tras:
             # What was not read between the walks, if the back walk did not
             # come to a link the front walk read.
             primeiro_de_tras = leitura.campos[leitura.tras[0]]
             if primeiro_de_tras is None or primeiro_de_tras[0] not in leitura.frente:
-                sequencia.append(Omitidos([]))
-            sequencia += [e for e in leitura.tras if e not in leitura.frente]
+                entradas.append(Omitidos([]))
+            entradas += [e for e in leitura.tras if e not in leitura.frente]
         extras = [elo for elo in leitura.campos if elo not in leitura.frente
                   and elo not in leitura.tras and leitura.legivel(elo)]
-        sequencia += extras
+        entradas += extras
         nos = {}
         ordem = []
-        for entrada in sequencia:
+        for entrada in entradas:
             no = escritor.no()
             ordem.append(no)
             if isinstance(entrada, Omitidos):

@@ -37,14 +37,13 @@ LIBERTADO = "gray50"           # a link freed since the stage before
 MOLDURA_DA_ETAPA = "gray80"
 FUNDO_DO_TITULO = "white"
 
-_DO_ESTADO = {ERRADO: DANO, EM_EDICAO: EDICAO, MUDOU: MUDANCA}
 
 
 def cor(estado, certa):
     """The colour of what is in estado; certa, its colour when CERTO."""
     if estado == CERTO:
         return certa
-    return _DO_ESTADO[estado]
+    return {ERRADO: DANO, EM_EDICAO: EDICAO, MUDOU: MUDANCA}[estado]
 
 
 def do_nulo(estado):

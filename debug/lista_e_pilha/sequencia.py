@@ -7,10 +7,11 @@ a pointer or an item that changed, a count that changed, an iterator that
 moved, a link freed, drawn where it was, and a stack's changed fields and
 slots."""
 
+from . import paleta
 from .dot import ANTERIOR, SEGUINTE, Escritor, texto_dot
 from .leitura import ITERADORES, Leitura
 from .lista_desenhada import nome_da_sentinela
-from .paleta import CERTO, MOLDURA_DA_ETAPA, MUDOU
+from .paleta import CERTO, MUDOU
 from .pilha_desenhada import desenha_pilha, itens_mostrados
 
 # The node series of a sequence: its lists' and its stacks'.
@@ -57,7 +58,7 @@ class Sequencia:
             titulo, listas, iteradores, pilhas = self.etapas[indice]
             antes = self.etapas[indice - 1] if indice else None
             escritor.abre("cluster_%d" % indice, "label=%s; labeljust=l; fontsize=13; color=%s; "
-                          'style="rounded";' % (texto_dot(titulo), MOLDURA_DA_ETAPA))
+                          'style="rounded";' % (texto_dot(titulo), paleta.MOLDURA_DA_ETAPA))
             with escritor.serie(SERIE_DAS_LISTAS):
                 for chave in colunas:
                     lista = next((l for l in listas if l["chave"] == chave), None)
@@ -93,9 +94,9 @@ def colunas_da_sequencia(etapas):
             for k, elo in enumerate(cadeia):
                 if elo in ordem:
                     continue
-                antes = next((cadeia[j] for j in range(k - 1, -1, -1) if cadeia[j] in ordem),
-                             None)
-                ordem.insert(ordem.index(antes) + 1 if antes is not None else 0, elo)
+                antecessor = next((cadeia[j] for j in range(k - 1, -1, -1)
+                                   if cadeia[j] in ordem), None)
+                ordem.insert(ordem.index(antecessor) + 1 if antecessor is not None else 0, elo)
     return colunas
 
 
@@ -167,9 +168,9 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
             escritor.ponteiro_do_objeto(objeto, porto, nos[alvo])
     for elo, no in nos.items():
         anterior, _, seguinte = leitura.campos[elo]
-        for campo, alvo, indice in ((SEGUINTE, seguinte, 2), (ANTERIOR, anterior, 0)):
+        for campo, alvo, no_registo in ((SEGUINTE, seguinte, 2), (ANTERIOR, anterior, 0)):
             mudou = antes is not None and (not antes.legivel(elo) or
-                                           antes.campos[elo][indice] != alvo)
+                                           antes.campos[elo][no_registo] != alvo)
             estado = MUDOU if mudou else CERTO
             if alvo in nos:
                 escritor.ponteiro(no, campo, nos[alvo], estado)
