@@ -23,11 +23,14 @@ SEGUINTE = "s"
 ANTERIOR = "a"
 # The side of the record each arrow leaves from.
 _LADO = {SEGUINTE: "e", ANTERIOR: "w"}
-_MARCA_DA_MUDANCA = 'class="mudou"'
+# The SVG class of what changed since the stage before, which a film's page
+# finds.
+_CLASSE_DA_MUDANCA = '"mudou"'
+_MARCA_DA_MUDANCA = "class=" + _CLASSE_DA_MUDANCA
 
 
 def _cor_do_campo(campo):
-    return paleta.SEGUINTE if campo == SEGUINTE else paleta.ANTERIOR
+    return paleta.SETA_SEGUINTE if campo == SEGUINTE else paleta.SETA_ANTERIOR
 
 
 def texto_dot(texto):
@@ -154,7 +157,7 @@ class Escritor:
                 paleta.cor(estado_da_contagem, paleta.TEXTO), html(contagem)),
             '<TR><TD PORT="ei" ALIGN="LEFT">elo_inicial</TD></TR>',
             '<TR><TD PORT="ef" ALIGN="LEFT">elo_final</TD></TR>'])),
-            ("class", '"mudou"' if mudou else None))))
+            ("class", _CLASSE_DA_MUDANCA if mudou else None))))
 
     def registo_do_elo(self, no, item, sentinela=None, estado=CERTO, item_mudou=False,
                        grupo=None):
@@ -172,7 +175,7 @@ class Escritor:
             '<TR><TD PORT="a"><FONT POINT-SIZE="9">anterior</FONT></TD>%s'
             '<TD PORT="s"><FONT POINT-SIZE="9">seguinte</FONT></TD></TR>' % celula],
             paleta.cor(estado, paleta.TEXTO))),
-            ("class", '"mudou"' if estado == MUDOU or item_mudou else None))))
+            ("class", _CLASSE_DA_MUDANCA if estado == MUDOU or item_mudou else None))))
 
     def libertado(self, no):
         """Where a link freed since the stage before was."""
@@ -185,7 +188,7 @@ class Escritor:
         estado."""
         self.escreve("%s [%s];" % (no, _atributos(
             ("label", tabela(linhas, paleta.cor(estado, paleta.TEXTO))),
-            ("class", '"mudou"' if mudou else None))))
+            ("class", _CLASSE_DA_MUDANCA if mudou else None))))
 
     # Pointers.
 
@@ -211,7 +214,8 @@ class Escritor:
         if campo == SEGUINTE:
             self.ponteiro(no, campo, nulo, estado, restringe)
             return
-        atributos = ["color=%s" % paleta.cor(estado, paleta.ANTERIOR), "dir=back", "style=dashed"]
+        atributos = ["color=%s" % paleta.cor(estado, paleta.SETA_ANTERIOR), "dir=back",
+                     "style=dashed"]
         if estado == MUDOU:
             atributos.append('%s, penwidth=1.6' % _MARCA_DA_MUDANCA)
         self.escreve("%s -> %s:%s:%s [%s];" % (nulo, no, campo, _LADO[campo],
@@ -224,7 +228,7 @@ class Escritor:
         given)."""
         self.escreve("%s:%s -> %s%s [%s];" % (
             no, porto, destino, ":%s:w" % porto_do_destino if porto_do_destino else "",
-            _atributos(("color", paleta.cor(estado, paleta.PONTEIRO_DO_OBJETO)),
+            _atributos(("color", paleta.cor(estado, paleta.SETA_DO_OBJETO)),
                        ("constraint", None if restringe else "false"))))
 
     # Iterators.

@@ -6,11 +6,10 @@ from .memoria import Danificado
 from .textos import real_em_texto
 
 # The links a long list shows at each end (the walk from the back reads as
-# many), and around each link that matters (a fault, an iterator's link);
-# the links a drawing reads at most.
+# many); the links a drawing reads at most.
 ELOS_EM_CADA_PONTA = 4
-ELOS_EM_VOLTA = 1
 LIMITE_DO_DESENHO = 10000
+# The iterator classes drawn: the second is the const one.
 ITERADORES = ("ListaDeDouble::Iterador", "ListaDeDouble::IteradorConstante")
 
 

@@ -11,8 +11,12 @@ Iterators point into their list's links."""
 from . import paleta, textos
 from .cadeia import Percurso
 from .dot import ANTERIOR, SEGUINTE
-from .leitura import ELOS_EM_CADA_PONTA, ELOS_EM_VOLTA, ITERADORES, LIMITE_DO_DESENHO, Leitura
+from .leitura import ELOS_EM_CADA_PONTA, ITERADORES, LIMITE_DO_DESENHO, Leitura
 from .paleta import CERTO, EM_EDICAO, ERRADO
+
+# The links a long list shows around each link that matters (a fault, an
+# iterator's link).
+ELOS_EM_VOLTA = 1
 
 
 class Omitidos:
@@ -64,6 +68,8 @@ def desenha_lista(escritor, indice, dados, iteradores):
 
 
 class _Lista:
+    """One list being drawn, with what its drawing keeps from node to node:
+    the runs left out and the unreadable addresses, each one node."""
 
     def __init__(self, escritor, dados, iteradores):
         self.escritor = escritor

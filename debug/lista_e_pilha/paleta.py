@@ -23,9 +23,9 @@ PROXIMA_OPERACAO = "darkorange2"
 
 # The colours of what is as it should be.
 TEXTO = "black"
-SEGUINTE = "gray20"
-ANTERIOR = "gray55"
-PONTEIRO_DO_OBJETO = "gray30"  # from a list's or a stack's record
+SETA_SEGUINTE = "gray20"
+SETA_ANTERIOR = "gray55"
+SETA_DO_OBJETO = "gray30"      # from a list's or a stack's record
 ITERADOR = "blue4"
 ITERADOR_CONSTANTE = "darkgreen"
 TOPO = "blue4"
