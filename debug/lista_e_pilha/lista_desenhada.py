@@ -109,8 +109,9 @@ class _Lista:
                                  paleta.cor(self.erro_de, paleta.TEXTO))
             escritor.mesma_linha([nota, objeto])
         if em_edicao:
-            aviso = escritor.nota("an edit in progress, inside %s:\npointers in orange not "
-                                  "yet rewired" % edicao[0], paleta.EDICAO)
+            aviso = escritor.nota("an edit in progress, inside %s:\npointers in %s not yet "
+                                  "rewired" % (edicao[0], paleta.EDICAO_EM_PALAVRAS),
+                                  paleta.EDICAO)
             escritor.mesma_linha([aviso, objeto])
         nos = self._elos(leitura, "g" + objeto)
         if leitura.frente and leitura.frente[0] in nos:

@@ -15,6 +15,7 @@ ESTADOS = (CERTO, ERRADO, EM_EDICAO, MUDOU)
 # The colours of the states other than CERTO.
 DANO = "red3"
 EDICAO = "darkorange2"
+EDICAO_EM_PALAVRAS = "orange"  # as the note on an edit names it
 MUDANCA = "darkorange2"
 FUNDO_DA_MUDANCA = "#fde2c4"   # a cell whose value changed
 
