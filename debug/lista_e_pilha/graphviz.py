@@ -1,0 +1,56 @@
+"""Graphviz's dot, run on a drawing's DOT text: to write a file in any of
+its formats, or to give a film's frames as SVG text."""
+
+
+def escreve_desenho(texto, ficheiro, correr_dot):
+    """Writes the drawing to ficheiro: DOT for .dot, otherwise the format
+    of its extension (svg, png, ...) through Graphviz's dot, run by
+    correr_dot(format, dot text, path), which returns False when dot is
+    missing: the DOT then goes beside it, FILE.dot.  Returns what to say,
+    in one line."""
+    base, extensao = ficheiro.rsplit(".", 1) if "." in ficheiro else (ficheiro, "dot")
+    if extensao == "dot":
+        with open(ficheiro, "w", encoding="utf-8") as saida:
+            saida.write(texto)
+        return "desenha: wrote %s" % ficheiro
+    if correr_dot(extensao, texto, ficheiro):
+        return "desenha: wrote %s" % ficheiro
+    alternativo = base + ".dot"
+    with open(alternativo, "w", encoding="utf-8") as saida:
+        saida.write(texto)
+    return ("desenha: Graphviz's dot was not found (Debian: graphviz); "
+            "wrote %s instead" % alternativo)
+
+
+def _dot(texto, opcoes):
+    """Graphviz's dot run on texto with opcoes: its standard output, or None
+    when dot is missing.  Raises RuntimeError with dot's message when dot
+    fails."""
+    # Imported here, when a drawing is written: not by every debugger that
+    # loads the printers.
+    import shutil
+    import subprocess
+    programa = shutil.which("dot")
+    if programa is None:
+        return None
+    feito = subprocess.run([programa] + opcoes, input=texto.encode("utf-8"), capture_output=True)
+    if feito.returncode != 0:
+        raise RuntimeError("dot failed: %s" % feito.stderr.decode("utf-8", "replace").strip())
+    return feito.stdout.decode("utf-8")
+
+
+def corre_dot(formato, texto, ficheiro):
+    """Graphviz's dot, writing ficheiro in formato (PNG at twice the screen's
+    resolution); False when it is missing.  Raises RuntimeError with dot's
+    message when dot fails."""
+    opcoes = ["-Gdpi=192"] if formato == "png" else []
+    return _dot(texto, ["-T" + formato] + opcoes + ["-o", ficheiro]) is not None
+
+
+def svg_de_dot(texto):
+    """The drawing as SVG text, by Graphviz's dot; RuntimeError when dot is
+    missing or fails."""
+    svg = _dot(texto, ["-Tsvg"])
+    if svg is None:
+        raise RuntimeError("Graphviz's dot was not found (Debian: graphviz)")
+    return svg

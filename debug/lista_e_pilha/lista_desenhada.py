@@ -1,0 +1,253 @@
+"""A list drawn as memory holds it: the record of its three fields, its
+count and the two pointers to its sentinels; each link the record of
+anterior, item and seguinte, every arrow leaving from its field, a null
+pointer drawn as nullptr.  What is damaged is drawn where it is: the chain
+as far as it can be read, each wrong pointer in the state ERRADO to where it
+really points.  Inside one of the list's own members (or while one runs,
+deeper), an edit may be half done: the links being linked in or out are
+drawn too, and the pointers not yet rewired are in the state EM_EDICAO.
+Iterators point into their list's links."""
+
+from . import paleta, textos
+from .cadeia import Percurso
+from .dot import ANTERIOR, SEGUINTE
+from .leitura import ELOS_EM_CADA_PONTA, ITERADORES, LIMITE_DO_DESENHO, Leitura
+from .paleta import CERTO, EM_EDICAO, ERRADO
+
+# The links a long list shows around each link that matters (a fault, an
+# iterator's link).
+ELOS_EM_VOLTA = 1
+
+
+class Omitidos:
+    """A run of links left out of a long list's drawing."""
+
+    def __init__(self, elos):
+        self.elos = elos
+
+
+def elos_mostrados(leitura, importantes):
+    """The links of the front walk to draw, and the runs left out between
+    them (Omitidos): a short list whole, a long one its ends and the links
+    around each of importantes."""
+    frente = leitura.frente
+    if len(frente) <= 2 * ELOS_EM_CADA_PONTA + 3:
+        return list(frente)
+    guardar = set(range(ELOS_EM_CADA_PONTA + 1))
+    guardar |= set(range(len(frente) - ELOS_EM_CADA_PONTA - 1, len(frente)))
+    for k, elo in enumerate(frente):
+        if elo in importantes:
+            guardar |= set(range(k - ELOS_EM_VOLTA, k + ELOS_EM_VOLTA + 1))
+    mostrados, fora = [], []
+    for k, elo in enumerate(frente):
+        if k in guardar:
+            if fora:
+                mostrados.append(Omitidos(fora))
+                fora = []
+            mostrados.append(elo)
+        else:
+            fora.append(elo)
+    if fora:
+        mostrados.append(Omitidos(fora))
+    return mostrados
+
+
+def nome_da_sentinela(cadeia, elo):
+    """The field of the list that points to elo, if elo is a sentinel."""
+    if elo == cadeia.elo_inicial:
+        return "elo_inicial"
+    if elo == cadeia.elo_final:
+        return "elo_final"
+    return None
+
+
+def desenha_lista(escritor, indice, dados, iteradores):
+    """Writes the list dados (as Desenho holds it) as the cluster of the
+    given index, with those of iteradores that stand in it."""
+    _Lista(escritor, dados, iteradores).desenha(indice)
+
+
+class _Lista:
+    """One list being drawn, with what its drawing keeps from node to node:
+    the runs left out and the unreadable addresses, each one node."""
+
+    def __init__(self, escritor, dados, iteradores):
+        self.escritor = escritor
+        self.dados = dados
+        self.iteradores = [i for i in iteradores if i[2] == dados["chave"]]
+        self.omitidos = {}   # link left out -> the node of its run
+        self.ilegiveis = {}  # unreadable address -> its node
+
+    def desenha(self, indice):
+        escritor, dados = self.escritor, self.dados
+        escritor.abre("cluster_%d" % indice, "style=invis;")
+        titulo = ", ".join(dados["rotulos"]) + " (%sListaDeDouble)" % (
+            "const " if dados["constante"] else "")
+        cadeia = dados["cadeia"]
+        objeto = escritor.no()
+        if cadeia is None:
+            escritor.registo_danificado(objeto, titulo, dados["erro"])
+            escritor.fecha()
+            return
+        edicao = dados["edicao"]
+        leitura = Leitura(cadeia, [elo for _, elo in edicao[1]] if edicao else [])
+        em_edicao = bool(edicao and edicao[0])
+        # Damage, or what an edit has not yet put right.
+        self.erro_de = EM_EDICAO if em_edicao else ERRADO
+        lidos_da_frente = len(leitura.frente) - 2 if leitura.fim_da_frente[0] == "final" else None
+        contagem_errada = lidos_da_frente is not None and lidos_da_frente != cadeia.numero_de_itens
+        contagem = "numero_de_itens = %d" % cadeia.numero_de_itens
+        if contagem_errada:
+            contagem += " (%d links read)" % lidos_da_frente
+        escritor.registo_da_lista(objeto, titulo, contagem,
+                                  self.erro_de if contagem_errada else CERTO, grupo="g" + objeto)
+        # The words print uses, from the same walk and checks.
+        erro = Percurso(cadeia).ate(LIMITE_DO_DESENHO).erro
+        if erro is not None:
+            nota = escritor.nota(textos.diagnostico(erro, edicao[0] if edicao else None,
+                                                    "ListaDeDouble"),
+                                 paleta.cor(self.erro_de, paleta.TEXTO))
+            escritor.mesma_linha([nota, objeto])
+        if em_edicao:
+            aviso = escritor.nota("an edit in progress, inside %s:\npointers in %s not yet "
+                                  "rewired" % (edicao[0], paleta.EDICAO_EM_PALAVRAS),
+                                  paleta.EDICAO)
+            escritor.mesma_linha([aviso, objeto])
+        nos = self._elos(leitura, "g" + objeto)
+        if leitura.frente and leitura.frente[0] in nos:
+            escritor.fila([objeto, nos[leitura.frente[0]]])
+        # The list's two pointers, from their fields.
+        for porto, alvo in (("ei", cadeia.elo_inicial), ("ef", cadeia.elo_final)):
+            destino, estado = nos.get(alvo), CERTO
+            if destino is None and (alvo == 0 or not leitura.legivel(alvo)):
+                # A null or unreadable sentinel pointer, wrong where it points.
+                estado = ERRADO
+                destino = escritor.palavras("nullptr", paleta.do_nulo(ERRADO), tamanho=10) \
+                    if alvo == 0 else self._ilegivel(alvo)
+            if destino:
+                escritor.ponteiro_do_objeto(objeto, porto, destino, estado)
+        self._iteradores(leitura, nos)
+        escritor.fecha()
+
+    def _elos(self, leitura, grupo):
+        """Draws the links read: their records in a row, then their pointers.
+        Returns {link: node}."""
+        escritor = self.escritor
+        cadeia = leitura.cadeia
+        importantes = {elo for _, _, _, elo in self.iteradores}
+        if leitura.fim_da_frente[0] != "final":
+            importantes.add(leitura.fim_da_frente[1])
+        for elo in leitura.frente:
+            anterior = leitura.campos[elo][0] if leitura.legivel(elo) else None
+            if anterior and anterior in leitura.campos and elo != cadeia.elo_inicial:
+                k = leitura.frente.index(elo)
+                if leitura.frente[k - 1] != anterior:
+                    importantes.add(elo)
+        entradas = elos_mostrados(leitura, importantes)
+        if leitura.tras:
+            # What was not read between the walks, if the back walk did not
+            # come to a link the front walk read.
+            primeiro_de_tras = leitura.campos[leitura.tras[0]]
+            if primeiro_de_tras is None or primeiro_de_tras[0] not in leitura.frente:
+                entradas.append(Omitidos([]))
+            entradas += [e for e in leitura.tras if e not in leitura.frente]
+        extras = [elo for elo in leitura.campos if elo not in leitura.frente
+                  and elo not in leitura.tras and leitura.legivel(elo)]
+        entradas += extras
+        nos = {}
+        ordem = []
+        for entrada in entradas:
+            no = escritor.no()
+            ordem.append(no)
+            if isinstance(entrada, Omitidos):
+                texto = "... %d links ..." % len(entrada.elos) if entrada.elos else \
+                    "... links not read ..."
+                escritor.palavras(texto, paleta.SECUNDARIO, no=no)
+                for elo in entrada.elos:
+                    self.omitidos[elo] = no
+                continue
+            elo = entrada
+            nos[elo] = no
+            if not leitura.legivel(elo):
+                escritor.palavras("0x%x\n(unreadable)" % elo, paleta.DANO, no=no)
+                continue
+            sentinela = nome_da_sentinela(cadeia, elo)
+            novo = elo in extras
+            escritor.registo_do_elo(no, leitura.campos[elo][1], sentinela,
+                                    EM_EDICAO if novo else CERTO, grupo=None if novo else grupo)
+        if len(ordem) > 1:
+            # In a row, in the order read, whatever the pointers say.
+            escritor.fila(ordem)
+        # The pointers, each from its field to where it points.
+        frente = leitura.frente
+        for elo, no in nos.items():
+            if not leitura.legivel(elo):
+                continue
+            anterior, _, seguinte = leitura.campos[elo]
+            k = frente.index(elo) if elo in frente else None
+            esperado_seguinte = frente[k + 1] if k is not None and k + 1 < len(frente) else None
+            if elo in leitura.tras[:-1]:
+                esperado_seguinte = leitura.tras[leitura.tras.index(elo) + 1]
+            if elo == cadeia.elo_final:
+                esperado_seguinte = 0
+            estado = CERTO if seguinte == esperado_seguinte else self.erro_de
+            self._ponteiro(no, SEGUINTE, seguinte, nos, leitura,
+                           EM_EDICAO if elo in extras else estado)
+            if elo == cadeia.elo_inicial:
+                esperado_anterior = 0
+            elif k is not None:
+                esperado_anterior = frente[k - 1]
+            elif elo in leitura.tras:
+                j = leitura.tras.index(elo)
+                esperado_anterior = leitura.tras[j - 1] if j else anterior
+            else:
+                esperado_anterior = None
+            estado = CERTO if anterior == esperado_anterior else self.erro_de
+            self._ponteiro(no, ANTERIOR, anterior, nos, leitura,
+                           EM_EDICAO if elo in extras else estado)
+        return nos
+
+    def _ilegivel(self, alvo):
+        """The node of an unreadable address, one for every pointer to it."""
+        if alvo not in self.ilegiveis:
+            self.ilegiveis[alvo] = self.escritor.endereco(alvo, ERRADO, ilegivel=True)
+        return self.ilegiveis[alvo]
+
+    def _ponteiro(self, no, campo, alvo, nos, leitura, estado):
+        """The pointer campo of the link no, to alvo, in estado: only a
+        seguinte as it should be places the links."""
+        escritor = self.escritor
+        restringe = campo == SEGUINTE and estado == CERTO
+        if alvo == 0:
+            escritor.ponteiro_nulo(no, campo, estado, restringe)
+            return
+        if alvo in nos:
+            destino = nos[alvo]
+        elif alvo in self.omitidos:
+            destino = self.omitidos[alvo]
+        elif alvo is not None and not leitura.legivel(alvo) and alvo in leitura.campos:
+            destino = self._ilegivel(alvo)
+        elif alvo is not None and estado != CERTO:
+            # Where a wrong pointer points, outside what was read.
+            destino = escritor.endereco(alvo, estado)
+        else:
+            return
+        escritor.ponteiro(no, campo, destino, estado, restringe)
+
+    def _iteradores(self, leitura, nos):
+        escritor = self.escritor
+        for rotulo, classe, _, elo in self.iteradores:
+            constante = classe == ITERADORES[1]
+            no = escritor.iterador("%s (%s)" % (rotulo, classe.split("::")[1]), constante)
+            cor = escritor.cor_do_iterador(constante)
+            if elo in nos:
+                escritor.seta(no, nos[elo], color=cor, penwidth=1.4,
+                              style="dashed" if constante else None)
+                escritor.mesma_linha([no, nos[elo]])
+            elif leitura.fim_da_frente[0] == "limite":
+                fora = escritor.palavras("a link past the %d links read" % LIMITE_DO_DESENHO,
+                                         paleta.SECUNDARIO)
+                escritor.seta(no, fora, color=cor, style="dotted")
+            else:
+                fora = escritor.palavras("a link not in this list\n(dangling)", paleta.DANO)
+                escritor.seta(no, fora, color=paleta.DANO, style="dashed", penwidth=1.4)

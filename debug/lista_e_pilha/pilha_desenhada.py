@@ -1,0 +1,157 @@
+"""A stack drawn as memory holds it: the record of its fields, and its
+array, slot by slot, the top of the drawing the last slot; and, against the
+same stack a stage before, what differs from it (Diferenca)."""
+
+from . import paleta
+from .dot import html
+from .memoria import Danificado
+from .paleta import CERTO, ERRADO
+from .textos import real_em_texto
+
+# An array of up to this many slots is drawn slot by slot; a larger one, its
+# used slots at each end.
+SLOTS_DESENHADOS = 64
+ITENS_EM_CADA_PONTA = 4
+# The fields of the record, in its order.
+CAMPOS = ("capacidade_actual", "numero_de_itens", "itens")
+
+
+def slots_mostrados(capacidade, altura):
+    """The indices of the slots a stack's drawing shows, used or not."""
+    if capacidade <= SLOTS_DESENHADOS:
+        return range(capacidade)
+    usados = list(range(altura))
+    if altura > 2 * ITENS_EM_CADA_PONTA + 1:
+        usados = usados[:ITENS_EM_CADA_PONTA] + usados[-ITENS_EM_CADA_PONTA:]
+    return usados + [altura]
+
+
+def itens_mostrados(campos, item):
+    """The items of the used slots a drawing shows, by index, read now by
+    item(k)."""
+    altura = campos["numero_de_itens"]
+    return {k: item(k) for k in slots_mostrados(campos["capacidade_actual"], altura)
+            if k < altura}
+
+
+def campos_mudados(antes, campos):
+    """The names of the fields of campos that differ from antes's."""
+    return {nome for nome in CAMPOS if antes["campos"].get(nome) != campos.get(nome)}
+
+
+class Diferenca:
+    """What differs in a stack from the same stack a stage before (antes,
+    as Desenho holds a stack; its fields {} for a stack the stage before
+    did not have): campos, the names of the fields that changed; novo,
+    whether its array is another (the stack new, or its array reallocated),
+    every item in it then new; anteriores, the items before by index, those
+    a drawing showed."""
+
+    def __init__(self, antes, campos):
+        self.campos = campos_mudados(antes, campos)
+        self.novo = not antes["campos"] or antes["campos"].get("itens") != campos.get("itens")
+        self.anteriores = {} if self.novo else itens_mostrados(antes["campos"], antes["item"])
+
+    def slot_mudou(self, k, valor):
+        """Whether the used slot k, holding valor now, changed."""
+        return self.anteriores.get(k) != valor
+
+
+def desenha_pilha(escritor, cluster, dados, antes=None):
+    """Writes the stack dados (as Desenho holds it) as the cluster named
+    cluster; with antes, the same stack a stage before, what differs from
+    it marked."""
+    escritor.abre(cluster, "style=invis;")
+    campos = dados["campos"]
+    capacidade, altura = campos["capacidade_actual"], campos["numero_de_itens"]
+    titulo = ", ".join(dados["rotulos"]) + " (PilhaDeInt)"
+    erro = dados["erro"]
+    mudados = campos_mudados(antes, campos) if antes is not None else set()
+    objeto = escritor.no()
+    linhas = ['<TR><TD><B>%s</B></TD></TR>' % html(titulo)]
+    for nome in CAMPOS:
+        texto = nome if nome == "itens" else "%s = %d" % (nome, campos[nome])
+        linhas.append('<TR><TD%s ALIGN="LEFT"%s>%s</TD></TR>' % (
+            ' PORT="itens"' if nome == "itens" else "",
+            ' BGCOLOR="%s"' % paleta.FUNDO_DA_MUDANCA if nome in mudados else "",
+            html(texto)))
+    if erro:
+        linhas.append('<TR><TD><FONT COLOR="%s">%s</FONT></TD></TR>' % (
+            paleta.DANO, html("damaged: " + erro)))
+    escritor.registo(objeto, linhas, ERRADO if erro else CERTO, mudou=bool(mudados))
+    if erro:
+        escritor.fecha()
+        return
+    notas = []
+    if altura == capacidade:
+        notas.append("full: the next poe doubles it, to %d" % (2 * capacidade))
+    if altura > 0 and capacidade > campos.get("piso", 32) and altura - 1 <= capacidade // 4:
+        notas.append("at a quarter: the next tiraItem halves it, to %d" % (capacidade // 2))
+    diferenca = Diferenca(antes, campos) if antes is not None else None
+    slots, mudaram = _slots(capacidade, altura, dados["item"], diferenca)
+    array = escritor.no()
+    escritor.registo(array, slots, mudou=mudaram or bool(diferenca and diferenca.novo))
+    escritor.ponteiro_do_objeto(objeto, "itens", array, porto_do_destino=(
+        "base" if altura > 1 else "topo" if altura else "proximo"), restringe=True)
+    if altura > 0:
+        topo = escritor.palavras("topo()", paleta.TOPO)
+        escritor.seta(topo, "%s:topo:w" % array, color=paleta.TOPO, penwidth=1.4)
+    for nota in notas:
+        no = escritor.nota(nota, paleta.PROXIMA_OPERACAO)
+        escritor.seta(array, no, style="invis")
+    escritor.fecha()
+
+
+def _slots(capacidade, altura, item, diferenca=None):
+    """The array's rows, top of the drawing to bottom: capacity - 1 down
+    to 0, the unused greyed, the slot of the next poe marked; with
+    diferenca, the items that changed coloured.  Returns the rows, and
+    whether any slot changed."""
+    mudaram = []
+
+    def indice(k):
+        return '<TD WIDTH="40"><FONT COLOR="%s" POINT-SIZE="9">[%s]</FONT></TD>' % (
+            paleta.SECUNDARIO, k)
+
+    def slot(k):
+        if k >= altura:
+            proximo = k == altura
+            return '<TR>%s<TD WIDTH="90" BGCOLOR="%s"%s>%s</TD></TR>' % (
+                indice(k), paleta.SLOT_LIVRE, ' PORT="proximo"' if proximo else "",
+                '<FONT COLOR="%s" POINT-SIZE="9">next poe</FONT>' % paleta.PROXIMA_OPERACAO
+                if proximo else "")
+        try:
+            valor = item(k)
+            texto = real_em_texto(valor)
+        except Danificado:
+            valor, texto = None, "?"
+        mudou = diferenca is not None and diferenca.slot_mudou(k, valor)
+        mudaram.append(mudou)
+        portos = (' PORT="topo"' if k == altura - 1 else "") + \
+            (' PORT="base"' if k == 0 and altura > 1 else "")
+        return '<TR>%s<TD WIDTH="90" BGCOLOR="%s"%s>%s</TD></TR>' % (
+            indice(k), paleta.FUNDO_DA_MUDANCA if mudou else paleta.SLOT_USADO, portos,
+            html(texto))
+
+    if capacidade <= SLOTS_DESENHADOS:
+        linhas = [slot(k) for k in range(capacidade - 1, -1, -1)]
+        return linhas, any(mudaram)
+    linhas = []
+    vazios = capacidade - altura
+    if vazios > 1:
+        linhas.append('<TR>%s<TD WIDTH="90" BGCOLOR="%s"><FONT COLOR="%s">%d empty '
+                      'slots</FONT></TD></TR>' % (indice("%d..%d" % (altura + 1, capacidade - 1)),
+                                                  paleta.SLOT_LIVRE, paleta.SECUNDARIO,
+                                                  vazios - 1))
+    if vazios:
+        linhas.append(slot(altura))
+    usados = list(range(altura - 1, -1, -1))
+    if altura > 2 * ITENS_EM_CADA_PONTA + 1:
+        usados = usados[:ITENS_EM_CADA_PONTA] + [None] + usados[-ITENS_EM_CADA_PONTA:]
+    for k in usados:
+        if k is None:
+            linhas.append('<TR><TD WIDTH="40">...</TD><TD WIDTH="90">%d items</TD></TR>'
+                          % (altura - 2 * ITENS_EM_CADA_PONTA))
+        else:
+            linhas.append(slot(k))
+    return linhas, any(mudaram)

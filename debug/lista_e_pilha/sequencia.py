@@ -1,0 +1,189 @@
+"""A sequence: stages of lists and stacks drawn as one picture, a row a
+stage, or one stage alone as a frame of a film.  Each link has its own
+column in every row (told apart by its address, which the picture never
+shows), so that nothing moves from row to row; what differs from the stage
+before is in the state MUDOU (orange, and the SVG class mudou): a new link,
+a pointer or an item that changed, a count that changed, an iterator that
+moved, a link freed, drawn where it was, and a stack's changed fields and
+slots."""
+
+from . import paleta
+from .dot import ANTERIOR, SEGUINTE, Escritor, texto_dot
+from .leitura import ITERADORES, Leitura
+from .lista_desenhada import nome_da_sentinela
+from .paleta import CERTO, MUDOU
+from .pilha_desenhada import desenha_pilha, itens_mostrados
+
+# The node series of a sequence: its lists' and its stacks'.
+SERIE_DAS_LISTAS = "s"
+SERIE_DAS_PILHAS = "n"
+
+
+class Sequencia:
+    """The stages recorded, in order, each (title, its lists, its
+    iterators, its stacks), as they were when recorded."""
+
+    def __init__(self):
+        self.etapas = []
+
+    def etapa(self, titulo, desenho):
+        """Records desenho's lists, iterators and stacks as they are now."""
+        listas = []
+        for tipo, dados in desenho.objetos:
+            if tipo == "lista" and dados["cadeia"] is not None:
+                listas.append({"rotulos": dados["rotulos"], "chave": dados["chave"],
+                               "numero_de_itens": dados["cadeia"].numero_de_itens,
+                               "leitura": Leitura(dados["cadeia"])})
+        # The stacks' items read now, those a drawing shows.
+        pilhas = []
+        for tipo, dados in desenho.objetos:
+            if tipo == "pilha":
+                copia = dict(dados)
+                if dados["erro"] is None:
+                    copia["item"] = itens_mostrados(dados["campos"], dados["item"]).__getitem__
+                pilhas.append(copia)
+        self.etapas.append((titulo, listas, list(desenho.iteradores), pilhas))
+
+    def dot(self, apenas=None):
+        """The stages as one picture; with apenas, the stage of that index
+        alone, laid out as in the whole (its columns those of every stage,
+        the absent ones invisible), what changed from the stage before
+        marked: a frame of a film."""
+        escritor = Escritor(SERIE_DAS_PILHAS)
+        colunas = colunas_da_sequencia(self.etapas) if apenas is None else \
+            colunas_da_etapa(self.etapas, apenas)
+        nos_por_coluna = {}
+        indices = reversed(range(len(self.etapas))) if apenas is None else [apenas]
+        for indice in indices:
+            titulo, listas, iteradores, pilhas = self.etapas[indice]
+            antes = self.etapas[indice - 1] if indice else None
+            escritor.abre("cluster_%d" % indice, "label=%s; labeljust=l; fontsize=13; color=%s; "
+                          'style="rounded";' % (texto_dot(titulo), paleta.MOLDURA_DA_ETAPA))
+            with escritor.serie(SERIE_DAS_LISTAS):
+                for chave in colunas:
+                    lista = next((l for l in listas if l["chave"] == chave), None)
+                    if lista is None:
+                        continue
+                    da_anterior = None
+                    if antes:
+                        da_anterior = next((l for l in antes[1] if l["chave"] == chave), None)
+                    _etapa_da_lista(escritor, lista, da_anterior, colunas[chave], iteradores,
+                                    antes[2] if antes else None, nos_por_coluna,
+                                    nova=antes is not None and da_anterior is None)
+            # The stacks as desenha draws them, beside the lists.
+            for k, dados in enumerate(pilhas):
+                da_anterior = next((p for p in antes[3] if p["chave"] == dados["chave"]),
+                                   {"campos": {}}) if antes else None
+                desenha_pilha(escritor, "cluster_p%d_%d" % (indice, k), dados, da_anterior)
+            escritor.fecha()
+        for nos in nos_por_coluna.values():
+            if len(nos) > 1:
+                escritor.mesma_linha(nos)
+        return escritor.texto()
+
+
+def colunas_da_sequencia(etapas):
+    """For each list, its links' addresses in one order for every stage:
+    the first stage's chain, each later link put after the one it follows
+    where it first appears."""
+    colunas = {}
+    for _, listas, _, _ in etapas:
+        for lista in listas:
+            ordem = colunas.setdefault(lista["chave"], [])
+            cadeia = lista["leitura"].elos()
+            for k, elo in enumerate(cadeia):
+                if elo in ordem:
+                    continue
+                antecessor = next((cadeia[j] for j in range(k - 1, -1, -1)
+                                   if cadeia[j] in ordem), None)
+                ordem.insert(ordem.index(antecessor) + 1 if antecessor is not None else 0, elo)
+    return colunas
+
+
+def colunas_da_etapa(etapas, indice):
+    """For each list, the columns of one stage drawn alone (a frame of a
+    film): its chain in order, and each link the stage before had and this
+    one freed, after the link it followed.  (An address freed and taken
+    again later is another link: columns of the whole sequence could not
+    hold both.)"""
+    colunas = {}
+    antes = {l["chave"]: l["leitura"] for l in etapas[indice - 1][1]} if indice else {}
+    for lista in etapas[indice][1]:
+        ordem = lista["leitura"].elos()
+        anterior = antes.get(lista["chave"])
+        if anterior is not None:
+            for k, elo in enumerate(anterior.frente):
+                if elo in ordem:
+                    continue
+                antecessor = next((anterior.frente[j] for j in range(k - 1, -1, -1)
+                                   if anterior.frente[j] in ordem), None)
+                ordem.insert(ordem.index(antecessor) + 1 if antecessor is not None else 0, elo)
+        colunas[lista["chave"]] = ordem
+    return colunas
+
+
+def iterador_moveu(rotulo, chave, elo, iteradores_antes):
+    """Whether the iterator rotulo of the list chave, on elo now, is new
+    since the stage before or stood elsewhere then."""
+    return any(r == rotulo and e != elo for r, _, c, e in iteradores_antes if c == chave) or \
+        not any(r == rotulo and c == chave for r, _, c, _ in iteradores_antes)
+
+
+def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradores_antes,
+                    nos_por_coluna, nova=False):
+    """One stage of a list; nova, a list the stage before did not have,
+    whose every node and edge is new."""
+    leitura = lista["leitura"]
+    cadeia = leitura.cadeia
+    # Compared with an empty chain, a new list: everything differs.
+    antes = Leitura.vazia() if nova else da_anterior["leitura"] if da_anterior else None
+    contagem_mudou = nova or da_anterior is not None and \
+        da_anterior["numero_de_itens"] != lista["numero_de_itens"]
+    objeto = escritor.no()
+    escritor.registo_da_lista(objeto, ", ".join(lista["rotulos"]) + " (ListaDeDouble)",
+                              "numero_de_itens = %d" % lista["numero_de_itens"],
+                              MUDOU if contagem_mudou else CERTO, mudou=contagem_mudou)
+    nos_por_coluna.setdefault(("objeto", lista["chave"]), []).append(objeto)
+    nos = {}
+    ordem = [objeto]
+    for elo in colunas:
+        no = escritor.no()
+        ordem.append(no)
+        nos_por_coluna.setdefault(elo, []).append(no)
+        if leitura.legivel(elo) and (elo in leitura.frente or elo in leitura.tras):
+            nos[elo] = no
+            item = leitura.campos[elo][1]
+            novo = antes is not None and not antes.legivel(elo)
+            item_mudou = antes is not None and antes.legivel(elo) and \
+                antes.campos[elo][1] != item
+            escritor.registo_do_elo(no, item, nome_da_sentinela(cadeia, elo),
+                                    MUDOU if novo else CERTO, item_mudou=item_mudou)
+        elif antes is not None and antes.legivel(elo) and elo in antes.frente:
+            escritor.libertado(no)
+        else:
+            escritor.invisivel(no)
+    escritor.fila(ordem)
+    for porto, alvo in (("ei", cadeia.elo_inicial), ("ef", cadeia.elo_final)):
+        if alvo in nos:
+            escritor.ponteiro_do_objeto(objeto, porto, nos[alvo])
+    for elo, no in nos.items():
+        anterior, _, seguinte = leitura.campos[elo]
+        for campo, alvo, no_registo in ((SEGUINTE, seguinte, 2), (ANTERIOR, anterior, 0)):
+            mudou = antes is not None and (not antes.legivel(elo) or
+                                           antes.campos[elo][no_registo] != alvo)
+            estado = MUDOU if mudou else CERTO
+            if alvo in nos:
+                escritor.ponteiro(no, campo, nos[alvo], estado)
+            elif alvo == 0:
+                escritor.ponteiro_nulo(no, campo, estado, restringe=True)
+    for rotulo, classe, chave, elo in iteradores:
+        if chave != lista["chave"] or elo not in nos:
+            continue
+        moveu = iteradores_antes is not None and iterador_moveu(rotulo, chave, elo,
+                                                                iteradores_antes)
+        estado = MUDOU if moveu else CERTO
+        constante = classe == ITERADORES[1]
+        no = escritor.iterador("%s (%s)" % (rotulo, classe.split("::")[1]), constante, estado)
+        escritor.seta(no, nos[elo], color=escritor.cor_do_iterador(constante, estado),
+                      penwidth=1.4)
+        escritor.mesma_linha([no, nos[elo]])

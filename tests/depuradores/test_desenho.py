@@ -1,0 +1,425 @@
+"""The drawings' pieces under plain python3, on a fake memory: the DOT
+writer and its shapes, the palette (colours only written, never read
+back), a stack's difference from a stage before, and a sequence's node
+names and columns."""
+
+import os
+import shutil
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "..", "debug"))
+
+from lista_e_pilha import desenho, dot, paleta  # noqa: E402
+from lista_e_pilha.cadeia import Cadeia  # noqa: E402
+from lista_e_pilha.memoria import Danificado, Memoria  # noqa: E402
+from lista_e_pilha.paleta import CERTO, EM_EDICAO, ERRADO, MUDOU  # noqa: E402
+from lista_e_pilha.pilha_desenhada import Diferenca, itens_mostrados  # noqa: E402
+from lista_e_pilha.sequencia import Sequencia, colunas_da_etapa, colunas_da_sequencia  # noqa: E402
+
+# A link's layout here: item, anterior, seguinte, 8 bytes each.
+ITEM, ANTERIOR, SEGUINTE = 0, 8, 16
+
+
+class MemoriaFalsa(Memoria):
+    """Words at addresses; reading anything else is unreadable memory."""
+
+    def __init__(self):
+        self.palavras = {}
+
+    def ponteiro(self, endereco):
+        if endereco not in self.palavras:
+            raise Danificado("unreadable memory at 0x%x" % endereco)
+        return self.palavras[endereco]
+
+    real = valor_real = ponteiro
+
+
+class Lista:
+    """A healthy list of itens at the links 0x1000, 0x1100, ...: elos[0]
+    is elo_inicial, elos[-1] elo_final."""
+
+    def __init__(self, itens):
+        self.memoria = MemoriaFalsa()
+        self.elos = [0x1000 + 0x100 * k for k in range(len(itens) + 2)]
+        self.numero_de_itens = len(itens)
+        for k, (elo, valor) in enumerate(zip(self.elos, [0.0] + list(itens) + [0.0])):
+            self.poe(elo, valor, self.elos[k - 1] if k else 0,
+                     self.elos[k + 1] if k + 1 < len(self.elos) else 0)
+
+    def poe(self, elo, item, anterior, seguinte):
+        self.memoria.palavras.update({elo + ITEM: item, elo + ANTERIOR: anterior,
+                                      elo + SEGUINTE: seguinte})
+
+    def cadeia(self):
+        return Cadeia(self.memoria, self.numero_de_itens, self.elos[0], self.elos[-1],
+                      ANTERIOR, SEGUINTE, ITEM)
+
+
+class Leitor:
+    """What an adapter gives desenha_objeto: a list is a Lista, an iterator
+    a (Lista, link) pair, a stack a [capacity, items, array] list."""
+
+    @staticmethod
+    def cadeia(lista):
+        return id(lista), lista.cadeia()
+
+    @staticmethod
+    def do_iterador(iterador):
+        lista, elo = iterador
+        return lista, id(lista), elo
+
+    @staticmethod
+    def pilha(pilha):
+        capacidade, itens, array = pilha
+        campos = {"capacidade_actual": capacidade, "numero_de_itens": len(itens), "itens": array,
+                  "piso": 32}
+        return id(pilha), campos, lambda k: itens[k], None
+
+
+def desenho_de(*objetos):
+    quadro = desenho.Desenho()
+    for expressao, classe, valor in objetos:
+        assert desenho.desenha_objeto(quadro, expressao, classe, valor, Leitor)
+    return quadro
+
+
+def linhas_com(texto, parte):
+    return [linha.strip() for linha in texto.splitlines() if parte in linha]
+
+
+class Writer(unittest.TestCase):
+
+    def test_quoting(self):
+        casos = [("plain", '"plain"'), ('say "hi"', '"say \\"hi\\""'), ("a\\b", '"a\\\\b"'),
+                 ("two\nlines", '"two\\nlines"'), (2.5, '"2.5"')]
+        for texto, esperado in casos:
+            with self.subTest(texto=texto):
+                self.assertEqual(dot.texto_dot(texto), esperado)
+        self.assertEqual(dot.html("a<b> & c"), "a&lt;b&gt; &amp; c")
+
+    def test_nodes_are_numbered_in_order_each_series_on_its_own(self):
+        escritor = dot.Escritor()
+        nomes = [escritor.no(), escritor.no()]
+        with escritor.serie("s"):
+            nomes += [escritor.no(), escritor.no()]
+            with escritor.serie("n"):
+                nomes.append(escritor.no())
+            nomes.append(escritor.no())
+        nomes.append(escritor.no())
+        self.assertEqual(nomes, ["n1", "n2", "s1", "s2", "n3", "s3", "n4"])
+
+    def test_clusters_nest_and_the_drawing_ends(self):
+        escritor = dot.Escritor()
+        escritor.abre("cluster_0", "style=invis;")
+        escritor.abre("cluster_p0_0")
+        escritor.fila(["a", "b", "c"])
+        escritor.fecha()
+        escritor.fecha()
+        escritor.mesma_linha(["a", "d"])
+        self.assertEqual(escritor.texto().splitlines()[len(dot.CABECALHO):], [
+            "  subgraph cluster_0 {",
+            "    style=invis;",
+            "    subgraph cluster_p0_0 {",
+            "      a -> b -> c [style=invis, weight=10];",
+            "    }",
+            "  }",
+            "  { rank=same; a; d; }",
+            "}"])
+        self.assertEqual(escritor.texto().splitlines()[0], "digraph lista_e_pilha {")
+
+    def test_a_pointer_says_its_state_and_only_a_placing_one_constrains(self):
+        casos = [
+            (dot.SEGUINTE, CERTO, True, "n1:s:e -> n2 [color=gray20];"),
+            (dot.SEGUINTE, CERTO, False, "n1:s:e -> n2 [color=gray20, constraint=false];"),
+            (dot.ANTERIOR, CERTO, False,
+             "n1:a:w -> n2 [color=gray55, style=dashed, constraint=false];"),
+            (dot.SEGUINTE, ERRADO, False, "n1:s:e -> n2 [color=red3, constraint=false];"),
+            (dot.ANTERIOR, EM_EDICAO, False,
+             "n1:a:w -> n2 [color=darkorange2, style=dashed, constraint=false];"),
+            (dot.SEGUINTE, MUDOU, False, 'n1:s:e -> n2 [color=darkorange2, class="mudou", '
+             'penwidth=1.6, constraint=false];'),
+        ]
+        for campo, estado, restringe, esperado in casos:
+            with self.subTest(campo=campo, estado=estado, restringe=restringe):
+                escritor = dot.Escritor()
+                escritor.ponteiro("n1", campo, "n2", estado, restringe)
+                self.assertEqual(escritor.linhas[-1].strip(), esperado)
+
+    def test_a_null_pointer(self):
+        casos = [
+            # A null anterior is drawn from the left, its head at the field.
+            (dot.ANTERIOR, CERTO, ['n1 [label="nullptr", fontcolor=gray40, fontsize=10];',
+                                   "n1 -> elo:a:w [color=gray55, dir=back, style=dashed];"]),
+            (dot.SEGUINTE, ERRADO, ['n1 [label="nullptr", fontcolor=red3, fontsize=10];',
+                                    "elo:s:e -> n1 [color=red3, constraint=false];"]),
+            (dot.SEGUINTE, EM_EDICAO, ['n1 [label="nullptr", fontcolor=darkorange2, fontsize=10];',
+                                       "elo:s:e -> n1 [color=darkorange2, constraint=false];"]),
+            # A changed null: its arrow is marked, the word stays grey.
+            (dot.ANTERIOR, MUDOU, ['n1 [label="nullptr", fontcolor=gray40, fontsize=10];',
+                                   'n1 -> elo:a:w [color=darkorange2, dir=back, style=dashed, '
+                                   'class="mudou", penwidth=1.6];']),
+        ]
+        for campo, estado, esperado in casos:
+            with self.subTest(campo=campo, estado=estado):
+                escritor = dot.Escritor()
+                escritor.ponteiro_nulo("elo", campo, estado)
+                self.assertEqual([l.strip() for l in escritor.linhas[len(dot.CABECALHO):]],
+                                 esperado)
+
+    def test_records(self):
+        escritor = dot.Escritor()
+        escritor.registo_do_elo("n1", "2.5", grupo="g0")
+        escritor.registo_do_elo("n2", "0", sentinela="elo_final")
+        escritor.registo_do_elo("n3", "<3>", estado=MUDOU, item_mudou=True)
+        escritor.registo_da_lista("n4", "lista (ListaDeDouble)", "numero_de_itens = 2", ERRADO)
+        n1, n2, n3, n4 = escritor.linhas[len(dot.CABECALHO):]
+        self.assertTrue(n1.strip().startswith("n1 [group=g0, label=<<TABLE"))
+        self.assertIn('<TD PORT="t">2.5</TD>', n1)
+        self.assertNotIn("class=", n1)
+        self.assertIn('<TD PORT="t" BGCOLOR="gray85"><FONT COLOR="gray40">elo_final</FONT></TD>',
+                      n2)
+        self.assertNotIn(">0<", n2)
+        self.assertIn('COLOR="darkorange2"><TR>', n3)
+        self.assertIn('<TD PORT="t" BGCOLOR="#fde2c4">&lt;3&gt;</TD>', n3)
+        self.assertTrue(n3.endswith(', class="mudou"];'))
+        self.assertIn('<FONT COLOR="red3">numero_de_itens = 2</FONT>', n4)
+        for porto in ("ei", "ef"):
+            self.assertIn('PORT="%s"' % porto, n4)
+
+    @unittest.skipUnless(shutil.which("dot"), "Graphviz's dot was not found (Debian: graphviz)")
+    def test_every_shape_is_dot_that_dot_reads(self):
+        escritor = dot.Escritor()
+        escritor.abre("cluster_0", "style=invis;")
+        escritor.registo_da_lista("n0", 'a "list" <b>', "numero_de_itens = 1", CERTO, grupo="g")
+        for k, estado in enumerate(paleta.ESTADOS):
+            no = "e%d" % k
+            escritor.registo_do_elo(no, "1.5", estado=estado)
+            escritor.ponteiro(no, dot.SEGUINTE, escritor.endereco(0xdead0 + k, ERRADO), estado)
+            escritor.ponteiro_nulo(no, dot.ANTERIOR, estado)
+        escritor.ponteiro_do_objeto("n0", "ei", "e0")
+        escritor.libertado("f")
+        escritor.invisivel("v")
+        caixa = escritor.iterador("i (Iterador)", True, MUDOU)
+        escritor.seta(caixa, "e0", color=escritor.cor_do_iterador(True, MUDOU), penwidth=1.4)
+        escritor.nota("two\nlines", paleta.PROXIMA_OPERACAO)
+        escritor.fecha()
+        feito = subprocess.run([shutil.which("dot"), "-Tplain"], input=escritor.texto().encode(),
+                               capture_output=True)
+        self.assertEqual((feito.returncode, feito.stderr.decode()), (0, ""))
+
+
+class Palette(unittest.TestCase):
+
+    def test_each_state_has_its_colour(self):
+        casos = [(CERTO, "gray20"), (ERRADO, "red3"), (EM_EDICAO, "darkorange2"),
+                 (MUDOU, "darkorange2")]
+        for estado, esperada in casos:
+            with self.subTest(estado=estado):
+                self.assertEqual(paleta.cor(estado, "gray20"), esperada)
+        self.assertEqual(sorted(paleta.ESTADOS), sorted(e for e, _ in casos))
+        self.assertNotEqual(paleta.DANO, paleta.EDICAO, "damage and an edit told apart")
+        with self.assertRaises(KeyError):
+            paleta.cor("something else", "gray20")
+
+    def test_nullptr_takes_the_colour_of_a_wrong_or_unfinished_pointer(self):
+        self.assertEqual([paleta.do_nulo(e) for e in (CERTO, ERRADO, EM_EDICAO, MUDOU)],
+                         [paleta.SECUNDARIO, paleta.DANO, paleta.EDICAO, paleta.SECUNDARIO])
+
+    def test_colours_are_written_never_read_back(self):
+        """Every colour of the palette renamed to a token of its own: the
+        drawings are the same but for the names written."""
+        nomes = [n for n in dir(paleta) if n.isupper() and isinstance(getattr(paleta, n), str)
+                 and n not in ("CERTO", "ERRADO", "EM_EDICAO", "MUDOU")]
+
+        def desenhos():
+            # A damaged list, an edit in progress, iterators, a stack, and a
+            # sequence of two stages.
+            estragada = Lista([1.5, 2.5, 3.5])
+            estragada.memoria.palavras[estragada.elos[2] + ANTERIOR] = estragada.elos[0]
+            estragada.memoria.palavras[estragada.elos[3] + SEGUINTE] = 0xbad0
+            editada = Lista([])
+            editada.numero_de_itens = 1
+            editada.poe(0x5000, 4.5, editada.elos[0], editada.elos[1])
+
+            class Editor(Leitor):
+                @staticmethod
+                def edicao():
+                    return "ListaDeDouble::poe", [("novo_elo", 0x5000)]
+
+            em_edicao = desenho.Desenho()
+            desenho.desenha_objeto(em_edicao, "*this", "ListaDeDouble", editada, Editor)
+            pilha = [32, [1.0, 2.0], 0x10]
+            lista = Lista([1.5, 2.5])
+            sequencia = Sequencia()
+            sequencia.etapa("a", desenho_de(("lista", "ListaDeDouble", lista),
+                                            ("pilha", "PilhaDeInt", pilha)))
+            lista.poe(lista.elos[1], 9.0, lista.elos[0], lista.elos[3])
+            lista.memoria.palavras[lista.elos[3] + ANTERIOR] = lista.elos[1]
+            lista.numero_de_itens = 1
+            pilha[1] = [1.0, 2.0, 3.0]
+            sequencia.etapa("b", desenho_de(("lista", "ListaDeDouble", lista),
+                                            ("i", "ListaDeDouble::IteradorConstante",
+                                             (lista, lista.elos[1])),
+                                            ("pilha", "PilhaDeInt", pilha)))
+            return [desenho_de(("d", "ListaDeDouble", estragada),
+                               ("i", "ListaDeDouble::Iterador", (estragada, estragada.elos[2])),
+                               ("p", "PilhaDeInt", [32, [float(k) for k in range(32)], 0x10]))
+                    .dot(), em_edicao.dot(), sequencia.dot(), sequencia.dot(apenas=1)]
+
+        reais = desenhos()
+        originais = {n: getattr(paleta, n) for n in nomes}
+        try:
+            for n in nomes:
+                setattr(paleta, n, "cor_" + n.lower())
+            renomeados = desenhos()
+        finally:
+            for n, valor in originais.items():
+                setattr(paleta, n, valor)
+        for real, renomeado in zip(reais, renomeados):
+            for n in sorted(nomes, key=len, reverse=True):
+                renomeado = renomeado.replace("cor_" + n.lower(), originais[n])
+            self.assertEqual(renomeado, real)
+        # And each meaning is where it belongs.
+        estragada, em_edicao, _, quadro = renomeados
+        self.assertTrue(linhas_com(estragada, "color=cor_dano, style=dashed, constraint=false"))
+        self.assertTrue(linhas_com(estragada, 'label="0xbad0\\n(unreadable)", fontcolor=cor_dano'))
+        self.assertFalse(linhas_com(estragada, "cor_edicao"))
+        self.assertTrue(linhas_com(em_edicao, "color=cor_edicao"))
+        self.assertFalse(linhas_com(em_edicao, "cor_dano"))
+        self.assertTrue(linhas_com(quadro, "color=cor_mudanca"))
+        self.assertTrue(linhas_com(quadro, "cor_fundo_da_mudanca"))
+        self.assertFalse(linhas_com(quadro, "cor_dano") + linhas_com(quadro, "cor_edicao"))
+
+
+class StackDifference(unittest.TestCase):
+
+    @staticmethod
+    def pilha(capacidade, itens, array=0x10):
+        campos = {"capacidade_actual": capacidade, "numero_de_itens": len(itens),
+                  "itens": array}
+        return {"campos": campos, "item": itens.__getitem__}
+
+    def test_what_differs(self):
+        antes = self.pilha(32, [1.0, 2.0])
+        casos = [
+            ("nothing", self.pilha(32, [1.0, 2.0]), set(), False, {}),
+            ("a push", self.pilha(32, [1.0, 2.0, 3.0]), {"numero_de_itens"}, False, {2: 3.0}),
+            ("a pop", self.pilha(32, [1.0]), {"numero_de_itens"}, False, {}),
+            ("an item overwritten", self.pilha(32, [1.0, 5.0]), set(), False, {1: 5.0}),
+            ("a new array, the same items", self.pilha(64, [1.0, 2.0], 0x20),
+             {"capacidade_actual", "itens"}, True, {0: 1.0, 1: 2.0}),
+        ]
+        for nome, agora, campos, novo, mudados in casos:
+            with self.subTest(nome):
+                diferenca = Diferenca(antes, agora["campos"])
+                self.assertEqual(diferenca.campos, campos)
+                self.assertEqual(diferenca.novo, novo)
+                itens = itens_mostrados(agora["campos"], agora["item"])
+                self.assertEqual({k: v for k, v in itens.items() if diferenca.slot_mudou(k, v)},
+                                 mudados)
+
+    def test_a_stack_new_in_its_stage(self):
+        diferenca = Diferenca({"campos": {}}, self.pilha(32, [1.0])["campos"])
+        self.assertEqual(diferenca.campos, {"capacidade_actual", "numero_de_itens", "itens"})
+        self.assertTrue(diferenca.novo)
+        self.assertTrue(diferenca.slot_mudou(0, 1.0))
+
+    def test_a_large_stack_is_compared_where_it_is_drawn(self):
+        itens = [float(k) for k in range(100)]
+        antes = self.pilha(2048, itens)
+        self.assertEqual(sorted(itens_mostrados(antes["campos"], antes["item"])),
+                         [0, 1, 2, 3, 96, 97, 98, 99])
+        # After a pop, the item at 95 comes into view: it was not drawn
+        # before, and counts as changed; those drawn before do not.
+        diferenca = Diferenca(antes, self.pilha(2048, itens[:99])["campos"])
+        self.assertEqual(diferenca.campos, {"numero_de_itens"})
+        self.assertTrue(diferenca.slot_mudou(95, 95.0))
+        self.assertFalse(diferenca.slot_mudou(98, 98.0))
+        self.assertFalse(diferenca.slot_mudou(0, 0.0))
+
+    def test_a_drawn_stage_marks_the_changed_cells(self):
+        pilha = [32, [1.0, 2.0], 0x10]
+        sequencia = Sequencia()
+        for itens in ([1.0, 2.0], [1.0, 7.0, 3.0]):
+            pilha[1] = itens
+            sequencia.etapa("", desenho_de(("pilha", "PilhaDeInt", pilha)))
+        quadro = sequencia.dot(apenas=1)
+        mudados = [l for l in quadro.split("<TR>") if paleta.FUNDO_DA_MUDANCA in l]
+        self.assertEqual(len(mudados), 3, "the count and the items at 1 and 2")
+        self.assertIn("numero_de_itens = 3", mudados[0])
+        self.assertEqual(sequencia.dot(apenas=0).count(paleta.FUNDO_DA_MUDANCA), 0)
+
+
+class SequenceNumbering(unittest.TestCase):
+
+    @staticmethod
+    def nomes(texto, prefixo):
+        """The nodes defined in texto, of the series prefixo, in order."""
+        nomes = []
+        for linha in texto.splitlines():
+            palavra = linha.strip().split(" ", 1)[0]
+            if palavra[:1] == prefixo and palavra[1:].isdigit() and " [" in linha \
+                    and "->" not in linha:
+                nomes.append(palavra)
+        return nomes
+
+    def test_lists_and_stacks_are_numbered_apart_across_the_stages(self):
+        lista, outra = Lista([1.5]), Lista([2.5, 3.5])
+        pilha = [32, [1.0], 0x10]
+        sequencia, so_pilhas = Sequencia(), Sequencia()
+        for listas in ([lista], [lista, outra], [outra]):
+            objetos = [("l%d" % k, "ListaDeDouble", l) for k, l in enumerate(listas)]
+            sequencia.etapa("", desenho_de(*objetos + [("pilha", "PilhaDeInt", pilha)]))
+            so_pilhas.etapa("", desenho_de(("pilha", "PilhaDeInt", pilha)))
+        texto = sequencia.dot()
+        for prefixo in "sn":
+            nomes = self.nomes(texto, prefixo)
+            self.assertEqual(nomes, ["%s%d" % (prefixo, k) for k in range(1, len(nomes) + 1)])
+        # A stack's nodes are named as they would be with no list.
+        self.assertEqual(self.nomes(texto, "n"), self.nomes(so_pilhas.dot(), "n"))
+        self.assertEqual(self.nomes(so_pilhas.dot(), "s"), [])
+        # The stages from the last down, each a cluster; its stacks inside.
+        self.assertEqual([l.strip() for l in texto.splitlines() if "subgraph" in l],
+                         ["subgraph cluster_2 {", "subgraph cluster_p2_0 {",
+                          "subgraph cluster_1 {", "subgraph cluster_p1_0 {",
+                          "subgraph cluster_0 {", "subgraph cluster_p0_0 {"])
+        # A frame is numbered from 1, whatever stage it is.
+        quadro = sequencia.dot(apenas=2)
+        self.assertEqual(self.nomes(quadro, "s")[0], "s1")
+        self.assertEqual(self.nomes(quadro, "n")[0], "n1")
+
+    def test_each_link_keeps_its_column(self):
+        lista = Lista([1.5, 2.5])
+        sequencia = Sequencia()
+        sequencia.etapa("before", desenho_de(("lista", "ListaDeDouble", lista)))
+        # 2.0 linked in between 1.5 and 2.5, then 1.5 taken out.
+        lista.poe(0x9000, 2.0, lista.elos[1], lista.elos[2])
+        lista.memoria.palavras[lista.elos[1] + SEGUINTE] = 0x9000
+        lista.memoria.palavras[lista.elos[2] + ANTERIOR] = 0x9000
+        lista.numero_de_itens = 3
+        sequencia.etapa("inserted", desenho_de(("lista", "ListaDeDouble", lista)))
+        lista.memoria.palavras[lista.elos[0] + SEGUINTE] = 0x9000
+        lista.memoria.palavras[0x9000 + ANTERIOR] = lista.elos[0]
+        lista.numero_de_itens = 2
+        sequencia.etapa("removed", desenho_de(("lista", "ListaDeDouble", lista)))
+        (colunas,) = colunas_da_sequencia(sequencia.etapas).values()
+        e = lista.elos
+        self.assertEqual(colunas, [e[0], e[1], 0x9000, e[2], e[3]])
+        # A frame alone: its chain, and the link freed where it was.
+        (quadro,) = colunas_da_etapa(sequencia.etapas, 2).values()
+        self.assertEqual(quadro, [e[0], e[1], 0x9000, e[2], e[3]])
+        (primeiro,) = colunas_da_etapa(sequencia.etapas, 0).values()
+        self.assertEqual(primeiro, [e[0], e[1], e[2], e[3]])
+        # In the whole picture, one rank a column: the 5 links and the record.
+        texto = sequencia.dot()
+        fileiras = linhas_com(texto, "rank=same")
+        self.assertEqual(len(fileiras), 6)
+        self.assertTrue(all(l.count(";") == 4 for l in fileiras), fileiras)
+        self.assertEqual(texto.count("freed"), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
