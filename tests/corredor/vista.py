@@ -11,10 +11,16 @@ per mode:
                       call.
 
 Each program must print saida.txt and stop at the list's check of a step
-past the end."""
+past the end.  And:
+
+    documentos PROGRAM
+                      doc/api.md's list of the std::ranges algorithms taken
+                      by vista(lista) is the table the test program PROGRAM
+                      runs (vista_test)."""
 
 import glob
 import os
+import re
 import shutil
 
 from .comum import Falha, Saltado, corre, corre_bem, linha
@@ -86,7 +92,32 @@ def pkg_config(config, trabalho):
     return programa
 
 
+def documentos(config, programa):
+    with open(os.path.join(config.fonte, "doc", "api.md"), encoding="utf-8") as texto:
+        pagina = texto.read()
+    achada = re.search(r"<!-- algoritmos de ranges -->(.*)<!-- fim dos algoritmos de ranges -->",
+                       pagina, re.S)
+    if not achada:
+        raise Falha("doc/api.md has no list between <!-- algoritmos de ranges --> and its end")
+    listados = re.findall(r"`([a-z_]+)`", achada.group(1))
+    casos = corre_bem(config.corre_programa(programa, "--gtest_list_tests")).saida
+    corridos = []
+    for nome in re.findall(r"^  ComoNumVector/([a-z_]+?)_0_itens", casos, re.M):
+        corridos += nome.split("__")
+    if not corridos:
+        raise Falha("the view's test lists no case of its table:\n" + casos)
+    if sorted(listados) != sorted(corridos):
+        raise Falha("doc/api.md's std::ranges algorithms are not those of the view's test:\n"
+                    "only in doc/api.md: %s\nonly in the test: %s" % (
+                        sorted(set(listados) - set(corridos)),
+                        sorted(set(corridos) - set(listados))))
+    print("doc/api.md lists the %d std::ranges algorithms the view's test runs" % len(corridos))
+
+
 def principal(config, argumentos):
+    if argumentos[0] == "documentos":
+        documentos(config, argumentos[1])
+        return
     (modo,) = argumentos
     trabalho = os.path.join(config.trabalho, "vista", modo)
     shutil.rmtree(trabalho, ignore_errors=True)
