@@ -70,6 +70,9 @@ class VistaDeListaDeDouble
     // its iterators.
     explicit VistaDeListaDeDouble(Lista& lista_a_ver) : lista(&lista_a_ver) {}
 
+    // Not of a temporary list, which would be gone before the view is used.
+    explicit VistaDeListaDeDouble(Lista&& lista_a_ver) = delete;
+
     // The first item, or the end when the list is empty.
     Iterador begin() const { return Iterador(lista->primeiro()); }
 

@@ -34,6 +34,8 @@ void usa(ListaDeDouble& lista)
     (void)(vista(lista).begin() + 1);
 #elif defined(VISTA_temporaria)
     (void)vista(ListaDeDouble());
+#elif defined(VISTA_construida_temporaria)
+    (void)VistaDeListaDeDouble<ListaDeDouble const>(ListaDeDouble());
 #elif defined(VISTA_lista)
     (void)std::ranges::find(lista, 1.0);
 #elif defined(VISTA_constante)
