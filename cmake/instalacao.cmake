@@ -18,6 +18,8 @@ install(FILES
   lista/lista_de_double.hpp lista/lista_de_double_impl.hpp
   pilha/pilha_de_int.hpp pilha/pilha_de_int_impl.hpp
   DESTINATION ${LISTA_PILHA_DIR_CABECALHOS})
+# vista(lista), for C++20's std::ranges, beside the list's header.
+install(FILES vistas/lista_de_double_vista.hpp DESTINATION ${LISTA_PILHA_DIR_CABECALHOS})
 # The printers, for gdb's "source" and lldb's "command script import", and
 # Visual Studio's natvis file.
 set(LISTA_PILHA_DIR_DEPURACAO ${CMAKE_INSTALL_DATADIR}/lista_e_pilha)

@@ -3,10 +3,12 @@
 compiles too.
 
     compila limpo TARGET        each unit compiles with no word of output
-    compila algoritmo CASE TARGET
+    compila algoritmo CASE TARGET [DATA]
                                 the unit of algoritmo_recusado.cpp for the
                                 case compiles cleanly, or is refused with the
-                                error algoritmo_recusado.json names for it"""
+                                error algoritmo_recusado.json (or DATA, a
+                                file of the same form under tests/) names
+                                for it"""
 
 import json
 import os
@@ -56,10 +58,10 @@ def limpo(config, alvo):
         print("%s: clean" % linha(palavras))
 
 
-def recusa_esperada(caso):
+def recusa_esperada(caso, ficheiro="algoritmo_recusado.json"):
     """The regular expression of the error the case must be refused with,
     or None when it must compile."""
-    tabela = dados("algoritmo_recusado.json")
+    tabela = dados(ficheiro)
     if caso.startswith("conceitos."):
         algoritmo = caso[len("conceitos."):]
         if algoritmo not in tabela["aceites"]:
@@ -70,8 +72,8 @@ def recusa_esperada(caso):
     return None if tipo is None else tabela["recusas"][tipo]
 
 
-def algoritmo(config, caso, alvo):
-    recusa = recusa_esperada(caso)
+def algoritmo(config, caso, alvo, *ficheiro):
+    recusa = recusa_esperada(caso, *ficheiro)
     ((palavras, pasta),) = comandos_do_alvo(config, alvo)
     feito = corre(palavras, cwd=pasta)
     texto = feito.saida + feito.erro
@@ -89,6 +91,6 @@ def principal(config, argumentos):
     if argumentos[0] == "limpo":
         limpo(config, argumentos[1])
     elif argumentos[0] == "algoritmo":
-        algoritmo(config, argumentos[1], argumentos[2])
+        algoritmo(config, *argumentos[1:4])
     else:
         raise Falha("compila: no mode %s" % argumentos[0])

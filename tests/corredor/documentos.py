@@ -66,11 +66,11 @@ def receita(config, nome, pagina):
               "build for %s with %s" % (pagina, fonte, config.sistema, config.compilador))
         return
     # As a reader runs it at the root of a checkout: here a folder whose
-    # lista/, pilha/ and doc/ are the checkout's.
+    # lista/, pilha/, vistas/ and doc/ are the checkout's.
     pasta = os.path.join(config.trabalho, "receitas", nome)
     shutil.rmtree(pasta, ignore_errors=True)
     os.makedirs(pasta)
-    for parte in ("lista", "pilha", "doc"):
+    for parte in ("lista", "pilha", "vistas", "doc"):
         os.symlink(os.path.join(config.fonte, parte), os.path.join(pasta, parte))
     palavras = shlex.split(comando.strip())
     if palavras[0] != "g++" or "&&" not in palavras:
