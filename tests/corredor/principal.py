@@ -5,7 +5,7 @@ import sys
 
 from .comum import Configuracao, Falha, Saltado
 
-CASOS = ("programa", "compila", "consumidor", "depurador", "documentos", "navegador",
+CASOS = ("programa", "compila", "consumidor", "depurado", "sessao", "documentos", "navegador",
          "msvc", "figuras", "testes", "fuzz", "explica")
 
 
