@@ -11,9 +11,10 @@ function(lista_pilha_ferramenta nome condicao testes porque)
   endif()
 endfunction()
 
-# A field of a JSON object, or the empty string where it has none.
-function(lista_pilha_campo_json saida objeto campo)
-  string(JSON valor ERROR_VARIABLE erro GET "${objeto}" ${campo})
+# A field of a JSON object (at the path of members that follows), or the
+# empty string where it has none.
+function(lista_pilha_campo_json saida objeto)
+  string(JSON valor ERROR_VARIABLE erro GET "${objeto}" ${ARGN})
   if(erro)
     set(valor "")
   endif()
