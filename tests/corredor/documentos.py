@@ -90,14 +90,14 @@ def _lista_marcada(texto, marca):
 
 
 def algoritmos(config):
-    readme = _le(config, "doc/api.md")
+    api = _le(config, "doc/api.md")
     tabela = dados("algoritmo_recusado.json")
     for marca, chave in (("algoritmos aceites", "aceites"),
                          ("algoritmos recusados com conceitos", "recusados_com_conceitos")):
-        listados = _lista_marcada(readme, marca)
+        listados = _lista_marcada(api, marca)
         if sorted(listados) != sorted(tabela[chave]):
             raise Falha("doc/api.md's list '%s' is not %s of algoritmo_recusado.json:\n"
-                        "only in README.md: %s\nonly in the data: %s" % (
+                        "only in doc/api.md: %s\nonly in the data: %s" % (
                             marca, chave, sorted(set(listados) - set(tabela[chave])),
                             sorted(set(tabela[chave]) - set(listados))))
     casos = corre(config.corre_programa(config.algoritmos_test, "--gtest_list_tests")).saida
