@@ -1,5 +1,6 @@
-"""What the cases share: the build's configuration, running a command
-with a time limit, and holding an output to expected texts in order."""
+"""What the cases share: the build's configuration and its tools (a
+missing one a skip with the configure's reason), running a command with a
+time limit, and holding an output to expected texts in order."""
 
 import json
 import os
