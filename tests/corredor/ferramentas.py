@@ -8,7 +8,7 @@ import os
 import re
 import shutil
 
-from .comum import Falha, corre, corre_bem, dados
+from .comum import Falha, Saltado, corre, corre_bem, dados
 
 
 def configura(config, nome, construcao):
@@ -33,6 +33,8 @@ def configura(config, nome, construcao):
 
 
 def principal(config, _argumentos):
+    if config.sistema != config.sistema_do_anfitriao or config.estilo == "msvc":
+        raise Saltado("it configures builds for this machine, from a build of this machine's own")
     for nome, construcao in dados("ferramentas_em_falta.json")["construcoes"].items():
         precisas = construcao.get("escondidas", []) + construcao.get("dadas", [])
         if any(not getattr(config, chave) for chave in precisas):
