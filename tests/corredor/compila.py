@@ -32,9 +32,9 @@ def comandos_do_alvo(config, alvo):
         palavras = entrada["arguments"] if "arguments" in entrada else \
             shlex.split(entrada["command"])
         # The unit's object, after -o (or /Fo), names its target's folder.
-        objectos = [p for k, p in enumerate(palavras)
+        objetos = [p for k, p in enumerate(palavras)
                     if (k and palavras[k - 1] == "-o") or p.startswith("/Fo")]
-        if any(marca in o.replace("\\", "/") for o in objectos):
+        if any(marca in o.replace("\\", "/") for o in objetos):
             achados.append((palavras, entrada["directory"]))
     if not achados:
         raise Falha("compile_commands.json has no unit of the target %s" % alvo)

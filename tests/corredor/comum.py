@@ -1,5 +1,6 @@
-"""What the cases share: the build's configuration, running a command
-with a time limit, and holding an output to expected texts in order."""
+"""What the cases share: the build's configuration and its tools (a
+missing one a skip with the configure's reason), running a command with a
+time limit, and holding an output to expected texts in order."""
 
 import json
 import os
@@ -23,8 +24,8 @@ class Saltado(Exception):
 
 class Configuracao:
     """The build's configuration, as tests/corredor.json of the build tree
-    holds it: each key an attribute (an empty string for a tool that was
-    not found).  "-" for none: the cases that need nothing of the build."""
+    holds it: each key an attribute (an empty string for a tool that cannot
+    be used, whose reason is in faltas).  "-" for none: the cases that need nothing of the build."""
 
     def __init__(self, ficheiro):
         self._valores = {}
@@ -127,6 +128,15 @@ def sem(texto, proibidos, onde="the output"):
 
 def precisa(ferramenta, porque):
     """Skips the case when ferramenta (a path from the configuration) is
-    empty."""
+    empty, or names no file."""
     if not ferramenta:
         raise Saltado(porque)
+    if not os.path.isfile(ferramenta):
+        raise Saltado("%s (%s is no file)" % (porque, ferramenta))
+
+
+def ferramenta(config, chave):
+    """The path of the tool chave of tests/ferramentas.json; the case is
+    skipped, with the reason the configure gave, where it is missing."""
+    precisa(getattr(config, chave), config.faltas[chave])
+    return getattr(config, chave)

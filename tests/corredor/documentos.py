@@ -24,7 +24,7 @@ import re
 import shlex
 import shutil
 
-from . import depurador
+from .sessao import corre_passos
 from .comum import Falha, Saltado, corre, dados
 
 
@@ -90,14 +90,14 @@ def _lista_marcada(texto, marca):
 
 
 def algoritmos(config):
-    readme = _le(config, "doc/api.md")
+    api = _le(config, "doc/api.md")
     tabela = dados("algoritmo_recusado.json")
     for marca, chave in (("algoritmos aceites", "aceites"),
                          ("algoritmos recusados com conceitos", "recusados_com_conceitos")):
-        listados = _lista_marcada(readme, marca)
+        listados = _lista_marcada(api, marca)
         if sorted(listados) != sorted(tabela[chave]):
             raise Falha("doc/api.md's list '%s' is not %s of algoritmo_recusado.json:\n"
-                        "only in README.md: %s\nonly in the data: %s" % (
+                        "only in doc/api.md: %s\nonly in the data: %s" % (
                             marca, chave, sorted(set(listados) - set(tabela[chave])),
                             sorted(set(tabela[chave]) - set(listados))))
     casos = corre(config.corre_programa(config.algoritmos_test, "--gtest_list_tests")).saida
@@ -164,19 +164,18 @@ def versao(config):
 
 
 def sessao_gdb(config):
-    """Its "(gdb) " lines are the commands, and every other line is what
-    gdb must print, in order, "0x..." standing for any address."""
+    """Its "(gdb) " lines are the commands, and the other lines after each
+    what that command must print, in order, "0x..." standing for any
+    address."""
     (sessao,) = _blocos(_le(config, "doc/depuracao.md"), "<!-- sessao gdb -->\n", ("",),
                         "doc/depuracao.md")
-    comandos, esperados = [], []
+    passos = [["break para_aqui"], ["run"], ["up"]]
     for linha in sessao.splitlines():
         if linha.startswith("(gdb) "):
-            comandos.append(linha[len("(gdb) "):])
+            passos.append([linha[len("(gdb) "):]])
         elif linha:
-            esperados += linha.split("0x...")
-    saida = depurador.depura(config, "gdb", ["break para_aqui", "run", "up"] + comandos + ["kill"])
-    depurador.confere_saida(saida, [e for e in esperados if e])
-    print(saida)
+            passos[-1] += [e for e in linha.split("0x...") if e]
+    print(corre_passos(config, "gdb", passos + [["kill"]]))
 
 
 def principal(config, argumentos):

@@ -22,13 +22,12 @@ import filecmp
 import os
 import re
 
-from .comum import Falha, Saltado, ambiente_de_depurador, corre, dados
+from .comum import Falha, Saltado, ambiente_de_depurador, corre, dados, ferramenta
 
 
 def _ferramentas(config):
-    faltam = [nome for nome in ("gdb", "dot", "gnuplot") if not getattr(config, nome)]
-    if faltam:
-        raise Saltado("%s not found (Debian: gdb, graphviz, gnuplot-nox)" % ", ".join(faltam))
+    for chave in ("gdb", "dot", "gnuplot"):
+        ferramenta(config, chave)
 
 
 def desenha(config, saida, programas):
@@ -150,6 +149,7 @@ def filma(config, saida, programas):
 
 
 def compara_filmes(config, programas):
+    _ferramentas(config)
     _versoes_iguais(config)
     outra = _outra_construcao(config)
     if outra:

@@ -10,13 +10,16 @@ import os
 import re
 import shutil
 
-from .comum import Falha, Saltado, corre_bem, dados
+from .comum import Falha, Saltado, corre_bem, dados, ferramenta
+
+# The tools of a clang-cl build, keys of tests/ferramentas.json.
+FERRAMENTAS = ("clang_cl", "llvm_lib", "llvm_rc", "llvm_mt", "lld_link", "ninja")
 
 
 def configura(config, nome, definicoes):
     construcao = os.path.join(config.trabalho, "msvc", nome)
     shutil.rmtree(construcao, ignore_errors=True)
-    ferramentas = config.clang_cl
+    ferramentas = {chave: ferramenta(config, chave) for chave in FERRAMENTAS}
     corre_bem([config.cmake, "-S", config.fonte, "-B", construcao, "-G", "Ninja",
                "-DCMAKE_MAKE_PROGRAM=" + ferramentas["ninja"],
                "-DCMAKE_SYSTEM_NAME=Windows", "-DCMAKE_BUILD_TYPE=Release",
@@ -33,9 +36,6 @@ def configura(config, nome, definicoes):
 def principal(config, _argumentos):
     if config.sistema != config.sistema_do_anfitriao or config.estilo == "msvc":
         raise Saltado("it configures this project for clang-cl from a build of this machine's own")
-    faltam = [nome for nome, caminho in config.clang_cl.items() if not caminho]
-    if faltam:
-        raise Saltado("%s not found (Debian: clang, llvm, lld, ninja-build)" % ", ".join(faltam))
     casos = dados("msvc.json")
     for nome, caso in casos["configuracoes"].items():
         comandos = configura(config, nome, caso["definicoes"])

@@ -18,7 +18,7 @@ import threading
 import time
 import urllib.request
 
-from .comum import Falha, Saltado, dados
+from .comum import Falha, dados, ferramenta
 
 
 class Tomada:
@@ -134,7 +134,6 @@ class Chromium(Navegador):
     """A page of headless Chromium, by its DevTools protocol."""
 
     nome = "Chromium"
-    pacote = "chromium"
 
     def __init__(self, chromium, endereco):
         porta = self._arranca(
@@ -173,7 +172,6 @@ class Firefox(Navegador):
     """A page of headless Firefox, by WebDriver BiDi."""
 
     nome = "Firefox"
-    pacote = "firefox-esr"
     # WebDriver's codes of the keys pressed.
     TECLAS = {"ArrowRight": "\ue014", "ArrowLeft": "\ue012", "Home": "\ue011", "End": "\ue010"}
 
@@ -233,10 +231,7 @@ NAVEGADORES = {"chromium": Chromium, "firefox": Firefox}
 def principal(config, argumentos):
     nome, pagina_pedida = argumentos
     classe = NAVEGADORES[nome]
-    programa = getattr(config, nome)
-    if not programa:
-        raise Saltado("%s was not found (Debian: %s); the films' pages are tested in it"
-                      % (classe.nome, classe.pacote))
+    programa = ferramenta(config, nome)
     caso = dados("navegador.json")[os.path.basename(pagina_pedida)]
     endereco = "file://" + os.path.join(config.fonte, pagina_pedida)
     pagina = classe(programa, endereco + caso["abre"])

@@ -5,8 +5,9 @@ import sys
 
 from .comum import Configuracao, Falha, Saltado
 
-CASOS = ("programa", "compila", "consumidor", "depurador", "documentos", "navegador",
-         "msvc", "figuras", "testes", "fuzz", "explica", "vista")
+CASOS = ("programa", "compila", "consumidor", "depurado", "sessao", "documentos", "navegador",
+         "msvc", "figuras", "testes", "fuzz", "explica",
+         "ferramentas", "vista")
 
 
 def principal(argumentos):

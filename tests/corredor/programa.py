@@ -15,7 +15,7 @@
 
 import os
 
-from .comum import Falha, Saltado, corre, dados, linha, por_ordem, precisa
+from .comum import Falha, Saltado, corre, dados, ferramenta, linha, por_ordem
 
 
 def silencioso(config, comando):
@@ -43,7 +43,7 @@ def confere_falha(config, feito, ficheiro, expressao):
 def ndebug(config, programa):
     if config.sistema != config.sistema_do_anfitriao:
         raise Saltado("the program is for %s; this test drives this machine's gdb" % config.sistema)
-    precisa(config.gdb, "gdb was not found (Debian: gdb)")
+    ferramenta(config, "gdb")
     caso = dados("programa_ndebug.json")[os.path.splitext(os.path.basename(programa))[0]]
     relatorio = os.path.join(config.trabalho, os.path.basename(programa) + ".relatorio")
     # The breakpoint holds only for a call made by main itself; "return"
@@ -91,9 +91,7 @@ def principal(config, argumentos):
     elif modo == "silencioso":
         silencioso(config, config.corre_programa(programa))
     elif modo == "valgrind":
-        if config.sem_valgrind:
-            raise Saltado(config.sem_valgrind)
-        silencioso(config, [config.valgrind, "-q", "--leak-check=full",
+        silencioso(config, [ferramenta(config, "valgrind"), "-q", "--leak-check=full",
                             "--error-exitcode=1", programa])
     elif modo == "sem_dll":
         sem_dll(config, programa)

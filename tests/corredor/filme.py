@@ -1,0 +1,35 @@
+"""The page filma wrote, read back: its frames' lines (counted from the
+first frame's), the notes by frame (from 1), the frames that mark what
+changed, and nothing fetched from elsewhere."""
+
+import base64
+import gzip
+import os
+import re
+
+from .comum import Falha
+
+
+def confere(config, esperado, pasta, saida, _depurador):
+    if config.sanitizacao:
+        esperado = dict(esperado, **esperado["com_sanitizadores"])
+    pagina = os.path.join(pasta, esperado["pagina"])
+    escrito = "filma: wrote %s, %d frames" % (pagina, len(esperado["linhas"]))
+    if escrito not in saida:
+        raise Falha("expected %r in the debugger's output:\n%s" % (escrito, saida))
+    with open(pagina, encoding="utf-8") as texto:
+        html = texto.read()
+    quadros = re.findall(r'<section class="quadro" data-linha="(\d+)" data-svg="([^"]+)"', html)
+    linhas = [int(l) - int(quadros[0][0]) for l, _ in quadros]
+    notas = {str(k + 1): n for k, n in enumerate(
+        re.findall(r'<section class="quadro".*?</section>', html, re.S))
+        for n in re.findall(r'class="nota">([^<]*)', n)}
+    mudancas = [k + 1 for k, (_, svg) in enumerate(quadros)
+                if "mudou" in gzip.decompress(base64.b64decode(svg)).decode()]
+    if linhas != esperado["linhas"] or notas != esperado["notas"] or \
+            mudancas != esperado["com_mudancas"]:
+        raise Falha("the film's frames: lines %s, notes %s, changes in %s; expected %s, %s, %s"
+                    % (linhas, notas, mudancas, esperado["linhas"], esperado["notas"],
+                       esperado["com_mudancas"]))
+    if "<script src" in html or "<link" in html or "http" in html.split("<script>")[1]:
+        raise Falha("the page fetches something")
