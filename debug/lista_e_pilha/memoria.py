@@ -26,3 +26,8 @@ class Memoria:
     def valor_real(self, endereco):
         """The double at endereco, as a Python float."""
         raise NotImplementedError
+
+    def texto_real(self, endereco):
+        """The double at endereco as the debugger writes it (by default as
+        C++'s streams do)."""
+        return "%.6g" % self.valor_real(endereco)

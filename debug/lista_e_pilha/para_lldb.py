@@ -1,35 +1,34 @@
-"""lldb's summaries, synthetic children and desenha command for
+"""lldb's summaries, synthetic children and desenha and filma commands for
 ListaDeDouble, its two iterators and PilhaDeInt, registered by
-regista(debugger, module).
+regista(debugger, module).  What they show is decided in the package
+(vista, comandos, passos), as for gdb; this module reads lldb's values and
+types, steps, and registers.
 
-The same forms as gdb's printers, the items as children.  A list is
-walked, and checked, only as far as lldb shows its children
-(target.max-children-count), once per display.  A damaged or not yet
-constructed object is summarised as its diagnosis, with its raw members,
-and has no children, instead of hanging or raising.
+The items are the children, within lldb's target.max-children-count, and
+one more that says how many follow; a list or a stack says it has children
+before any is asked, so that an IDE shows it expandable at once.
 
 lldb has no xmethods: "expr lista.frente()" runs the program's own member,
 its checks included, where the program contains it."""
 
+import contextlib
 import shlex
 import struct
 
 import lldb
 
-from . import textos
-from .cadeia import LIMITE_DE_ELOS, Cadeia, Percurso, erro_da_pilha, posicao
-from .desenho import (Desenho, Sequencia, argumentos_de_desenha, corre_dot,
-                      desenha_objeto, escreve_desenho, svg_de_dot)
-from .filme import CONTADAS, Filme, nota_do_laco, nota_do_limite
-from .filme import argumentos as argumentos_de_filma
-from .memoria import Danificado, ListaDanificada, Memoria
-from .textos import diagnostico, membros_crus
+from . import comandos, textos, vista
+from .cadeia import Cadeia
+from .classes import ITERADORES, LISTA, PILHA, em_edicao
+from .memoria import Danificado, Memoria
+from .passos import Passador
 
 
 class MemoriaLldb(Memoria):
-    """The memory of the value's process."""
+    """The memory of the value's process, its doubles of tipo_item."""
 
     def __init__(self, valor, tipo_item):
+        self.valor = valor
         self.processo = valor.GetProcess()
         self.tipo_item = tipo_item
 
@@ -48,6 +47,10 @@ class MemoriaLldb(Memoria):
         ordem = "<" if self.processo.GetByteOrder() == lldb.eByteOrderLittle else ">"
         return struct.unpack(ordem + "d", lidos)[0]
 
+    def texto_real(self, endereco):
+        self.valor_real(endereco)
+        return self.valor.CreateValueFromAddress("item", endereco, self.tipo_item).GetValue()
+
 
 def _membro(valor, nome):
     membro = valor.GetChildMemberWithName(nome)
@@ -59,22 +62,10 @@ def _membro(valor, nome):
 def _numero(valor, nome, com_sinal=False):
     erro = lldb.SBError()
     membro = _membro(valor, nome)
-    if com_sinal:
-        numero = membro.GetValueAsSigned(erro, 0)
-    else:
-        numero = membro.GetValueAsUnsigned(erro, 0)
+    numero = membro.GetValueAsSigned(erro, 0) if com_sinal else membro.GetValueAsUnsigned(erro, 0)
     if not erro.Success():
         raise Danificado("unreadable %s" % nome)
     return numero
-
-
-def _crus(valor, nomes):
-    pares = []
-    for nome in nomes:
-        membro = valor.GetChildMemberWithName(nome)
-        texto = membro.GetValue() if membro.IsValid() else None
-        pares.append((nome, texto if texto is not None else textos.MEMBRO_ILEGIVEL))
-    return membros_crus(pares)
 
 
 def _nao_sintetico(valor):
@@ -91,171 +82,14 @@ def _campo(tipo, nome):
 
 
 def _cadeia(lista):
-    """The chain of a ListaDeDouble value, and its link type.  Raises
-    Danificado."""
+    """The chain of a ListaDeDouble value.  Raises Danificado."""
     tipo_elo = _membro(lista, "elo_inicial").GetType().GetPointeeType()
     item = _campo(tipo_elo, "item")
-    cadeia = Cadeia(
-        MemoriaLldb(lista, item.GetType()),
-        _numero(lista, "numero_de_itens", com_sinal=True),
-        _numero(lista, "elo_inicial"), _numero(lista, "elo_final"),
-        _campo(tipo_elo, "anterior").GetOffsetInBytes(),
-        _campo(tipo_elo, "seguinte").GetOffsetInBytes(),
-        item.GetOffsetInBytes())
-    return cadeia, item.GetType()
-
-
-def _limite(valor):
-    """How many children lldb shows: target.max-children-count."""
-    depurador = valor.GetTarget().GetDebugger()
-    texto = lldb.SBDebugger.GetInternalVariableValue(
-        "target.max-children-count", depurador.GetInstanceName())
-    try:
-        limite = int(texto.GetStringAtIndex(0))
-    except (TypeError, ValueError):
-        limite = 256
-    return LIMITE_DE_ELOS if limite <= 0 else min(limite, LIMITE_DE_ELOS)
-
-
-def _funcao(valor):
-    """The name of the function the program stands in for the diagnoses: a
-    member of the classes (not of the iterators) running in the value's
-    thread, where an edit may be half done, or the value's frame's, or
-    None."""
-    fio = valor.GetThread()
-    for k in range(fio.GetNumFrames() if fio.IsValid() else 0):
-        nome = fio.GetFrameAtIndex(k).GetFunctionName() or ""
-        if nome.startswith(("ListaDeDouble::", "PilhaDeInt::")) and \
-                not nome.startswith("ListaDeDouble::Iterador"):
-            return nome
-    quadro = valor.GetFrame()
-    return quadro.GetFunctionName() if quadro.IsValid() else None
-
-
-# The walk each list's children provider made at its last update, by the
-# list's address, with the limit it walked to: its summary, computed in the
-# same display, uses it while the limit is the same.
-_percursos = {}
-
-
-def _percurso_da_lista(lista):
-    """(walk, None) or (None, what is wrong), walked to lldb's limit."""
-    try:
-        cadeia, _ = _cadeia(lista)
-        percurso = Percurso(cadeia).ate(_limite(lista))
-    except Danificado as erro:
-        return None, str(erro)
-    return (percurso, None) if percurso.erro is None else (None, percurso.erro)
-
-
-_MEMBROS_DA_LISTA = ("numero_de_itens", "elo_inicial", "elo_final")
-
-
-def _reescreve(membro):
-    """Writes a member's bytes back unchanged: the program sees no change,
-    lldb a new state of its memory."""
-    processo = membro.GetProcess()
-    erro = lldb.SBError()
-    endereco = membro.GetLoadAddress()
-    lidos = processo.ReadMemory(endereco, membro.GetByteSize(), erro)
-    if erro.Success():
-        processo.WriteMemory(endereco, lidos, erro)
-
-
-def resumo_da_lista(valor, _dicionario):
-    lista = _nao_sintetico(valor)
-    percurso, erro = None, None
-    limite = _limite(lista)
-    if valor.IsSynthetic():
-        # Brings the children provider up to date, which walks the list.
-        valor.GetNumChildren()
-        percurso, erro, limite_do_percurso = _percursos.get(lista.GetLoadAddress(),
-                                                            (None, None, None))
-        if limite_do_percurso != limite:
-            # target.max-children-count changed since lldb last asked the
-            # children: lldb keeps their count until the program's memory
-            # changes, so the count's own bytes are written back as they
-            # are, which has lldb ask again, with the new limit.
-            _reescreve(lista.GetChildMemberWithName("numero_de_itens"))
-            valor.GetNumChildren()
-            percurso, erro, limite_do_percurso = _percursos.get(lista.GetLoadAddress(),
-                                                                (None, None, None))
-        if limite_do_percurso != limite:
-            percurso, erro = None, None
-    if percurso is None and erro is None:
-        percurso, erro = _percurso_da_lista(lista)
-    if erro is not None:
-        return textos.DANIFICADO % ("ListaDeDouble",
-            diagnostico(erro, _funcao(lista), "ListaDeDouble"),
-            _crus(lista, _MEMBROS_DA_LISTA))
-    return textos.LISTA % percurso.cadeia.numero_de_itens
-
-
-class FilhosNumerados:
-    """Synthetic children [0] to [n - 1]: the subclass's update() sets
-    self.quantos, and item(indice) makes each."""
-
-    def __init__(self, valor, _dicionario):
-        self.valor = valor
-        self.quantos = 0
-
-    def num_children(self):
-        return self.quantos
-
-    def get_child_index(self, nome):
-        try:
-            return int(nome.lstrip("[").rstrip("]"))
-        except ValueError:
-            return -1
-
-    def get_child_at_index(self, indice):
-        if not 0 <= indice < self.quantos:
-            return None
-        return self.item(indice)
-
-    def has_children(self):
-        # None for a damaged object or an empty container: no " {}" after
-        # its summary.
-        return self.quantos > 0
-
-
-class FilhosDaLista(FilhosNumerados):
-    """The items of a ListaDeDouble, [0] to [n - 1], as many as lldb shows
-    (target.max-children-count), walked and checked to there at each update
-    and again when that limit changes; then one child more, that says how
-    many follow, unchecked."""
-
-    def update(self):
-        self.limite = _limite(self.valor)
-        self.percurso, erro = _percurso_da_lista(self.valor)
-        _percursos[self.valor.GetLoadAddress()] = (self.percurso, erro, self.limite)
-        total = 0 if erro else self.percurso.cadeia.numero_de_itens
-        self.mostrados = min(total, self.limite)
-        self.quantos = self.mostrados + (1 if total > self.mostrados else 0)
-        if self.quantos:
-            _, self.tipo_item = _cadeia(self.valor)
-        return False
-
-    def num_children(self):
-        if _limite(self.valor) != self.limite:
-            self.update()
-        return self.quantos
-
-    def item(self, indice):
-        cadeia = self.percurso.cadeia
-        if indice == self.mostrados:
-            faltam = cadeia.numero_de_itens - self.mostrados
-            dados = lldb.SBData.CreateDataFromSInt32Array(
-                self.valor.GetProcess().GetByteOrder(), self.valor.GetProcess().GetAddressByteSize(),
-                [faltam])
-            return self.valor.CreateValueFromData(
-                "[%s]" % (textos.MAIS_ITENS % (faltam, self.mostrados)), dados,
-                self.valor.GetTarget().GetBasicType(lldb.eBasicTypeInt))
-        endereco = self.percurso.elos[indice] + cadeia.deslocamento_item
-        return self.valor.CreateValueFromAddress("[%d]" % indice, endereco, self.tipo_item)
-
-
-_MEMBROS_DO_ITERADOR = ("lista_associada", "elo_do_item_referenciado")
+    return Cadeia(MemoriaLldb(lista, item.GetType()),
+                  _numero(lista, "numero_de_itens", com_sinal=True),
+                  _numero(lista, "elo_inicial"), _numero(lista, "elo_final"),
+                  _campo(tipo_elo, "anterior").GetOffsetInBytes(),
+                  _campo(tipo_elo, "seguinte").GetOffsetInBytes(), item.GetOffsetInBytes())
 
 
 def _do_iterador(iterador):
@@ -265,40 +99,205 @@ def _do_iterador(iterador):
     elo = _numero(iterador, "elo_do_item_referenciado")
     if lista_associada == 0:
         raise Danificado(textos.LISTA_ASSOCIADA_NULA)
-    lista = _nao_sintetico(_membro(iterador, "lista_associada").Dereference())
-    return lista, lista_associada, elo
+    return _nao_sintetico(_membro(iterador, "lista_associada").Dereference()), lista_associada, elo
 
 
-def _resumo_do_iterador(valor, nome):
-    iterador = _nao_sintetico(valor)
+def _limite(valor):
+    """lldb's target.max-children-count, as vista bounds it."""
+    texto = lldb.SBDebugger.GetInternalVariableValue(
+        "target.max-children-count", valor.GetTarget().GetDebugger().GetInstanceName())
     try:
-        lista, _, elo = _do_iterador(iterador)
-        cadeia, _ = _cadeia(lista)
-        lugar, _ = posicao(cadeia, elo, _limite(iterador))
-        if lugar == "inicio":
-            return textos.ITERADOR_NO_INICIO % nome
-        if lugar == "fim":
-            return textos.ITERADOR_NO_FIM % nome
-        item = _membro(iterador, "elo_do_item_referenciado").Dereference()
-        texto = _membro(item, "item").GetValue()
-        if lugar == "alem":
-            limite = _limite(iterador)
-            return textos.ITERADOR_ALEM % (nome, limite + 1, cadeia.numero_de_itens - limite,
-                                           cadeia.numero_de_itens, texto)
-        return textos.ITERADOR_NUM_ITEM % (nome, lugar, cadeia.numero_de_itens, texto)
-    except Danificado as erro:
-        return textos.DANIFICADO % (
-            nome, diagnostico(str(erro), _funcao(iterador), "ListaDeDouble",
-                              isinstance(erro, ListaDanificada)),
-            _crus(iterador, _MEMBROS_DO_ITERADOR))
+        return vista.limite(int(texto.GetStringAtIndex(0)))
+    except (TypeError, ValueError):
+        return vista.limite(256)
+
+
+_capacidades_iniciais = {}
+
+
+def _capacidade_inicial(pilha):
+    """PilhaDeInt::capacidade_inicial, as the program holds it, or None."""
+    alvo = pilha.GetTarget()
+    chave = (alvo.GetExecutable().fullpath, pilha.GetTypeName())
+    if chave not in _capacidades_iniciais:
+        lido = None
+        for variavel in alvo.FindGlobalVariables("capacidade_inicial", 8):
+            erro = lldb.SBError()
+            numero = variavel.GetValueAsSigned(erro, 0)
+            if variavel.GetName() in ("PilhaDeInt::capacidade_inicial", "capacidade_inicial") \
+                    and erro.Success():
+                lido = numero
+                break
+        if lido is None:
+            origem = pilha.GetFrame() if pilha.GetFrame().IsValid() else alvo
+            resultado = origem.EvaluateExpression("PilhaDeInt::capacidade_inicial")
+            erro = lldb.SBError()
+            numero = resultado.GetValueAsSigned(erro, 0)
+            if resultado.GetError().Success() and erro.Success():
+                lido = numero
+        _capacidades_iniciais[chave] = lido
+    return _capacidades_iniciais[chave]
+
+
+class ObjetoLldb(vista.Objeto):
+    """A value of lldb's, as its raw members."""
+
+    def __init__(self, valor):
+        self.valor = _nao_sintetico(valor)
+        self.limite = _limite(self.valor)
+
+    def cadeia(self):
+        return _cadeia(self.valor)
+
+    def iterador(self):
+        lista, _, elo = _do_iterador(self.valor)
+        return _cadeia(lista), elo
+
+    def pilha(self):
+        valor = self.valor
+        return (_numero(valor, "capacidade_actual", com_sinal=True),
+                _numero(valor, "numero_de_itens", com_sinal=True), _numero(valor, "itens"),
+                _capacidade_inicial(valor))
+
+    def _tipo_do_item(self):
+        return _membro(self.valor, "itens").GetType().GetPointeeType()
+
+    def item_da_pilha(self, indice):
+        tipo = self._tipo_do_item()
+        try:
+            return MemoriaLldb(self.valor, tipo).valor_real(
+                _numero(self.valor, "itens") + indice * tipo.GetByteSize())
+        except Danificado:
+            raise Danificado(textos.ITEM_ILEGIVEL % indice) from None
+
+    def crus(self, nomes):
+        pares = []
+        for nome in nomes:
+            membro = self.valor.GetChildMemberWithName(nome)
+            texto = membro.GetValue() if membro.IsValid() else None
+            pares.append((nome, texto if texto is not None else textos.MEMBRO_ILEGIVEL))
+        return pares
+
+    def funcoes(self):
+        fio, quadro = self.valor.GetThread(), self.valor.GetFrame()
+        nomes = (fio.GetFrameAtIndex(k).GetFunctionName()
+                 for k in range(fio.GetNumFrames() if fio.IsValid() else 0))
+        return nomes, quadro.GetFunctionName() if quadro.IsValid() else None
+
+
+# The view each list's children provider made at its last update, by the
+# list's address, with the bound it walked to: its summary, computed in the
+# same display, uses it while the bound is the same.
+_vistas = {}
+
+
+def _reescreve(membro):
+    """Writes a member's bytes back unchanged: the program sees no change,
+    lldb a new state of its memory."""
+    processo, erro = membro.GetProcess(), lldb.SBError()
+    lidos = processo.ReadMemory(membro.GetLoadAddress(), membro.GetByteSize(), erro)
+    if erro.Success():
+        processo.WriteMemory(membro.GetLoadAddress(), lidos, erro)
+
+
+def resumo_da_lista(valor, _dicionario):
+    lista = _nao_sintetico(valor)
+    limite = _limite(lista)
+    if valor.IsSynthetic():
+        # Brings the children provider up to date, which walks the list.
+        valor.GetNumChildren()
+        if _vistas.get(lista.GetLoadAddress(), (None, None))[1] != limite:
+            # target.max-children-count changed since lldb last asked the
+            # children: lldb keeps their count until the program's memory
+            # changes, so the count's own bytes are written back as they
+            # are, which has lldb ask again, with the new bound.
+            _reescreve(lista.GetChildMemberWithName("numero_de_itens"))
+            valor.GetNumChildren()
+    vista_, limite_da_vista = _vistas.get(lista.GetLoadAddress(), (None, None))
+    if limite_da_vista != limite:
+        vista_ = vista.VistaDaLista(ObjetoLldb(lista), limite)
+    return vista_.texto
+
+
+def resumo_da_pilha(valor, _dicionario):
+    pilha = _nao_sintetico(valor)
+    return vista.VistaDaPilha(ObjetoLldb(pilha), _limite(pilha)).texto
 
 
 def resumo_do_iterador(valor, _dicionario):
-    return _resumo_do_iterador(valor, "Iterador")
+    iterador = _nao_sintetico(valor)
+    return vista.resumo_do_iterador(ObjetoLldb(iterador), _classe(iterador.GetType()),
+                                    _limite(iterador))
 
 
-def resumo_do_iterador_constante(valor, _dicionario):
-    return _resumo_do_iterador(valor, "IteradorConstante")
+class Filhos:
+    """The items of a list or a stack as vista's Filhos give them, within
+    lldb's bound, brought up to date at each update and when the bound
+    changes.  A list or a stack says it has children before any is asked
+    (lldb asks that first, and an IDE shows the object expandable or not by
+    it); a damaged one then has none."""
+
+    def __init__(self, valor, _dicionario):
+        self.valor = valor
+        self.vista = None
+        self.limite = None
+
+    def update(self):
+        self.limite = _limite(self.valor)
+        self.vista = self.vista_de(ObjetoLldb(self.valor), self.limite)
+        return False
+
+    def _filhos(self):
+        if self.vista is None or _limite(self.valor) != self.limite:
+            self.update()
+        return self.vista.filhos
+
+    def has_children(self):
+        return True
+
+    def num_children(self, _maximo=None):
+        filhos = self._filhos()
+        return len(filhos) if filhos is not None else 0
+
+    def get_child_index(self, nome):
+        filhos = self._filhos()
+        return filhos.indice(nome) if filhos is not None else -1
+
+    def get_child_at_index(self, indice):
+        filhos = self._filhos()
+        if filhos is None or not 0 <= indice < len(filhos):
+            return None
+        if filhos.do_mais(indice):
+            processo = self.valor.GetProcess()
+            dados = lldb.SBData.CreateDataFromSInt32Array(
+                processo.GetByteOrder(), processo.GetAddressByteSize(), [filhos.faltam])
+            return self.valor.CreateValueFromData(filhos.nome(indice), dados,
+                                                  self.valor.GetTarget().GetBasicType(
+                                                      lldb.eBasicTypeInt))
+        endereco, tipo = self.item(indice)
+        return self.valor.CreateValueFromAddress(filhos.nome(indice), endereco, tipo)
+
+
+class FilhosDaLista(Filhos):
+
+    def vista_de(self, objeto, limite):
+        feita = vista.VistaDaLista(objeto, limite)
+        _vistas[self.valor.GetLoadAddress()] = (feita, limite)
+        return feita
+
+    def item(self, indice):
+        cadeia = self.vista.percurso.cadeia
+        return self.vista.endereco_do_item(indice), cadeia.memoria.tipo_item
+
+
+class FilhosDaPilha(Filhos):
+
+    vista_de = staticmethod(vista.VistaDaPilha)
+
+    def item(self, indice):
+        itens = self.valor.GetChildMemberWithName("itens")
+        tipo = itens.GetType().GetPointeeType()
+        return itens.GetValueAsUnsigned() + indice * tipo.GetByteSize(), tipo
 
 
 class SemFilhos:
@@ -310,7 +309,7 @@ class SemFilhos:
     def update(self):
         return False
 
-    def num_children(self):
+    def num_children(self, _maximo=None):
         return 0
 
     def get_child_index(self, _nome):
@@ -323,91 +322,12 @@ class SemFilhos:
         return False
 
 
-_MEMBROS_DA_PILHA = ("capacidade_actual", "itens", "numero_de_itens")
-_capacidades_iniciais = {}
-
-
-def _capacidade_inicial(pilha):
-    """PilhaDeInt::capacidade_inicial, as the program holds it, or None."""
-    alvo = pilha.GetTarget()
-    chave = (alvo.GetExecutable().fullpath, pilha.GetTypeName())
-    if chave not in _capacidades_iniciais:
-        lido = None
-        variaveis = alvo.FindGlobalVariables("capacidade_inicial", 8)
-        for variavel in variaveis:
-            if variavel.GetName().endswith("PilhaDeInt::capacidade_inicial") or \
-                    variavel.GetName() == "capacidade_inicial":
-                erro = lldb.SBError()
-                numero = variavel.GetValueAsSigned(erro, 0)
-                if erro.Success():
-                    lido = numero
-                    break
-        if lido is None:
-            resultado = pilha.GetFrame().EvaluateExpression(
-                "PilhaDeInt::capacidade_inicial") if pilha.GetFrame().IsValid() \
-                else alvo.EvaluateExpression("PilhaDeInt::capacidade_inicial")
-            erro = lldb.SBError()
-            numero = resultado.GetValueAsSigned(erro, 0)
-            if resultado.GetError().Success() and erro.Success():
-                lido = numero
-        _capacidades_iniciais[chave] = lido
-    return _capacidades_iniciais[chave]
-
-
-def _estado_da_pilha(pilha):
-    """(height, None) or (0, what is wrong)."""
-    try:
-        capacidade = _numero(pilha, "capacidade_actual", com_sinal=True)
-        altura = _numero(pilha, "numero_de_itens", com_sinal=True)
-        itens = _numero(pilha, "itens")
-        piso = _capacidade_inicial(pilha)
-        erro = erro_da_pilha(capacidade, altura, itens,
-                             capacidade if piso is None else piso)
-        if erro is not None:
-            raise Danificado(erro)
-        if altura > 0:
-            erro = lldb.SBError()
-            tamanho = _membro(pilha, "itens").GetType().GetPointeeType().GetByteSize()
-            pilha.GetProcess().ReadMemory(itens + (altura - 1) * tamanho, tamanho, erro)
-            if not erro.Success():
-                raise Danificado("unreadable itens")
-        return altura, None
-    except Danificado as erro:
-        return 0, str(erro)
-
-
-def resumo_da_pilha(valor, _dicionario):
-    pilha = _nao_sintetico(valor)
-    altura, erro = _estado_da_pilha(pilha)
-    if erro is not None:
-        return textos.DANIFICADO % ("PilhaDeInt",
-            diagnostico(erro, _funcao(pilha), "PilhaDeInt"),
-            _crus(pilha, _MEMBROS_DA_PILHA))
-    return textos.PILHA % (
-        altura, _numero(pilha, "capacidade_actual", com_sinal=True))
-
-
-class FilhosDaPilha(FilhosNumerados):
-    """The items of a PilhaDeInt, bottom [0] to top [n - 1]."""
-
-    def update(self):
-        self.quantos, _ = _estado_da_pilha(self.valor)
-        return False
-
-    def item(self, indice):
-        itens = self.valor.GetChildMemberWithName("itens")
-        tipo = itens.GetType().GetPointeeType()
-        return self.valor.CreateValueFromAddress(
-            "[%d]" % indice, itens.GetValueAsUnsigned() + indice * tipo.GetByteSize(), tipo)
-
-
 class LeituraLldb:
     """What desenha reads of the objects, through lldb."""
 
     @staticmethod
     def cadeia(lista):
-        cadeia, _ = _cadeia(lista)
-        return lista.GetLoadAddress(), cadeia
+        return lista.GetLoadAddress(), _cadeia(lista)
 
     @staticmethod
     def constante(valor):
@@ -417,262 +337,192 @@ class LeituraLldb:
 
     @staticmethod
     def pilha(pilha):
-        campos = {"capacidade_actual": _numero(pilha, "capacidade_actual", com_sinal=True),
-                  "numero_de_itens": _numero(pilha, "numero_de_itens", com_sinal=True),
-                  "itens": _numero(pilha, "itens")}
-        piso = _capacidade_inicial(pilha)
+        objeto = ObjetoLldb(pilha)
+        capacidade, altura, itens, piso = objeto.pilha()
+        campos = {"capacidade_actual": capacidade, "numero_de_itens": altura, "itens": itens}
         if piso is not None:
             campos["piso"] = piso
-        _, erro = _estado_da_pilha(pilha)
-        tipo = _membro(pilha, "itens").GetType().GetPointeeType()
-        memoria = MemoriaLldb(pilha, tipo)
-        itens = campos["itens"]
-        return (pilha.GetLoadAddress(), campos,
-                lambda k: memoria.valor_real(itens + k * tipo.GetByteSize()), erro)
+        return (pilha.GetLoadAddress(), campos, objeto.item_da_pilha,
+                vista.estado_da_pilha(objeto)[2])
 
     @staticmethod
     def edicao():
         """The list's member running in the selected thread, and the links
         its frame holds."""
         fio = lldb.debugger.GetSelectedTarget().GetProcess().GetSelectedThread()
-        for k in range(fio.GetNumFrames()):
-            quadro = fio.GetFrameAtIndex(k)
-            nome = quadro.GetFunctionName() or ""
-            if nome.startswith("ListaDeDouble::") and not nome.startswith("ListaDeDouble::Iterador"):
-                variaveis = quadro.GetVariables(True, True, False, True)
-                elos = []
-                for j in range(variaveis.GetSize()):
-                    valor = variaveis.GetValueAtIndex(j)
-                    tipo = valor.GetType().GetCanonicalType().GetUnqualifiedType()
-                    if tipo.IsPointerType() and tipo.GetPointeeType().GetUnqualifiedType() \
-                            .GetName() == "ListaDeDouble::Elo" and valor.GetValueAsUnsigned():
-                        elos.append((valor.GetName(), valor.GetValueAsUnsigned()))
-                return nome, elos
-            if nome.startswith("PilhaDeInt::"):
-                return None, []
-        return None, []
+        quadro = next((q for q in fio if em_edicao(q.GetFunctionName())), None)
+        if quadro is None or not em_edicao(quadro.GetFunctionName(), LISTA):
+            return None, []
+        elos = []
+        for valor in quadro.GetVariables(True, True, False, True):
+            tipo = valor.GetType().GetCanonicalType().GetUnqualifiedType()
+            if tipo.IsPointerType() and valor.GetValueAsUnsigned() and \
+                    tipo.GetPointeeType().GetUnqualifiedType().GetName() == "ListaDeDouble::Elo":
+                elos.append((valor.GetName(), valor.GetValueAsUnsigned()))
+        return quadro.GetFunctionName(), elos
 
 
-def desenha(depurador, argumento, _contexto, resultado, _dicionario):
-    """desenha [-o FILE] EXPRESSION...: lists, their iterators and stacks
-    as Graphviz DOT, printed or written to FILE (DOT for .dot, SVG or PNG
-    by the extension through dot).  See lista_e_pilha_gdb.py's desenha."""
-    try:
-        ficheiro, expressoes, etapa, sequencia = argumentos_de_desenha(shlex.split(argumento))
-    except ValueError as erro:
-        resultado.SetError("desenha: %s" % erro)
-        return
-    if sequencia:
-        texto = _SEQUENCIA.dot()
-        _SEQUENCIA.etapas = []
-        expressoes = []
-    quadro = depurador.GetSelectedTarget().GetProcess().GetSelectedThread().GetSelectedFrame()
-    desenho = Desenho()
-    for expressao in expressoes:
+def _classe(tipo):
+    """The name of the class of tipo, or of the type a reference refers to."""
+    tipo = tipo.GetCanonicalType()
+    if tipo.IsReferenceType():
+        tipo = tipo.GetDereferencedType().GetCanonicalType()
+    return tipo.GetUnqualifiedType().GetName()
+
+
+class _Pausa:
+    def __init__(self, alvo, ponto):
+        self.alvo, self.ponto = alvo, ponto
+
+    def vezes(self):
+        return self.ponto.GetHitCount()
+
+    def apaga(self):
+        if self.alvo.FindBreakpointByID(self.ponto.GetID()).IsValid():
+            self.alvo.BreakpointDelete(self.ponto.GetID())
+
+
+class PassadorLldb(Passador):
+    """lldb's selected thread and frame, stepped by the thread's steps."""
+
+    leitura = LeituraLldb
+
+    def __init__(self, depurador):
+        self.depurador = depurador
+        self.alvo = depurador.GetSelectedTarget()
+        self.processo = self.alvo.GetProcess()
+        self.fio = self.processo.GetSelectedThread()
+
+    def _quadro(self):
+        return self.fio.GetSelectedFrame()
+
+    def objeto(self, expressao):
+        quadro = self._quadro()
         valor = quadro.GetValueForVariablePath(expressao)
         if not valor.IsValid() or valor.GetError().Fail():
             valor = quadro.EvaluateExpression(expressao)
         if not valor.IsValid() or valor.GetError().Fail():
-            resultado.SetError("desenha: %s: %s" % (expressao, valor.GetError().GetCString()))
-            return
+            raise ValueError(valor.GetError().GetCString())
         valor = _nao_sintetico(valor)
         while valor.GetType().IsPointerType() or valor.GetType().IsReferenceType():
             valor = _nao_sintetico(valor.Dereference())
-        classe = valor.GetType().GetUnqualifiedType().GetCanonicalType().GetName()
-        if not desenha_objeto(desenho, expressao, classe, valor, LeituraLldb):
-            resultado.SetError(textos.NAO_DESENHAVEL % (expressao, valor.GetTypeName()))
-            return
-    if etapa is not None:
-        _SEQUENCIA.etapa(etapa, desenho)
-        resultado.AppendMessage("desenha: stage %d, %s" % (len(_SEQUENCIA.etapas), etapa))
-        return
-    if not sequencia:
-        texto = desenho.dot()
-    if ficheiro is None:
-        resultado.AppendMessage(texto.rstrip("\n"))
-        return
+        return _classe(valor.GetType()), valor
+
+    def variaveis(self):
+        variaveis = []
+        for argumento in (True, False):
+            for valor in self._quadro().GetVariables(argumento, not argumento, False, True):
+                tipo = valor.GetType().GetCanonicalType()
+                if tipo.IsReferenceType():
+                    tipo = tipo.GetDereferencedType()
+                ponteiro = tipo.IsPointerType()
+                declaracao = valor.GetDeclaration()
+                variaveis.append((valor.GetName(), _classe(tipo.GetPointeeType() if ponteiro
+                                                           else tipo), ponteiro,
+                                  declaracao.GetLine() if declaracao.IsValid() else None,
+                                  argumento))
+        return variaveis
+
+    def funcao(self):
+        inicial = self._quadro()
+        self.cfa, self.funcao_filmada = inicial.GetCFA(), inicial.GetFunction()
+        self.entrada, self.unidade = inicial.GetLineEntry(), inicial.GetCompileUnit()
+        self.caminho = self.entrada.GetFileSpec().fullpath
+        if not self.funcao_filmada.IsValid() or not self.caminho:
+            return None
+        funcao = self.funcao_filmada
+        return (funcao.GetDisplayName() or funcao.GetName(), self.caminho,
+                funcao.GetStartAddress().GetLineEntry().GetLine())
+
+    def lugar(self):
+        entrada = self._quadro().GetLineEntry()
+        return (entrada.GetFileSpec().fullpath or None), entrada.GetLine()
+
+    def _e_o_filmado(self, quadro):
+        return quadro.GetCFA() == self.cfa and quadro.GetFunction() == self.funcao_filmada
+
+    def no_filmado(self):
+        return self._e_o_filmado(self._quadro())
+
+    def a_correr(self):
+        return self.processo.GetState() == lldb.eStateStopped and \
+            any(self._e_o_filmado(quadro) for quadro in self.fio)
+
+    def passo(self, entra):
+        if entra:
+            self.fio.StepInto()
+        else:
+            self.fio.StepOver()
+
+    def sai(self):
+        self.fio.StepOut()
+        return True
+
+    def linha_depois(self, ultima):
+        inicio = self.funcao_filmada.GetStartAddress().GetLoadAddress(self.alvo)
+        final = self.funcao_filmada.GetEndAddress().GetLoadAddress(self.alvo)
+        linhas = [self.unidade.GetLineEntryAtIndex(k)
+                  for k in range(self.unidade.GetNumLineEntries())]
+        return min((linha.GetLine() for linha in linhas if linha.GetLine() > ultima and
+                    inicio <= linha.GetStartAddress().GetLoadAddress(self.alvo) < final and
+                    linha.GetFileSpec().fullpath == self.caminho), default=None)
+
+    def pausa(self, linha, ignoradas=0):
+        ponto = self.alvo.BreakpointCreateByLocation(self.caminho, linha)
+        ponto.SetIgnoreCount(ignoradas)
+        return _Pausa(self.alvo, ponto)
+
+    def continua(self):
+        self.processo.Continue()
+
+    @contextlib.contextmanager
+    def calado(self):
+        assincrono = self.depurador.GetAsync()
+        self.depurador.SetAsync(False)
+        try:
+            yield
+        finally:
+            self.depurador.SetAsync(assincrono)
+
+
+def _corre(corre, depurador, argumento, resultado):
     try:
-        resultado.AppendMessage(escreve_desenho(texto, ficheiro, corre_dot))
-    except (OSError, RuntimeError) as erro:
-        resultado.SetError("desenha: %s" % erro)
+        resultado.AppendMessage(corre(shlex.split(argumento), PassadorLldb(depurador)))
+    except (comandos.ErroDoComando, ValueError) as erro:
+        resultado.SetError(str(erro))
 
 
-_CLASSES_DESENHADAS = ("ListaDeDouble", "ListaDeDouble::Iterador",
-                       "ListaDeDouble::IteradorConstante", "PilhaDeInt")
-
-
-def _valor_desenhavel(valor):
-    """The object valor names (through pointers and references) and its
-    class, or (None, None)."""
-    valor = _nao_sintetico(valor)
-    while valor.GetType().IsPointerType() or valor.GetType().IsReferenceType():
-        valor = _nao_sintetico(valor.Dereference())
-    return valor, valor.GetType().GetUnqualifiedType().GetCanonicalType().GetName()
-
-
-def _desenho_do_quadro(quadro, linha, expressoes):
-    """The drawing of expressoes in quadro, or of every list, iterator and
-    stack in scope there, declared before linha."""
-    desenho = Desenho()
-    if expressoes:
-        valores = [(e, quadro.GetValueForVariablePath(e)) for e in expressoes]
-    else:
-        variaveis = quadro.GetVariables(True, True, False, True)
-        valores = []
-        for k in range(variaveis.GetSize()):
-            variavel = variaveis.GetValueAtIndex(k)
-            declaracao = variavel.GetDeclaration()
-            nome = "*this" if variavel.GetName() == "this" else variavel.GetName()
-            _, classe = _valor_desenhavel(variavel)
-            if classe in _CLASSES_DESENHADAS and (
-                    nome == "*this" or not declaracao.IsValid() or declaracao.GetLine() < linha):
-                valores.append((nome, variavel))
-    for nome, valor in valores:
-        if valor.IsValid() and not valor.GetError().Fail():
-            objeto, classe = _valor_desenhavel(valor)
-            desenha_objeto(desenho, nome, classe, objeto, LeituraLldb)
-    return desenho
-
-
-def _lugar(quadro):
-    """The file and line a frame stands at (the file None when unknown)."""
-    entrada = quadro.GetLineEntry()
-    return (entrada.GetFileSpec().fullpath or None), entrada.GetLine()
+def desenha(depurador, argumento, _contexto, resultado, _dicionario):
+    _corre(comandos.desenha, depurador, argumento, resultado)
 
 
 def filma(depurador, argumento, _contexto, resultado, _dicionario):
-    """filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-s] [EXPRESSION...]:
-    the current function filmed, as gdb's filma (see para_gdb.Filma)."""
-    try:
-        ficheiro, limite, passagens, entra, expressoes = argumentos_de_filma(shlex.split(argumento))
-    except ValueError as erro:
-        resultado.SetError(str(erro))
-        return
-    alvo = depurador.GetSelectedTarget()
-    processo = alvo.GetProcess()
-    fio = processo.GetSelectedThread()
-    inicial = fio.GetSelectedFrame()
-    cfa, funcao = inicial.GetCFA(), inicial.GetFunction()
-    entrada = inicial.GetLineEntry()
-    caminho = entrada.GetFileSpec().fullpath
-    with open(caminho, encoding="utf-8", errors="replace") as texto:
-        linhas = texto.readlines()
-    primeira = funcao.GetStartAddress().GetLineEntry().GetLine()
-    filme = Filme(funcao.GetDisplayName() or funcao.GetName(), caminho, primeira, linhas)
-    assincrono = depurador.GetAsync()
-    depurador.SetAsync(False)
-
-    def dentro():
-        if processo.GetState() != lldb.eStateStopped:
-            return False
-        return any(f.GetCFA() == cfa and f.GetFunction() == funcao for f in fio)
-
-    def no_inicial():
-        quadro = fio.GetFrameAtIndex(0)
-        return quadro.GetCFA() == cfa and quadro.GetFunction() == funcao
-
-    vistas, historia = {}, []
-    try:
-        while True:
-            quadro = fio.GetFrameAtIndex(0)
-            fonte, linha = _lugar(quadro)
-            if len(filme.quadros) == limite - 1:
-                filme.quadro(linha, _desenho_do_quadro(quadro, linha, expressoes),
-                             nota_do_limite(limite), fonte)
-                break
-            nota = None
-            if no_inicial():
-                vistas[linha] = vistas.get(linha, 0) + 1
-                historia.append(linha)
-                if vistas[linha] > passagens:
-                    anterior = len(historia) - 2 - historia[-2::-1].index(linha)
-                    laco = set(historia[anterior:])
-                    corpo = sorted(l for l in laco if l > linha) or [linha]
-                    contador = alvo.BreakpointCreateByLocation(caminho, corpo[0])
-                    contador.SetIgnoreCount(CONTADAS)
-                    depois = _linha_depois(alvo, funcao, inicial.GetCompileUnit(), entrada,
-                                           max(laco))
-                    if depois:
-                        # To the first line after the loop, at full speed.
-                        saida = alvo.BreakpointCreateByLocation(caminho, depois)
-                        processo.Continue()
-                        if contador.GetHitCount() > CONTADAS and dentro():
-                            contador.SetEnabled(False)
-                            processo.Continue()
-                        alvo.BreakpointDelete(saida.GetID())
-                    else:
-                        while dentro() and no_inicial() and \
-                                fio.GetFrameAtIndex(0).GetLineEntry().GetLine() in laco:
-                            fio.StepOver()
-                    saltadas = contador.GetHitCount()
-                    alvo.BreakpointDelete(contador.GetID())
-                    for vista in laco:
-                        vistas[vista] = 0
-                    if not dentro():
-                        break
-                    nota = nota_do_laco(saltadas)
-                    quadro = fio.GetFrameAtIndex(0)
-                    fonte, linha = _lugar(quadro)
-            filme.quadro(linha, _desenho_do_quadro(quadro, linha, expressoes), nota, fonte)
-            if entra:
-                fio.StepInto()
-                while dentro() and not filme.tem_fonte(_lugar(fio.GetFrameAtIndex(0))[0]):
-                    fio.StepOut()
-            else:
-                fio.StepOver()
-            if not dentro():
-                break
-        with open(ficheiro, "w", encoding="utf-8") as saida:
-            saida.write(filme.svg_animado(svg_de_dot) if ficheiro.endswith(".svg") else filme.html(svg_de_dot))
-    except (OSError, RuntimeError) as erro:
-        resultado.SetError("filma: %s" % erro)
-        return
-    finally:
-        depurador.SetAsync(assincrono)
-    resultado.AppendMessage(textos.FILME_ESCRITO % (ficheiro, len(filme.quadros)))
-
-
-def _linha_depois(alvo, funcao, unidade, entrada, fim):
-    """The first line after fim with code in the function, or None."""
-    inicio = funcao.GetStartAddress().GetLoadAddress(alvo)
-    final = funcao.GetEndAddress().GetLoadAddress(alvo)
-    linhas = set()
-    for k in range(unidade.GetNumLineEntries()):
-        linha = unidade.GetLineEntryAtIndex(k)
-        endereco = linha.GetStartAddress().GetLoadAddress(alvo)
-        if linha.GetLine() > fim and inicio <= endereco < final and \
-                linha.GetFileSpec().fullpath == entrada.GetFileSpec().fullpath:
-            linhas.add(linha.GetLine())
-    return min(linhas) if linhas else None
-
-
-# The stages desenha --etapa records, until desenha --sequencia draws them.
-_SEQUENCIA = Sequencia()
+    _corre(comandos.filma, depurador, argumento, resultado)
 
 
 # What lldb calls by name, from the module given to regista.
-NOMES = ("resumo_da_lista", "FilhosDaLista", "resumo_do_iterador",
-         "resumo_do_iterador_constante", "SemFilhos", "resumo_da_pilha",
-         "FilhosDaPilha", "desenha", "filma")
+NOMES = ("resumo_da_lista", "FilhosDaLista", "resumo_do_iterador", "SemFilhos",
+         "resumo_da_pilha", "FilhosDaPilha", "desenha", "filma")
 
 
 def regista(depurador, modulo):
-    """Registers the formatters and desenha in depurador, by the names of
-    NOMES as the module named modulo (imported by lldb) holds them."""
-    comandos = [
-        # -e: the items below the summary, as with the standard containers.
-        "type summary add -w lista_e_pilha -e -F %s.resumo_da_lista ListaDeDouble",
-        "type synthetic add -w lista_e_pilha -l %s.FilhosDaLista ListaDeDouble",
-        "type summary add -w lista_e_pilha -F %s.resumo_do_iterador ListaDeDouble::Iterador",
-        "type synthetic add -w lista_e_pilha -l %s.SemFilhos ListaDeDouble::Iterador",
-        "type summary add -w lista_e_pilha -F %s.resumo_do_iterador_constante "
-        "ListaDeDouble::IteradorConstante",
-        "type synthetic add -w lista_e_pilha -l %s.SemFilhos ListaDeDouble::IteradorConstante",
-        "type summary add -w lista_e_pilha -e -F %s.resumo_da_pilha PilhaDeInt",
-        "type synthetic add -w lista_e_pilha -l %s.FilhosDaPilha PilhaDeInt",
-        "type category enable lista_e_pilha",
-        "command script add -o -f %s.desenha desenha",
-        "command script add -o -f %s.filma filma",
+    """Registers the formatters, desenha and filma in depurador, by the
+    names of NOMES as the module named modulo (imported by lldb) holds
+    them; the formatters in the category lista_e_pilha, one summary and one
+    children provider a class."""
+    comandos_ = [
+        # -e: the items below the summary, as with the standard containers;
+        # -h: no " {}" after a damaged or empty one's.
+        "type summary add -w lista_e_pilha -e -h -F %s.resumo_da_lista " + LISTA,
+        "type synthetic add -w lista_e_pilha -l %s.FilhosDaLista " + LISTA,
+        "type summary add -w lista_e_pilha -e -h -F %s.resumo_da_pilha " + PILHA,
+        "type synthetic add -w lista_e_pilha -l %s.FilhosDaPilha " + PILHA,
     ]
-    for comando in comandos:
+    for classe in ITERADORES:
+        comandos_ += ["type summary add -w lista_e_pilha -F %s.resumo_do_iterador " + classe,
+                      "type synthetic add -w lista_e_pilha -l %s.SemFilhos " + classe]
+    comandos_ += ["type category enable lista_e_pilha",
+                  "command script add -o -f %s.desenha desenha",
+                  "command script add -o -f %s.filma filma"]
+    for comando in comandos_:
         depurador.HandleCommand(comando % modulo if "%s" in comando else comando)

@@ -1,0 +1,189 @@
+"""What the debuggers show of each object, decided once for both: the
+summaries, the diagnoses of damage, how many children and which, the bound
+of a display, and where the program stands for a diagnosis.  Each adapter
+reads the object through an Objeto of its own; the package's tests give a
+fake one."""
+
+from . import textos
+from .cadeia import LIMITE_DE_ELOS, Percurso, erro_da_pilha, posicao
+from .classes import (CLASSES, LISTA, MEMBROS_DA_LISTA, MEMBROS_DA_PILHA, MEMBROS_DO_ITERADOR,
+                      PILHA, funcao_do_diagnostico)
+from .memoria import Danificado, ListaDanificada
+from .textos import diagnostico, membros_crus
+
+
+class Objeto:
+    """One object of the program as a debugger's adapter reads it.  Each
+    method raises Danificado where the memory cannot be read."""
+
+    limite = LIMITE_DE_ELOS
+    """The debugger's bound of a display (see limite())."""
+
+    def cadeia(self):
+        """The chain of a list (a Cadeia)."""
+        raise NotImplementedError
+
+    def iterador(self):
+        """(the chain of an iterator's list, the address of its link)."""
+        raise NotImplementedError
+
+    def iterador_cru(self):
+        """(lista_associada, elo_do_item_referenciado) of an iterator, as
+        numbers, its list not read."""
+        raise NotImplementedError
+
+    def pilha(self):
+        """(capacidade_actual, numero_de_itens, itens as a number, the
+        class's capacidade_inicial or None) of a stack."""
+        raise NotImplementedError
+
+    def item_da_pilha(self, indice):
+        """The stack's item indice, as a Python float."""
+        raise NotImplementedError
+
+    def crus(self, nomes):
+        """[(name, the debugger's text of the raw member)] for nomes."""
+        raise NotImplementedError
+
+    def funcoes(self):
+        """(the names of the functions of the object's thread, innermost
+        frame first, as an iterable read as asked; the selected frame's
+        function, or None)."""
+        raise NotImplementedError
+
+
+def limite(pedido):
+    """The bound of a display from the debugger's own (gdb's print
+    elements, lldb's target.max-children-count; None, 0 or less for
+    unlimited): at most LIMITE_DE_ELOS."""
+    return LIMITE_DE_ELOS if not pedido or pedido <= 0 else min(pedido, LIMITE_DE_ELOS)
+
+
+def _danificado(nome, erro, objeto, membros, classe, da_lista=False):
+    """nome (diagnosis) {raw members}: the diagnosis by where the program
+    stands, inside a member of classe or not."""
+    funcao = funcao_do_diagnostico(*objeto.funcoes())
+    return textos.DANIFICADO % (nome, diagnostico(erro, funcao, classe, da_lista),
+                                membros_crus(objeto.crus(membros)))
+
+
+class Filhos:
+    """The children of a container of quantos items shown within a bound:
+    [0] to [mostrados - 1], then, where more follow, one child that says
+    how many, its number as its value."""
+
+    def __init__(self, quantos, limite, da_lista=True):
+        self.quantos = quantos
+        self.mostrados = max(0, min(quantos, limite))
+        self.faltam = max(0, quantos - self.mostrados)
+        self.da_lista = da_lista
+
+    def __len__(self):
+        return self.mostrados + (1 if self.faltam else 0)
+
+    def do_mais(self, indice):
+        """Whether child indice is the one that says how many follow."""
+        return indice == self.mostrados and self.faltam > 0
+
+    def nome(self, indice):
+        if self.do_mais(indice):
+            # A list's items past the bound are not walked, so not checked.
+            return "[%s]" % (textos.MAIS_ITENS % (self.faltam, self.mostrados) if self.da_lista
+                             else textos.MAIS_NA_PILHA % self.faltam)
+        return "[%d]" % indice
+
+    def indice(self, nome):
+        """The index of the child named nome, or -1."""
+        try:
+            numero = int(nome.lstrip("[").rstrip("]"))
+        except ValueError:
+            return self.mostrados if self.faltam and nome == self.nome(self.mostrados) else -1
+        return numero if 0 <= numero < self.mostrados else -1
+
+
+class VistaDaLista:
+    """A list as shown, walked to the bound: texto, its summary or its
+    diagnosis; percurso and filhos, None where it is damaged."""
+
+    def __init__(self, objeto, ate):
+        self.percurso = self.filhos = None
+        try:
+            percurso = Percurso(objeto.cadeia()).ate(ate)
+            erro = percurso.erro
+        except Danificado as excepcao:
+            erro = str(excepcao)
+        if erro is not None:
+            self.texto = _danificado(LISTA, erro, objeto, MEMBROS_DA_LISTA, LISTA)
+            return
+        self.percurso = percurso
+        self.texto = textos.LISTA % percurso.cadeia.numero_de_itens
+        self.filhos = Filhos(percurso.cadeia.numero_de_itens, ate)
+
+    def endereco_do_item(self, indice):
+        cadeia = self.percurso.cadeia
+        return self.percurso.elos[indice] + cadeia.deslocamento_item
+
+
+def resumo_do_iterador(objeto, classe, ate):
+    """An iterator as shown: at inicio(), at fim(), at item K of N, between
+    the items the bounded walks reached, or its diagnosis."""
+    nome = classe.rsplit("::", 1)[-1]
+    try:
+        cadeia, elo = objeto.iterador()
+        lugar, _ = posicao(cadeia, elo, ate)
+        if lugar == "inicio":
+            return textos.ITERADOR_NO_INICIO % nome
+        if lugar == "fim":
+            return textos.ITERADOR_NO_FIM % nome
+        item = cadeia.memoria.texto_real(elo + cadeia.deslocamento_item)
+        if lugar == "alem":
+            return textos.ITERADOR_ALEM % (nome, ate + 1, cadeia.numero_de_itens - ate,
+                                           cadeia.numero_de_itens, item)
+        return textos.ITERADOR_NUM_ITEM % (nome, lugar, cadeia.numero_de_itens, item)
+    except Danificado as erro:
+        return _danificado(nome, str(erro), objeto, MEMBROS_DO_ITERADOR, LISTA,
+                           isinstance(erro, ListaDanificada))
+
+
+def estado_da_pilha(objeto):
+    """(height, capacity, None) of a stack, or (0, 0, what is wrong): its
+    members checked, and its array readable to its top item."""
+    try:
+        capacidade, altura, itens, piso = objeto.pilha()
+        erro = erro_da_pilha(capacidade, altura, itens, capacidade if piso is None else piso)
+        if erro is None and altura > 0:
+            objeto.item_da_pilha(altura - 1)
+    except Danificado as excepcao:
+        erro = str(excepcao)
+    return (0, 0, erro) if erro is not None else (altura, capacidade, None)
+
+
+class VistaDaPilha:
+    """A stack as shown: texto, its summary or its diagnosis; filhos, its
+    items from the bottom within the bound, None where it is damaged."""
+
+    def __init__(self, objeto, ate):
+        altura, capacidade, erro = estado_da_pilha(objeto)
+        self.altura = altura
+        if erro is not None:
+            self.texto = _danificado(PILHA, erro, objeto, MEMBROS_DA_PILHA, PILHA)
+            self.filhos = None
+            return
+        self.texto = textos.PILHA % (altura, capacidade)
+        self.filhos = Filhos(altura, ate, da_lista=False)
+
+
+def a_desenhar(variaveis, linha):
+    """The names to draw of a frame's variables, given as (name, class,
+    whether a pointer, the line declared or None, whether an argument):
+    the lists, iterators and stacks declared before linha, the arguments,
+    and the object of a member's this (as *this), in the order declared."""
+    nomes = []
+    for nome, classe, ponteiro, declarada, argumento in variaveis:
+        if classe not in CLASSES or (ponteiro and nome != "this"):
+            continue
+        if nome == "this" or argumento or declarada is None or declarada < linha:
+            nomes.append((declarada or 0, "*this" if nome == "this" else nome))
+    vistos = set()
+    return [n for _, n in sorted(nomes, key=lambda par: par[0])
+            if not (n in vistos or vistos.add(n))]
