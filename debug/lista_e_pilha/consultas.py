@@ -6,9 +6,9 @@ member's precondition.  A list longer than a walk can check
 
 Each member is a function of an Objeto (vista.py) and its arguments (a
 Python float for a double, an Objeto for an iterator), giving a number, a
-truth value, Item (a double of the program, by its address), ItemDaPilha
-(a stack's item, by its index) or Iterador (an iterator of the object's
-list on a link); or raising Falha with the error to show."""
+truth value, Item (a double of the program, by its address) or Iterador
+(an iterator of the object's list on a link); or raising Falha with the
+error to show."""
 
 from collections import namedtuple
 
@@ -19,7 +19,6 @@ from .textos import falha
 from .vista import estado_da_pilha
 
 Item = namedtuple("Item", "endereco")
-ItemDaPilha = namedtuple("ItemDaPilha", "indice")
 Iterador = namedtuple("Iterador", "elo")
 
 
@@ -88,7 +87,7 @@ def _topo(pilha):
     altura = _altura("topo()", pilha)
     if altura == 0:
         raise Falha(falha("topo()", "not estaVazia()"))
-    return ItemDaPilha(altura - 1)
+    return Item(pilha.endereco_na_pilha(altura - 1))
 
 
 def _item_do_iterador(membro):

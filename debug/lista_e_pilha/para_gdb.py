@@ -15,8 +15,7 @@ import gdb.printing
 import gdb.xmethod
 
 from . import comandos, consultas, textos, vista
-from .cadeia import Cadeia
-from .classes import CLASSES, ITERADORES, LISTA, PILHA, em_edicao
+from .classes import CLASSES, ITERADORES, LISTA, PILHA
 from .memoria import Danificado, Memoria
 from .passos import Passador
 
@@ -24,19 +23,19 @@ from .passos import Passador
 class MemoriaGdb(Memoria):
     """The memory of gdb's selected inferior."""
 
-    def __init__(self, tipo_elo):
-        self.ponteiro_de_ponteiro = tipo_elo.pointer().pointer()
-        self.ponteiro_de_real = tipo_elo["item"].type.pointer()
+    def __init__(self):
+        self.tipo_real = gdb.lookup_type("double")
 
     def ponteiro(self, endereco):
         try:
-            return int(gdb.Value(endereco).cast(self.ponteiro_de_ponteiro).dereference())
+            return int(gdb.Value(endereco).cast(
+                gdb.lookup_type("void").pointer().pointer()).dereference())
         except gdb.MemoryError:
             raise Danificado(textos.ILEGIVEL % endereco) from None
 
     def real(self, endereco):
         try:
-            valor = gdb.Value(endereco).cast(self.ponteiro_de_real).dereference()
+            valor = gdb.Value(endereco).cast(self.tipo_real.pointer()).dereference()
             valor.fetch_lazy()
             return valor
         except gdb.MemoryError:
@@ -47,40 +46,6 @@ class MemoriaGdb(Memoria):
 
     def texto_real(self, endereco):
         return self.real(endereco).format_string()
-
-
-def _deslocamento(tipo, nome):
-    for campo in tipo.fields():
-        if campo.name == nome:
-            return campo.bitpos // 8
-    raise Danificado(textos.SEM_TIPO_DO_CAMPO % nome)
-
-
-def _cadeia(lista):
-    """The chain of a ListaDeDouble value.  Raises Danificado."""
-    try:
-        tipo_elo = lista["elo_inicial"].type.target().strip_typedefs()
-        return Cadeia(MemoriaGdb(tipo_elo), int(lista["numero_de_itens"]),
-                      int(lista["elo_inicial"]), int(lista["elo_final"]),
-                      _deslocamento(tipo_elo, "anterior"), _deslocamento(tipo_elo, "seguinte"),
-                      _deslocamento(tipo_elo, "item"))
-    except gdb.MemoryError as erro:
-        raise Danificado("unreadable memory (%s)" % erro) from None
-
-
-def _do_iterador(iterador):
-    """(its list, the address of its list, the address of its link).
-    Raises Danificado."""
-    try:
-        lista_associada = iterador["lista_associada"]
-        elo = int(iterador["elo_do_item_referenciado"])
-        if int(lista_associada) == 0:
-            raise Danificado(textos.LISTA_ASSOCIADA_NULA)
-        lista = lista_associada.dereference()
-        lista.fetch_lazy()
-        return lista, int(lista_associada), elo
-    except gdb.MemoryError as erro:
-        raise Danificado("unreadable lista_associada (%s)" % erro) from None
 
 
 def _limite():
@@ -101,47 +66,57 @@ def _quadros():
 _capacidades_iniciais = {}
 
 
-def _capacidade_inicial(valor):
-    """PilhaDeInt::capacidade_inicial, as the program holds it, or None."""
-    chave = str(valor.type.strip_typedefs())
-    if chave not in _capacidades_iniciais:
-        try:
-            _capacidades_iniciais[chave] = int(gdb.parse_and_eval("%s::capacidade_inicial" % chave))
-        except gdb.error:
-            _capacidades_iniciais[chave] = None
-    return _capacidades_iniciais[chave]
-
-
 class ObjetoGdb(vista.Objeto):
-    """A value of gdb's (the object, or its this pointer)."""
+    """A value of gdb's: the object, or a pointer to it (an xmethod's
+    this)."""
 
     def __init__(self, valor):
         self.valor = valor
+        tipo = valor.type.strip_typedefs()
+        self.tipo = tipo.target() if tipo.code == gdb.TYPE_CODE_PTR else tipo
         self.limite = _limite()
 
-    def cadeia(self):
-        return _cadeia(self.valor)
-
-    def iterador(self):
-        lista, _, elo = _do_iterador(self.valor)
-        return _cadeia(lista), elo
-
-    def iterador_cru(self):
-        return int(self.valor["lista_associada"]), int(self.valor["elo_do_item_referenciado"])
-
-    def pilha(self):
-        valor = self.valor
+    def numero(self, nome, com_sinal=False):
         try:
-            return (int(valor["capacidade_actual"]), int(valor["numero_de_itens"]),
-                    int(valor["itens"]), _capacidade_inicial(valor))
+            return int(self.valor[nome])
         except gdb.MemoryError as erro:
             raise Danificado("unreadable memory (%s)" % erro) from None
 
-    def item_da_pilha(self, indice):
+    def apontado(self, nome):
         try:
-            return float(self.valor["itens"][indice])
-        except gdb.MemoryError:
-            raise Danificado(textos.ITEM_ILEGIVEL % indice) from None
+            valor = self.valor[nome].dereference()
+            valor.fetch_lazy()
+        except gdb.MemoryError as erro:
+            raise Danificado("unreadable %s (%s)" % (nome, erro)) from None
+        return ObjetoGdb(valor)
+
+    def endereco(self):
+        if self.valor.type.strip_typedefs().code == gdb.TYPE_CODE_PTR:
+            return int(self.valor)
+        return int(self.valor.address) if self.valor.address is not None else None
+
+    def memoria(self):
+        return MemoriaGdb()
+
+    def constante(self):
+        return str(self.tipo).startswith("const ")
+
+    def deslocamento(self, campo):
+        tipo_elo = self.valor["elo_inicial"].type.target().strip_typedefs()
+        for candidato in tipo_elo.fields():
+            if candidato.name == campo:
+                return candidato.bitpos // 8
+        raise Danificado(textos.SEM_TIPO_DO_CAMPO % campo)
+
+    def capacidade_inicial(self):
+        chave = str(self.tipo.unqualified())
+        if chave not in _capacidades_iniciais:
+            try:
+                _capacidades_iniciais[chave] = int(gdb.parse_and_eval(
+                    "%s::capacidade_inicial" % chave))
+            except gdb.error:
+                _capacidades_iniciais[chave] = None
+        return _capacidades_iniciais[chave]
 
     def crus(self, nomes):
         pares = []
@@ -176,14 +151,14 @@ class Diagnostico:
 
 
 class Impressor:
-    """A list or a stack of vista (VistaDaLista, VistaDaPilha), its items
-    its children by item(index).  Where gdb's machine interface asks the
-    children, the total comes first, as a child of its own (name): it shows
-    "{...}" as the value of anything with children and never asks
+    """A list or a stack as its vista (VistaDaLista, VistaDaPilha) shows
+    it, its items its children.  Where gdb's machine interface asks the
+    children, the total comes first, as a child of its own (total): it
+    shows "{...}" as the value of anything with children and never asks
     to_string, which gdb's print asks first."""
 
-    def __init__(self, vista_, item, nome):
-        self.vista, self.item, self.nome = vista_, item, nome
+    def __init__(self, vista_, total):
+        self.vista, self.total = vista_, total
         self.impresso = False
 
     def to_string(self):
@@ -193,15 +168,14 @@ class Impressor:
     def children(self):
         filhos = self.vista.filhos
         if not self.impresso:
-            yield self.nome, _inteiro(filhos.quantos)
+            yield self.total, _inteiro(filhos.quantos)
         for indice in range(len(filhos)):
-            if filhos.do_mais(indice):
-                # Its words as its name, its number as its value: a string
-                # value would be an array of characters, each a child.
-                yield filhos.nome(indice), _inteiro(filhos.faltam)
-                return
+            # The last, where more follow: its words as its name, its
+            # number as its value (a string would be an array of
+            # characters, each a child).
+            nome, endereco, faltam = filhos.filho(indice, self.vista.endereco_do_item)
             try:
-                yield filhos.nome(indice), self.item(indice)
+                yield nome, _inteiro(faltam) if endereco is None else MemoriaGdb().real(endereco)
             except Danificado:
                 return
 
@@ -209,19 +183,11 @@ class Impressor:
         return "array"
 
 
-def _impressor_de_lista(valor):
-    vista_ = vista.VistaDaLista(ObjetoGdb(valor), _limite())
-    if vista_.filhos is None:
-        return Diagnostico(vista_.texto)
-    memoria = vista_.percurso.cadeia.memoria
-    return Impressor(vista_, lambda k: memoria.real(vista_.endereco_do_item(k)), "comprimento()")
-
-
-def _impressor_de_pilha(valor):
-    vista_ = vista.VistaDaPilha(ObjetoGdb(valor), _limite())
-    if vista_.filhos is None:
-        return Diagnostico(vista_.texto)
-    return Impressor(vista_, lambda k: valor["itens"][k], "altura()")
+def _impressor(vista_de, total):
+    def impressor(valor):
+        feita = vista_de(ObjetoGdb(valor), _limite())
+        return Diagnostico(feita.texto) if feita.filhos is None else Impressor(feita, total)
+    return impressor
 
 
 class _ImpressorDeIterador:
@@ -235,28 +201,18 @@ class _ImpressorDeIterador:
 def impressores():
     """One printer a class, named by it, in the collection lista_e_pilha."""
     colecao = gdb.printing.RegexpCollectionPrettyPrinter("lista_e_pilha")
-    colecao.add_printer(LISTA, "^%s$" % LISTA, _impressor_de_lista)
+    colecao.add_printer(LISTA, "^%s$" % LISTA, _impressor(vista.VistaDaLista, "comprimento()"))
     for classe in ITERADORES:
         colecao.add_printer(classe, "^%s$" % classe,
                             lambda valor, classe=classe: _ImpressorDeIterador(valor, classe))
-    colecao.add_printer(PILHA, "^%s$" % PILHA, _impressor_de_pilha)
+    colecao.add_printer(PILHA, "^%s$" % PILHA, _impressor(vista.VistaDaPilha, "altura()"))
     return colecao
-
-
-def _objeto_e_tipo(valor):
-    """(the address, the type) of the object an xmethod is called on,
-    which gdb may give as its this pointer."""
-    tipo = valor.type.strip_typedefs()
-    if tipo.code == gdb.TYPE_CODE_PTR:
-        return int(valor), tipo.target()
-    return int(valor.address), tipo
 
 
 def _tipo_do_iterador(lista):
     """The iterator a member of lista returns: IteradorConstante where the
     list is const."""
-    constante = str(_objeto_e_tipo(lista)[1]).startswith("const ")
-    return gdb.lookup_type(ITERADORES[1] if constante else ITERADORES[0])
+    return gdb.lookup_type(ITERADORES[1] if ObjetoGdb(lista).constante() else ITERADORES[0])
 
 
 def _iterador(lista, elo):
@@ -267,7 +223,7 @@ def _iterador(lista, elo):
     tamanho = gdb.lookup_type("void").pointer().sizeof
     dados = bytearray(tipo.sizeof)
     for campo in tipo.fields():
-        numero = _objeto_e_tipo(lista)[0] if campo.name == "lista_associada" else elo
+        numero = ObjetoGdb(lista).endereco() if campo.name == "lista_associada" else elo
         dados[campo.bitpos // 8:campo.bitpos // 8 + tamanho] = numero.to_bytes(tamanho, ordem)
     return gdb.Value(bytes(dados), tipo)
 
@@ -297,10 +253,7 @@ class Trabalhador(gdb.xmethod.XMethodWorker):
         except (consultas.Falha, Danificado) as erro:
             raise gdb.GdbError(str(erro)) from None
         if isinstance(resposta, consultas.Item):
-            return gdb.Value(resposta.endereco).cast(
-                gdb.lookup_type("double").pointer()).dereference()
-        if isinstance(resposta, consultas.ItemDaPilha):
-            return objeto["itens"][resposta.indice]
+            return MemoriaGdb().real(resposta.endereco)
         if isinstance(resposta, consultas.Iterador):
             return _iterador(objeto, resposta.elo)
         return gdb.Value(resposta).cast(gdb.lookup_type(self.resultado))
@@ -316,9 +269,8 @@ class Membros(gdb.xmethod.XMethodMatcher):
         self.methods = [gdb.xmethod.XMethod(nome) for nome in consultas.MEMBROS[classe]]
 
     def match(self, tipo, nome):
-        if tipo.strip_typedefs().unqualified().tag != self.classe:
-            return None
-        if not any(metodo.name == nome and metodo.enabled for metodo in self.methods):
+        if tipo.strip_typedefs().unqualified().tag != self.classe or \
+                not any(metodo.name == nome and metodo.enabled for metodo in self.methods):
             return None
         corpo, resultado, argumentos = consultas.MEMBROS[self.classe][nome]
         if argumentos == ("iteradores",):
@@ -326,47 +278,6 @@ class Membros(gdb.xmethod.XMethodMatcher):
             # IteradorConstante in the program.
             return [Trabalhador(corpo, resultado, (outro,)) for outro in ITERADORES]
         return Trabalhador(corpo, resultado, argumentos)
-
-
-class LeituraGdb:
-    """What desenha reads of the objects, through gdb."""
-
-    @staticmethod
-    def cadeia(lista):
-        return (int(lista.address) if lista.address is not None else None), _cadeia(lista)
-
-    @staticmethod
-    def constante(valor):
-        return str(valor.type.strip_typedefs()).startswith("const ")
-
-    do_iterador = staticmethod(_do_iterador)
-
-    @staticmethod
-    def pilha(pilha):
-        objeto = ObjetoGdb(pilha)
-        capacidade, altura, itens, piso = objeto.pilha()
-        campos = {"capacidade_actual": capacidade, "numero_de_itens": altura, "itens": itens}
-        if piso is not None:
-            campos["piso"] = piso
-        chave = int(pilha.address) if pilha.address is not None else None
-        return chave, campos, objeto.item_da_pilha, vista.estado_da_pilha(objeto)[2]
-
-    @staticmethod
-    def edicao():
-        """The list's member running, and the links its frame holds."""
-        quadro = next((q for q in _quadros() if em_edicao(q.name())), None)
-        if quadro is None or not em_edicao(quadro.name(), LISTA):
-            return None, []
-        elos = []
-        for simbolo, _ in _simbolos(quadro):
-            tipo = simbolo.type.strip_typedefs().unqualified()
-            if tipo.code == gdb.TYPE_CODE_PTR and \
-                    tipo.target().strip_typedefs().unqualified().tag == "ListaDeDouble::Elo":
-                try:
-                    elos.append((simbolo.name, int(simbolo.value(quadro))))
-                except (gdb.error, TypeError):
-                    pass
-        return quadro.name(), [(nome, elo) for nome, elo in elos if elo]
 
 
 def _simbolos(quadro):
@@ -388,6 +299,19 @@ def _simbolos(quadro):
         bloco = bloco.superblock
 
 
+def _elos(quadro):
+    """The links quadro's variables point to, [(name, address)]."""
+    elos = []
+    for simbolo, tipo in _simbolos(quadro):
+        if tipo.code == gdb.TYPE_CODE_PTR and \
+                tipo.target().strip_typedefs().unqualified().tag == "ListaDeDouble::Elo":
+            try:
+                elos.append((simbolo.name, int(simbolo.value(quadro))))
+            except (gdb.error, TypeError):
+                pass
+    return elos
+
+
 class _Pausa:
     def __init__(self, ponto):
         self.ponto = ponto
@@ -403,8 +327,8 @@ class _Pausa:
 class PassadorGdb(Passador):
     """gdb's selected frame, stepped by gdb's commands."""
 
-    leitura = LeituraGdb
-    inicial = None
+    leitura = vista.Leitura(ObjetoGdb, lambda: (
+        (quadro.name(), lambda quadro=quadro: _elos(quadro)) for quadro in _quadros()))
 
     def objeto(self, expressao):
         try:
@@ -422,10 +346,8 @@ class PassadorGdb(Passador):
         variaveis = []
         for simbolo, tipo in _simbolos(gdb.selected_frame()):
             ponteiro = tipo.code == gdb.TYPE_CODE_PTR
-            if ponteiro:
-                tipo = tipo.target().strip_typedefs()
-            variaveis.append((simbolo.name, tipo.unqualified().tag, ponteiro, simbolo.line,
-                              simbolo.is_argument))
+            classe = (tipo.target().strip_typedefs() if ponteiro else tipo).unqualified().tag
+            variaveis.append((simbolo.name, classe, ponteiro, simbolo.line, simbolo.is_argument))
         return variaveis
 
     def funcao(self):
@@ -444,9 +366,8 @@ class PassadorGdb(Passador):
         return gdb.selected_frame() == self.inicial
 
     def a_correr(self):
-        if not gdb.selected_inferior().pid or not self.inicial.is_valid():
-            return False
-        return any(quadro == self.inicial for quadro in _quadros())
+        return bool(gdb.selected_inferior().pid) and self.inicial.is_valid() and \
+            any(quadro == self.inicial for quadro in _quadros())
 
     def passo(self, entra):
         gdb.execute("step" if entra else "next", to_string=True)

@@ -18,19 +18,18 @@ import struct
 import lldb
 
 from . import comandos, textos, vista
-from .cadeia import Cadeia
-from .classes import ITERADORES, LISTA, PILHA, em_edicao
+from .classes import ITERADORES, LISTA, PILHA
 from .memoria import Danificado, Memoria
 from .passos import Passador
 
 
 class MemoriaLldb(Memoria):
-    """The memory of the value's process, its doubles of tipo_item."""
+    """The memory of the value's process."""
 
-    def __init__(self, valor, tipo_item):
+    def __init__(self, valor):
         self.valor = valor
         self.processo = valor.GetProcess()
-        self.tipo_item = tipo_item
+        self.tipo_real = valor.GetTarget().GetBasicType(lldb.eBasicTypeDouble)
 
     def ponteiro(self, endereco):
         erro = lldb.SBError()
@@ -41,7 +40,7 @@ class MemoriaLldb(Memoria):
 
     def valor_real(self, endereco):
         erro = lldb.SBError()
-        lidos = self.processo.ReadMemory(endereco, self.tipo_item.GetByteSize(), erro)
+        lidos = self.processo.ReadMemory(endereco, self.tamanho_real, erro)
         if not erro.Success():
             raise Danificado(textos.ILEGIVEL % endereco)
         ordem = "<" if self.processo.GetByteOrder() == lldb.eByteOrderLittle else ">"
@@ -49,57 +48,11 @@ class MemoriaLldb(Memoria):
 
     def texto_real(self, endereco):
         self.valor_real(endereco)
-        return self.valor.CreateValueFromAddress("item", endereco, self.tipo_item).GetValue()
-
-
-def _membro(valor, nome):
-    membro = valor.GetChildMemberWithName(nome)
-    if not membro.IsValid():
-        raise Danificado("no member %s" % nome)
-    return membro
-
-
-def _numero(valor, nome, com_sinal=False):
-    erro = lldb.SBError()
-    membro = _membro(valor, nome)
-    numero = membro.GetValueAsSigned(erro, 0) if com_sinal else membro.GetValueAsUnsigned(erro, 0)
-    if not erro.Success():
-        raise Danificado("unreadable %s" % nome)
-    return numero
+        return self.valor.CreateValueFromAddress("item", endereco, self.tipo_real).GetValue()
 
 
 def _nao_sintetico(valor):
     return valor.GetNonSyntheticValue() if valor.IsSynthetic() else valor
-
-
-def _campo(tipo, nome):
-    """The field nome of the record type tipo."""
-    for indice in range(tipo.GetNumberOfFields()):
-        campo = tipo.GetFieldAtIndex(indice)
-        if campo.GetName() == nome:
-            return campo
-    raise Danificado(textos.SEM_TIPO_DO_CAMPO % nome)
-
-
-def _cadeia(lista):
-    """The chain of a ListaDeDouble value.  Raises Danificado."""
-    tipo_elo = _membro(lista, "elo_inicial").GetType().GetPointeeType()
-    item = _campo(tipo_elo, "item")
-    return Cadeia(MemoriaLldb(lista, item.GetType()),
-                  _numero(lista, "numero_de_itens", com_sinal=True),
-                  _numero(lista, "elo_inicial"), _numero(lista, "elo_final"),
-                  _campo(tipo_elo, "anterior").GetOffsetInBytes(),
-                  _campo(tipo_elo, "seguinte").GetOffsetInBytes(), item.GetOffsetInBytes())
-
-
-def _do_iterador(iterador):
-    """(its list, the address of its list, the address of its link).
-    Raises Danificado."""
-    lista_associada = _numero(iterador, "lista_associada")
-    elo = _numero(iterador, "elo_do_item_referenciado")
-    if lista_associada == 0:
-        raise Danificado(textos.LISTA_ASSOCIADA_NULA)
-    return _nao_sintetico(_membro(iterador, "lista_associada").Dereference()), lista_associada, elo
 
 
 def _limite(valor):
@@ -115,30 +68,6 @@ def _limite(valor):
 _capacidades_iniciais = {}
 
 
-def _capacidade_inicial(pilha):
-    """PilhaDeInt::capacidade_inicial, as the program holds it, or None."""
-    alvo = pilha.GetTarget()
-    chave = (alvo.GetExecutable().fullpath, pilha.GetTypeName())
-    if chave not in _capacidades_iniciais:
-        lido = None
-        for variavel in alvo.FindGlobalVariables("capacidade_inicial", 8):
-            erro = lldb.SBError()
-            numero = variavel.GetValueAsSigned(erro, 0)
-            if variavel.GetName() in ("PilhaDeInt::capacidade_inicial", "capacidade_inicial") \
-                    and erro.Success():
-                lido = numero
-                break
-        if lido is None:
-            origem = pilha.GetFrame() if pilha.GetFrame().IsValid() else alvo
-            resultado = origem.EvaluateExpression("PilhaDeInt::capacidade_inicial")
-            erro = lldb.SBError()
-            numero = resultado.GetValueAsSigned(erro, 0)
-            if resultado.GetError().Success() and erro.Success():
-                lido = numero
-        _capacidades_iniciais[chave] = lido
-    return _capacidades_iniciais[chave]
-
-
 class ObjetoLldb(vista.Objeto):
     """A value of lldb's, as its raw members."""
 
@@ -146,29 +75,56 @@ class ObjetoLldb(vista.Objeto):
         self.valor = _nao_sintetico(valor)
         self.limite = _limite(self.valor)
 
-    def cadeia(self):
-        return _cadeia(self.valor)
+    def _membro(self, nome):
+        membro = self.valor.GetChildMemberWithName(nome)
+        if not membro.IsValid():
+            raise Danificado("no member %s" % nome)
+        return membro
 
-    def iterador(self):
-        lista, _, elo = _do_iterador(self.valor)
-        return _cadeia(lista), elo
+    def numero(self, nome, com_sinal=False):
+        erro, membro = lldb.SBError(), self._membro(nome)
+        numero = membro.GetValueAsSigned(erro, 0) if com_sinal else membro.GetValueAsUnsigned(erro, 0)
+        if not erro.Success():
+            raise Danificado("unreadable %s" % nome)
+        return numero
 
-    def pilha(self):
-        valor = self.valor
-        return (_numero(valor, "capacidade_actual", com_sinal=True),
-                _numero(valor, "numero_de_itens", com_sinal=True), _numero(valor, "itens"),
-                _capacidade_inicial(valor))
+    def apontado(self, nome):
+        return ObjetoLldb(self._membro(nome).Dereference())
 
-    def _tipo_do_item(self):
-        return _membro(self.valor, "itens").GetType().GetPointeeType()
+    def endereco(self):
+        return self.valor.GetLoadAddress()
 
-    def item_da_pilha(self, indice):
-        tipo = self._tipo_do_item()
-        try:
-            return MemoriaLldb(self.valor, tipo).valor_real(
-                _numero(self.valor, "itens") + indice * tipo.GetByteSize())
-        except Danificado:
-            raise Danificado(textos.ITEM_ILEGIVEL % indice) from None
+    def memoria(self):
+        return MemoriaLldb(self.valor)
+
+    def constante(self):
+        return self.valor.GetType().GetName().startswith("const ")
+
+    def deslocamento(self, campo):
+        tipo_elo = self._membro("elo_inicial").GetType().GetPointeeType()
+        for indice in range(tipo_elo.GetNumberOfFields()):
+            if tipo_elo.GetFieldAtIndex(indice).GetName() == campo:
+                return tipo_elo.GetFieldAtIndex(indice).GetOffsetInBytes()
+        raise Danificado(textos.SEM_TIPO_DO_CAMPO % campo)
+
+    def capacidade_inicial(self):
+        alvo = self.valor.GetTarget()
+        chave = (alvo.GetExecutable().fullpath, self.valor.GetTypeName())
+        if chave not in _capacidades_iniciais:
+            _capacidades_iniciais[chave] = None
+            # A static member: a global variable of lldb's, else (slower) an
+            # expression.
+            origem = self.valor.GetFrame() if self.valor.GetFrame().IsValid() else alvo
+            for valor in list(alvo.FindGlobalVariables("capacidade_inicial", 8)) + [
+                    lambda: origem.EvaluateExpression("PilhaDeInt::capacidade_inicial")]:
+                valor = valor() if callable(valor) else valor
+                erro = lldb.SBError()
+                numero = valor.GetValueAsSigned(erro, 0)
+                if valor.GetError().Success() and erro.Success() and \
+                        valor.GetName() in ("PilhaDeInt::capacidade_inicial", "capacidade_inicial"):
+                    _capacidades_iniciais[chave] = numero
+                    break
+        return _capacidades_iniciais[chave]
 
     def crus(self, nomes):
         pares = []
@@ -231,51 +187,38 @@ def resumo_do_iterador(valor, _dicionario):
 
 
 class Filhos:
-    """The items of a list or a stack as vista's Filhos give them, within
-    lldb's bound, brought up to date at each update and when the bound
-    changes.  A list or a stack says it has children before any is asked
-    (lldb asks that first, and an IDE shows the object expandable or not by
-    it); a damaged one then has none."""
+    """The items of a list or a stack, as vista's Expansao gives them."""
 
     def __init__(self, valor, _dicionario):
         self.valor = valor
-        self.vista = None
-        self.limite = None
+        self.expansao = vista.Expansao(self.vista_de, lambda: ObjetoLldb(valor),
+                                       lambda: _limite(valor))
 
     def update(self):
-        self.limite = _limite(self.valor)
-        self.vista = self.vista_de(ObjetoLldb(self.valor), self.limite)
+        self.expansao.actualiza()
         return False
-
-    def _filhos(self):
-        if self.vista is None or _limite(self.valor) != self.limite:
-            self.update()
-        return self.vista.filhos
 
     def has_children(self):
         return True
 
     def num_children(self, _maximo=None):
-        filhos = self._filhos()
-        return len(filhos) if filhos is not None else 0
+        return self.expansao.quantos()
 
     def get_child_index(self, nome):
-        filhos = self._filhos()
-        return filhos.indice(nome) if filhos is not None else -1
+        return self.expansao.indice(nome)
 
     def get_child_at_index(self, indice):
-        filhos = self._filhos()
-        if filhos is None or not 0 <= indice < len(filhos):
+        filho = self.expansao.filho(indice)
+        if filho is None:
             return None
-        if filhos.do_mais(indice):
-            processo = self.valor.GetProcess()
-            dados = lldb.SBData.CreateDataFromSInt32Array(
-                processo.GetByteOrder(), processo.GetAddressByteSize(), [filhos.faltam])
-            return self.valor.CreateValueFromData(filhos.nome(indice), dados,
-                                                  self.valor.GetTarget().GetBasicType(
-                                                      lldb.eBasicTypeInt))
-        endereco, tipo = self.item(indice)
-        return self.valor.CreateValueFromAddress(filhos.nome(indice), endereco, tipo)
+        nome, endereco, faltam = filho
+        alvo, processo = self.valor.GetTarget(), self.valor.GetProcess()
+        if endereco is not None:
+            return self.valor.CreateValueFromAddress(
+                nome, endereco, alvo.GetBasicType(lldb.eBasicTypeDouble))
+        return self.valor.CreateValueFromData(nome, lldb.SBData.CreateDataFromSInt32Array(
+            processo.GetByteOrder(), processo.GetAddressByteSize(), [faltam]),
+            alvo.GetBasicType(lldb.eBasicTypeInt))
 
 
 class FilhosDaLista(Filhos):
@@ -285,19 +228,10 @@ class FilhosDaLista(Filhos):
         _vistas[self.valor.GetLoadAddress()] = (feita, limite)
         return feita
 
-    def item(self, indice):
-        cadeia = self.vista.percurso.cadeia
-        return self.vista.endereco_do_item(indice), cadeia.memoria.tipo_item
-
 
 class FilhosDaPilha(Filhos):
 
     vista_de = staticmethod(vista.VistaDaPilha)
-
-    def item(self, indice):
-        itens = self.valor.GetChildMemberWithName("itens")
-        tipo = itens.GetType().GetPointeeType()
-        return itens.GetValueAsUnsigned() + indice * tipo.GetByteSize(), tipo
 
 
 class SemFilhos:
@@ -309,6 +243,9 @@ class SemFilhos:
     def update(self):
         return False
 
+    def has_children(self):
+        return False
+
     def num_children(self, _maximo=None):
         return 0
 
@@ -318,48 +255,18 @@ class SemFilhos:
     def get_child_at_index(self, _indice):
         return None
 
-    def has_children(self):
-        return False
+
+def _elos(quadro):
+    """The links quadro's variables point to, [(name, address)]."""
+    return [(valor.GetName(), valor.GetValueAsUnsigned())
+            for valor in quadro.GetVariables(True, True, False, True)
+            if valor.GetType().GetCanonicalType().IsPointerType() and
+            _classe(valor.GetType().GetCanonicalType().GetPointeeType()) == "ListaDeDouble::Elo"]
 
 
-class LeituraLldb:
-    """What desenha reads of the objects, through lldb."""
-
-    @staticmethod
-    def cadeia(lista):
-        return lista.GetLoadAddress(), _cadeia(lista)
-
-    @staticmethod
-    def constante(valor):
-        return valor.GetType().GetName().startswith("const ")
-
-    do_iterador = staticmethod(_do_iterador)
-
-    @staticmethod
-    def pilha(pilha):
-        objeto = ObjetoLldb(pilha)
-        capacidade, altura, itens, piso = objeto.pilha()
-        campos = {"capacidade_actual": capacidade, "numero_de_itens": altura, "itens": itens}
-        if piso is not None:
-            campos["piso"] = piso
-        return (pilha.GetLoadAddress(), campos, objeto.item_da_pilha,
-                vista.estado_da_pilha(objeto)[2])
-
-    @staticmethod
-    def edicao():
-        """The list's member running in the selected thread, and the links
-        its frame holds."""
-        fio = lldb.debugger.GetSelectedTarget().GetProcess().GetSelectedThread()
-        quadro = next((q for q in fio if em_edicao(q.GetFunctionName())), None)
-        if quadro is None or not em_edicao(quadro.GetFunctionName(), LISTA):
-            return None, []
-        elos = []
-        for valor in quadro.GetVariables(True, True, False, True):
-            tipo = valor.GetType().GetCanonicalType().GetUnqualifiedType()
-            if tipo.IsPointerType() and valor.GetValueAsUnsigned() and \
-                    tipo.GetPointeeType().GetUnqualifiedType().GetName() == "ListaDeDouble::Elo":
-                elos.append((valor.GetName(), valor.GetValueAsUnsigned()))
-        return quadro.GetFunctionName(), elos
+def _quadros():
+    fio = lldb.debugger.GetSelectedTarget().GetProcess().GetSelectedThread()
+    return ((quadro.GetFunctionName(), lambda quadro=quadro: _elos(quadro)) for quadro in fio)
 
 
 def _classe(tipo):
@@ -385,7 +292,7 @@ class _Pausa:
 class PassadorLldb(Passador):
     """lldb's selected thread and frame, stepped by the thread's steps."""
 
-    leitura = LeituraLldb
+    leitura = vista.Leitura(ObjetoLldb, _quadros)
 
     def __init__(self, depurador):
         self.depurador = depurador

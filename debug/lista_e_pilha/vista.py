@@ -5,40 +5,48 @@ reads the object through an Objeto of its own; the package's tests give a
 fake one."""
 
 from . import textos
-from .cadeia import LIMITE_DE_ELOS, Percurso, erro_da_pilha, posicao
+from .cadeia import LIMITE_DE_ELOS, Cadeia, Percurso, erro_da_pilha, posicao
 from .classes import (CLASSES, LISTA, MEMBROS_DA_LISTA, MEMBROS_DA_PILHA, MEMBROS_DO_ITERADOR,
-                      PILHA, funcao_do_diagnostico)
+                      PILHA, em_edicao, funcao_do_diagnostico)
 from .memoria import Danificado, ListaDanificada
 from .textos import diagnostico, membros_crus
 
 
 class Objeto:
-    """One object of the program as a debugger's adapter reads it.  Each
-    method raises Danificado where the memory cannot be read."""
+    """One object of the program as a debugger's adapter reads it: the
+    adapter gives the first methods (its members, the link's layout, the
+    memory), the rest are read from them.  Each raises Danificado where the
+    memory cannot be read."""
 
     limite = LIMITE_DE_ELOS
     """The debugger's bound of a display (see limite())."""
 
-    def cadeia(self):
-        """The chain of a list (a Cadeia)."""
+    def numero(self, nome, com_sinal=False):
+        """The member nome (a count, or a pointer's address), as an int."""
         raise NotImplementedError
 
-    def iterador(self):
-        """(the chain of an iterator's list, the address of its link)."""
+    def apontado(self, nome):
+        """The object the pointer member nome points to, an Objeto."""
         raise NotImplementedError
 
-    def iterador_cru(self):
-        """(lista_associada, elo_do_item_referenciado) of an iterator, as
-        numbers, its list not read."""
+    def endereco(self):
+        """The object's address, or None where it has none."""
         raise NotImplementedError
 
-    def pilha(self):
-        """(capacidade_actual, numero_de_itens, itens as a number, the
-        class's capacidade_inicial or None) of a stack."""
+    def memoria(self):
+        """The Memoria of the object's program."""
         raise NotImplementedError
 
-    def item_da_pilha(self, indice):
-        """The stack's item indice, as a Python float."""
+    def constante(self):
+        """Whether the object is const."""
+        raise NotImplementedError
+
+    def deslocamento(self, campo):
+        """The offset of campo in the list's link, ListaDeDouble::Elo."""
+        raise NotImplementedError
+
+    def capacidade_inicial(self):
+        """PilhaDeInt::capacidade_inicial as the program holds it, or None."""
         raise NotImplementedError
 
     def crus(self, nomes):
@@ -50,6 +58,88 @@ class Objeto:
         frame first, as an iterable read as asked; the selected frame's
         function, or None)."""
         raise NotImplementedError
+
+    def cadeia(self):
+        """The chain of a list."""
+        return Cadeia(self.memoria(), self.numero("numero_de_itens", com_sinal=True),
+                      self.numero("elo_inicial"), self.numero("elo_final"),
+                      self.deslocamento("anterior"), self.deslocamento("seguinte"),
+                      self.deslocamento("item"))
+
+    def iterador_cru(self):
+        """(lista_associada, elo_do_item_referenciado) of an iterator."""
+        return self.numero("lista_associada"), self.numero("elo_do_item_referenciado")
+
+    def lista(self):
+        """(an iterator's list, an Objeto; its address; its link's)."""
+        lista_associada, elo = self.iterador_cru()
+        if lista_associada == 0:
+            raise Danificado(textos.LISTA_ASSOCIADA_NULA)
+        return self.apontado("lista_associada"), lista_associada, elo
+
+    def iterador(self):
+        """(the chain of an iterator's list, the address of its link)."""
+        lista, _, elo = self.lista()
+        return lista.cadeia(), elo
+
+    def pilha(self):
+        """(capacidade_actual, numero_de_itens, itens, capacidade_inicial or
+        None) of a stack."""
+        return (self.numero("capacidade_actual", com_sinal=True),
+                self.numero("numero_de_itens", com_sinal=True), self.numero("itens"),
+                self.capacidade_inicial())
+
+    def endereco_na_pilha(self, indice):
+        """The address of the stack's item indice."""
+        return self.numero("itens") + indice * self.memoria().tamanho_real
+
+    def item_da_pilha(self, indice):
+        """The stack's item indice, as a Python float."""
+        try:
+            return self.memoria().valor_real(self.endereco_na_pilha(indice))
+        except Danificado:
+            raise Danificado(textos.ITEM_ILEGIVEL % indice) from None
+
+
+class Leitura:
+    """What desenho_objeto reads of the objects, from an adapter's
+    Objeto of each value (objeto_de) and its frames (quadros(): each
+    frame's function name and a function giving the links its variables
+    point to, [(name, address)])."""
+
+    def __init__(self, objeto_de, quadros):
+        self.objeto_de, self.quadros = objeto_de, quadros
+
+    def _objeto(self, valor):
+        return valor if isinstance(valor, Objeto) else self.objeto_de(valor)
+
+    def cadeia(self, lista):
+        objeto = self._objeto(lista)
+        return objeto.endereco(), objeto.cadeia()
+
+    def constante(self, valor):
+        return self._objeto(valor).constante()
+
+    def do_iterador(self, iterador):
+        return self._objeto(iterador).lista()
+
+    def pilha(self, pilha):
+        objeto = self._objeto(pilha)
+        capacidade, altura, itens, piso = objeto.pilha()
+        campos = {"capacidade_actual": capacidade, "numero_de_itens": altura, "itens": itens}
+        if piso is not None:
+            campos["piso"] = piso
+        return objeto.endereco(), campos, objeto.item_da_pilha, estado_da_pilha(objeto)[2]
+
+    def edicao(self):
+        """The list's member running (the innermost member of the classes,
+        where it is the list's), and the links its frame holds."""
+        for nome, elos in self.quadros():
+            if em_edicao(nome):
+                if not em_edicao(nome, LISTA):
+                    break
+                return nome, [(variavel, elo) for variavel, elo in elos() if elo]
+        return None, []
 
 
 def limite(pedido):
@@ -92,6 +182,13 @@ class Filhos:
                              else textos.MAIS_NA_PILHA % self.faltam)
         return "[%d]" % indice
 
+    def filho(self, indice, endereco_do_item):
+        """Child indice as (name, the item's address, None), or, the one
+        that says how many follow, (name, None, how many)."""
+        if self.do_mais(indice):
+            return self.nome(indice), None, self.faltam
+        return self.nome(indice), endereco_do_item(indice), None
+
     def indice(self, nome):
         """The index of the child named nome, or -1."""
         try:
@@ -122,6 +219,43 @@ class VistaDaLista:
     def endereco_do_item(self, indice):
         cadeia = self.percurso.cadeia
         return self.percurso.elos[indice] + cadeia.deslocamento_item
+
+
+class Expansao:
+    """The children of a list or a stack of objeto, asked one by one (by
+    lldb's synthetic children): vista_de(objeto, bound) made again when
+    the debugger's bound (limite()) changes.  Every list and stack has
+    children before any is asked, since a debugger asks that first and an
+    IDE shows it expandable or not by it; a damaged one then has none."""
+
+    def __init__(self, vista_de, objeto_de, limite):
+        self.vista_de, self.objeto_de, self.limite = vista_de, objeto_de, limite
+        self.vista = self.ate = None
+
+    def actualiza(self):
+        self.ate = self.limite()
+        self.vista = self.vista_de(self.objeto_de(), self.ate)
+        return self.vista
+
+    def _filhos(self):
+        if self.vista is None or self.limite() != self.ate:
+            self.actualiza()
+        return self.vista.filhos
+
+    def quantos(self):
+        filhos = self._filhos()
+        return len(filhos) if filhos is not None else 0
+
+    def indice(self, nome):
+        filhos = self._filhos()
+        return filhos.indice(nome) if filhos is not None else -1
+
+    def filho(self, indice):
+        """As Filhos.filho, or None where there is no child indice."""
+        filhos = self._filhos()
+        if filhos is None or not 0 <= indice < len(filhos):
+            return None
+        return filhos.filho(indice, self.vista.endereco_do_item)
 
 
 def resumo_do_iterador(objeto, classe, ate):
@@ -165,6 +299,7 @@ class VistaDaPilha:
     def __init__(self, objeto, ate):
         altura, capacidade, erro = estado_da_pilha(objeto)
         self.altura = altura
+        self.endereco_do_item = objeto.endereco_na_pilha
         if erro is not None:
             self.texto = _danificado(PILHA, erro, objeto, MEMBROS_DA_PILHA, PILHA)
             self.filhos = None
