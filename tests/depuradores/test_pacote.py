@@ -1,5 +1,6 @@
 """The debugger-neutral package lista_e_pilha under plain python3, on a
-fake memory: every diagnosis, every display form and the drawings.  The
+fake memory: the walks, every diagnosis, the texts and the drawings (and,
+in test_decisoes.py, what the debuggers show, answer and film).  The
 expected words are written here as the debuggers show them, so that a
 change of any of them fails a test."""
 
@@ -679,4 +680,7 @@ class Explanation(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    # The package's tests: this file's and those of the files beside it
+    # (test_*.py), as the one test that runs them.
+    unittest.main(module=None, argv=[sys.argv[0], "discover", "-s",
+                                     os.path.dirname(os.path.abspath(__file__)), "-p", "test_*.py"])
