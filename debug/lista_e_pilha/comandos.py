@@ -100,4 +100,4 @@ def filma(palavras, passador):
                         else filme.html(svg_de_dot))
     except (OSError, RuntimeError) as erro:
         raise ErroDoComando("filma: %s" % erro) from None
-    return textos.FILME_ESCRITO % (ficheiro, len(filme.quadros))
+    return textos.FILME_ESCRITO % (ficheiro, len(filme.fotogramas))

@@ -95,8 +95,8 @@ def grava(passador, filme, limite, passagens, entra, expressoes):
     vistas, historia = {}, []
     while True:
         fonte, linha = passador.lugar()
-        if len(filme.quadros) == limite - 1:
-            filme.quadro(linha, desenho_do_quadro(passador, linha, expressoes),
+        if len(filme.fotogramas) == limite - 1:
+            filme.fotograma(linha, desenho_do_quadro(passador, linha, expressoes),
                          nota_do_limite(limite), fonte)
             return
         nota = None
@@ -108,7 +108,7 @@ def grava(passador, filme, limite, passagens, entra, expressoes):
                 if nota is None:
                     return
                 fonte, linha = passador.lugar()
-        filme.quadro(linha, desenho_do_quadro(passador, linha, expressoes), nota, fonte)
+        filme.fotograma(linha, desenho_do_quadro(passador, linha, expressoes), nota, fonte)
         passador.passo(entra)
         # A call stepped into without source (a runtime's, a sanitizer's)
         # is stepped out of.

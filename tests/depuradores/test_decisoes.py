@@ -387,7 +387,7 @@ def filmado(passos_, limite=500, passagens=3, entra=False, **opcoes):
     execucao = Execucao(passos_, **opcoes)
     filme = Filme("f()", "/src/f.cpp", 1, ["// line\n"] * 20)
     passos.grava(execucao, filme, limite, passagens, entra, [])
-    return [(linha, nota) for _, linha, nota in filme.quadros], execucao
+    return [(linha, nota) for _, linha, nota in filme.fotogramas], execucao
 
 
 def proprias(*linhas):
@@ -398,33 +398,33 @@ class Stepping(unittest.TestCase):
     """filma's policy on a fake stepper."""
 
     def test_a_function_line_by_line_over_its_calls(self):
-        quadros, execucao = filmado(proprias(2, 3) + [("/src/g.cpp", 8, 1)] + proprias(4))
-        self.assertEqual(quadros, [(2, None), (3, None), (4, None)])
+        fotogramas, execucao = filmado(proprias(2, 3) + [("/src/g.cpp", 8, 1)] + proprias(4))
+        self.assertEqual(fotogramas, [(2, None), (3, None), (4, None)])
         self.assertEqual(execucao.pausas, [])
 
     def test_a_loop_past_its_passes_runs_to_its_exit(self):
         passos_ = proprias(10, *([11, 12] * 6), 13, 14)
-        quadros, execucao = filmado(passos_, depois=lambda ultima: ultima + 1)
-        self.assertEqual(quadros, [(10, None), (11, None), (12, None), (11, None), (12, None),
+        fotogramas, execucao = filmado(passos_, depois=lambda ultima: ultima + 1)
+        self.assertEqual(fotogramas, [(10, None), (11, None), (12, None), (11, None), (12, None),
                                    (11, None), (12, None),
                                    (13, "the loop ran on to its exit: 3 passes not shown"),
                                    (14, None)])
         self.assertEqual(execucao.pausas, [], "its breakpoints deleted")
 
     def test_a_loop_with_no_line_after_it_is_stepped_to_its_end(self):
-        quadros, _ = filmado(proprias(10, *([11, 12] * 6)))
-        self.assertEqual(quadros, [(10, None), (11, None), (12, None), (11, None), (12, None),
+        fotogramas, _ = filmado(proprias(10, *([11, 12] * 6)))
+        self.assertEqual(fotogramas, [(10, None), (11, None), (12, None), (11, None), (12, None),
                                    (11, None), (12, None)])
 
     def test_a_long_loop_is_counted_to_a_bound(self):
         passos_ = proprias(10, *([11, 12] * (CONTADAS + 50)), 13)
-        quadros, _ = filmado(passos_, passagens=1, depois=lambda ultima: ultima + 1)
-        self.assertEqual(quadros[-1], (13, "the loop ran on to its exit: over %d passes not shown"
+        fotogramas, _ = filmado(passos_, passagens=1, depois=lambda ultima: ultima + 1)
+        self.assertEqual(fotogramas[-1], (13, "the loop ran on to its exit: over %d passes not shown"
                                        % CONTADAS))
 
     def test_the_films_bound(self):
-        quadros, _ = filmado(proprias(*range(1, 20)), limite=4)
-        self.assertEqual(quadros, [(1, None), (2, None), (3, None),
+        fotogramas, _ = filmado(proprias(*range(1, 20)), limite=4)
+        self.assertEqual(fotogramas, [(1, None), (2, None), (3, None),
                                    (4, "the film's bound, 4 frames: it ends here")])
 
     def test_stepping_into_calls_with_source_only(self):
@@ -434,8 +434,8 @@ class Stepping(unittest.TestCase):
                 texto.write("int g()\n{\n    return 1;\n}\n")
             passos_ = proprias(2) + [(com_fonte, 3, 1)] + proprias(3) + [(None, 0, 1)] + \
                 proprias(4)
-            quadros, execucao = filmado(passos_, entra=True)
-        self.assertEqual(quadros, [(2, None), (3, None), (3, None), (4, None)])
+            fotogramas, execucao = filmado(passos_, entra=True)
+        self.assertEqual(fotogramas, [(2, None), (3, None), (3, None), (4, None)])
         self.assertEqual(execucao.dito, ["sai"], "stepped out of the call without source")
 
 
@@ -492,10 +492,10 @@ class Reading(unittest.TestCase):
             ([("PilhaDeInt::poe(double)", []), ("ListaDeDouble::poe(double)", [("x", 1)])],
              (None, [])),
         ]
-        for quadros, esperado in casos:
-            with self.subTest(quadros=quadros):
-                leitura = vista.Leitura(None, lambda quadros=quadros: (
-                    (nome, lambda elos=elos: elos) for nome, elos in quadros))
+        for fotogramas, esperado in casos:
+            with self.subTest(fotogramas=fotogramas):
+                leitura = vista.Leitura(None, lambda fotogramas=fotogramas: (
+                    (nome, lambda elos=elos: elos) for nome, elos in fotogramas))
                 self.assertEqual(leitura.edicao(), esperado)
 
     def test_a_stack_and_an_iterators_list(self):
