@@ -1,14 +1,6 @@
-# lldb's summaries, synthetic children and desenha command for
-# ListaDeDouble, its two iterators and PilhaDeInt: the package lista_e_pilha
-# beside this file.
-#
+# lldb's view of ListaDeDouble, its iterators and PilhaDeInt, from the
+# package lista_e_pilha beside this file:
 #   (lldb) command script import /path/to/share/lista_e_pilha/lista_e_pilha_lldb.py
-#   (lldb) frame variable lista
-#   (ListaDeDouble) lista = ListaDeDouble of length 3 {
-#     [0] = 1.5
-#     [1] = 2.5
-#     [2] = 3.5
-#   }
 import os
 import sys
 

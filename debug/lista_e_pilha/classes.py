@@ -5,6 +5,7 @@ LISTA = "ListaDeDouble"
 PILHA = "PilhaDeInt"
 ITERADORES = ("ListaDeDouble::Iterador", "ListaDeDouble::IteradorConstante")
 CLASSES = (LISTA,) + ITERADORES + (PILHA,)
+ELO = "ListaDeDouble::Elo"
 
 MEMBROS_DA_LISTA = ("numero_de_itens", "elo_inicial", "elo_final")
 MEMBROS_DO_ITERADOR = ("lista_associada", "elo_do_item_referenciado")

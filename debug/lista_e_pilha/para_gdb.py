@@ -49,6 +49,7 @@ class MemoriaGdb(Memoria):
 
 
 def _limite():
+    """gdb's "print elements", as vista bounds it."""
     return vista.limite(gdb.parameter("print elements"))
 
 
@@ -61,9 +62,6 @@ def _quadros():
     while quadro is not None:
         yield quadro
         quadro = quadro.older()
-
-
-_capacidades_iniciais = {}
 
 
 class ObjetoGdb(vista.Objeto):
@@ -108,24 +106,20 @@ class ObjetoGdb(vista.Objeto):
                 return candidato.bitpos // 8
         raise Danificado(textos.SEM_TIPO_DO_CAMPO % campo)
 
-    def capacidade_inicial(self):
-        chave = str(self.tipo.unqualified())
-        if chave not in _capacidades_iniciais:
-            try:
-                _capacidades_iniciais[chave] = int(gdb.parse_and_eval(
-                    "%s::capacidade_inicial" % chave))
-            except gdb.error:
-                _capacidades_iniciais[chave] = None
-        return _capacidades_iniciais[chave]
+    def chave_da_classe(self):
+        return gdb.current_progspace().filename, str(self.tipo.unqualified())
 
-    def crus(self, nomes):
-        pares = []
-        for nome in nomes:
-            try:
-                pares.append((nome, self.valor[nome].format_string(raw=True)))
-            except gdb.error:
-                pares.append((nome, textos.MEMBRO_ILEGIVEL))
-        return pares
+    def le_capacidade_inicial(self):
+        try:
+            return int(gdb.parse_and_eval("%s::capacidade_inicial" % self.chave_da_classe()[1]))
+        except gdb.error:
+            return None
+
+    def cru(self, nome):
+        try:
+            return self.valor[nome].format_string(raw=True)
+        except gdb.error:
+            return None
 
     def funcoes(self):
         try:
@@ -139,15 +133,13 @@ def _inteiro(numero):
     return gdb.Value(numero).cast(gdb.lookup_type("int"))
 
 
-class Diagnostico:
-    """A damaged object: its diagnosis and raw members as its value, and no
-    children, so that an IDE shows the diagnosis, not an empty array."""
+class Texto:
+    """A value shown as its text alone (texto(), read as gdb asks), with no
+    children: an iterator, or a damaged object's diagnosis and raw members,
+    so that an IDE shows the diagnosis, not an empty array."""
 
     def __init__(self, texto):
-        self.texto = texto
-
-    def to_string(self):
-        return self.texto
+        self.to_string = texto
 
 
 class Impressor:
@@ -186,16 +178,8 @@ class Impressor:
 def _impressor(vista_de, total):
     def impressor(valor):
         feita = vista_de(ObjetoGdb(valor), _limite())
-        return Diagnostico(feita.texto) if feita.filhos is None else Impressor(feita, total)
+        return Texto(lambda: feita.texto) if feita.filhos is None else Impressor(feita, total)
     return impressor
-
-
-class _ImpressorDeIterador:
-    def __init__(self, valor, classe):
-        self.valor, self.classe = valor, classe
-
-    def to_string(self):
-        return vista.resumo_do_iterador(ObjetoGdb(self.valor), self.classe, _limite())
 
 
 def impressores():
@@ -203,8 +187,8 @@ def impressores():
     colecao = gdb.printing.RegexpCollectionPrettyPrinter("lista_e_pilha")
     colecao.add_printer(LISTA, "^%s$" % LISTA, _impressor(vista.VistaDaLista, "comprimento()"))
     for classe in ITERADORES:
-        colecao.add_printer(classe, "^%s$" % classe,
-                            lambda valor, classe=classe: _ImpressorDeIterador(valor, classe))
+        colecao.add_printer(classe, "^%s$" % classe, lambda valor, classe=classe: Texto(
+            lambda: vista.resumo_do_iterador(ObjetoGdb(valor), classe, _limite())))
     colecao.add_printer(PILHA, "^%s$" % PILHA, _impressor(vista.VistaDaPilha, "altura()"))
     return colecao
 
@@ -299,36 +283,25 @@ def _simbolos(quadro):
         bloco = bloco.superblock
 
 
-def _elos(quadro):
-    """The links quadro's variables point to, [(name, address)]."""
-    elos = []
+def _variaveis(quadro):
+    """quadro's variables, as vista.a_desenhar takes them."""
+    variaveis = []
     for simbolo, tipo in _simbolos(quadro):
-        if tipo.code == gdb.TYPE_CODE_PTR and \
-                tipo.target().strip_typedefs().unqualified().tag == "ListaDeDouble::Elo":
-            try:
-                elos.append((simbolo.name, int(simbolo.value(quadro))))
-            except (gdb.error, TypeError):
-                pass
-    return elos
-
-
-class _Pausa:
-    def __init__(self, ponto):
-        self.ponto = ponto
-
-    def vezes(self):
-        return self.ponto.hit_count
-
-    def apaga(self):
-        if self.ponto.is_valid():
-            self.ponto.delete()
+        ponteiro = tipo.code == gdb.TYPE_CODE_PTR
+        try:
+            elo = int(simbolo.value(quadro)) if ponteiro else None
+        except (gdb.error, TypeError):
+            elo = None
+        classe = (tipo.target().strip_typedefs() if ponteiro else tipo).unqualified().tag
+        variaveis.append((simbolo.name, classe, ponteiro, simbolo.line, simbolo.is_argument, elo))
+    return variaveis
 
 
 class PassadorGdb(Passador):
     """gdb's selected frame, stepped by gdb's commands."""
 
     leitura = vista.Leitura(ObjetoGdb, lambda: (
-        (quadro.name(), lambda quadro=quadro: _elos(quadro)) for quadro in _quadros()))
+        (quadro.name(), lambda quadro=quadro: _variaveis(quadro)) for quadro in _quadros()))
 
     def objeto(self, expressao):
         try:
@@ -343,12 +316,7 @@ class PassadorGdb(Passador):
         return tipo.unqualified().tag or str(valor.type), valor
 
     def variaveis(self):
-        variaveis = []
-        for simbolo, tipo in _simbolos(gdb.selected_frame()):
-            ponteiro = tipo.code == gdb.TYPE_CODE_PTR
-            classe = (tipo.target().strip_typedefs() if ponteiro else tipo).unqualified().tag
-            variaveis.append((simbolo.name, classe, ponteiro, simbolo.line, simbolo.is_argument))
-        return variaveis
+        return _variaveis(gdb.selected_frame())
 
     def funcao(self):
         self.inicial = gdb.selected_frame()
@@ -379,19 +347,24 @@ class PassadorGdb(Passador):
         except gdb.error:
             return False
 
-    def linha_depois(self, ultima):
+    def linhas(self):
         bloco = self.inicial.block()
         while bloco.function is None:
             bloco = bloco.superblock
-        return min((entrada.line for entrada in self.inicial.function().symtab.linetable()
-                    if entrada.line > ultima and bloco.start <= entrada.pc < bloco.end),
-                   default=None)
+        return [entrada.line for entrada in self.inicial.function().symtab.linetable()
+                if bloco.start <= entrada.pc < bloco.end]
 
     def pausa(self, linha, ignoradas=0):
         ponto = gdb.Breakpoint("%s:%d" % (self.caminho, linha), internal=True)
-        ponto.silent = True
-        ponto.ignore_count = ignoradas
-        return _Pausa(ponto)
+        ponto.silent, ponto.ignore_count = True, ignoradas
+        return ponto
+
+    def vezes(self, pausa):
+        return pausa.hit_count
+
+    def apaga(self, pausa):
+        if pausa.is_valid():
+            pausa.delete()
 
     def continua(self):
         gdb.execute("continue", to_string=True)

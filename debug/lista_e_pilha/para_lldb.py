@@ -2,14 +2,8 @@
 ListaDeDouble, its two iterators and PilhaDeInt, registered by
 regista(debugger, module).  What they show is decided in the package
 (vista, comandos, passos), as for gdb; this module reads lldb's values and
-types, steps, and registers.
-
-The items are the children, within lldb's target.max-children-count, and
-one more that says how many follow; a list or a stack says it has children
-before any is asked, so that an IDE shows it expandable at once.
-
-lldb has no xmethods: "expr lista.frente()" runs the program's own member,
-its checks included, where the program contains it."""
+types, steps, and registers.  lldb has no xmethods: "expr lista.frente()"
+runs the program's own member, its checks included."""
 
 import contextlib
 import shlex
@@ -65,9 +59,6 @@ def _limite(valor):
         return vista.limite(256)
 
 
-_capacidades_iniciais = {}
-
-
 class ObjetoLldb(vista.Objeto):
     """A value of lldb's, as its raw members."""
 
@@ -107,32 +98,26 @@ class ObjetoLldb(vista.Objeto):
                 return tipo_elo.GetFieldAtIndex(indice).GetOffsetInBytes()
         raise Danificado(textos.SEM_TIPO_DO_CAMPO % campo)
 
-    def capacidade_inicial(self):
-        alvo = self.valor.GetTarget()
-        chave = (alvo.GetExecutable().fullpath, self.valor.GetTypeName())
-        if chave not in _capacidades_iniciais:
-            _capacidades_iniciais[chave] = None
-            # A static member: a global variable of lldb's, else (slower) an
-            # expression.
-            origem = self.valor.GetFrame() if self.valor.GetFrame().IsValid() else alvo
-            for valor in list(alvo.FindGlobalVariables("capacidade_inicial", 8)) + [
-                    lambda: origem.EvaluateExpression("PilhaDeInt::capacidade_inicial")]:
-                valor = valor() if callable(valor) else valor
-                erro = lldb.SBError()
-                numero = valor.GetValueAsSigned(erro, 0)
-                if valor.GetError().Success() and erro.Success() and \
-                        valor.GetName() in ("PilhaDeInt::capacidade_inicial", "capacidade_inicial"):
-                    _capacidades_iniciais[chave] = numero
-                    break
-        return _capacidades_iniciais[chave]
+    def chave_da_classe(self):
+        return self.valor.GetTarget().GetExecutable().fullpath, self.valor.GetTypeName()
 
-    def crus(self, nomes):
-        pares = []
-        for nome in nomes:
-            membro = self.valor.GetChildMemberWithName(nome)
-            texto = membro.GetValue() if membro.IsValid() else None
-            pares.append((nome, texto if texto is not None else textos.MEMBRO_ILEGIVEL))
-        return pares
+    def le_capacidade_inicial(self):
+        # A static member: a global variable of lldb's, else (slower) an
+        # expression.
+        alvo, quadro = self.valor.GetTarget(), self.valor.GetFrame()
+        origem = quadro if quadro.IsValid() else alvo
+        for valor in list(alvo.FindGlobalVariables("capacidade_inicial", 8)) + [
+                lambda: origem.EvaluateExpression("PilhaDeInt::capacidade_inicial")]:
+            valor, erro = valor() if callable(valor) else valor, lldb.SBError()
+            numero = valor.GetValueAsSigned(erro, 0)
+            if valor.GetError().Success() and erro.Success() and \
+                    valor.GetName() in ("PilhaDeInt::capacidade_inicial", "capacidade_inicial"):
+                return numero
+        return None
+
+    def cru(self, nome):
+        membro = self.valor.GetChildMemberWithName(nome)
+        return membro.GetValue() if membro.IsValid() else None
 
     def funcoes(self):
         fio, quadro = self.valor.GetThread(), self.valor.GetFrame()
@@ -187,7 +172,10 @@ def resumo_do_iterador(valor, _dicionario):
 
 
 class Filhos:
-    """The items of a list or a stack, as vista's Expansao gives them."""
+    """The items of a list or a stack, as vista's Expansao gives them; an
+    iterator's (vista_de None) none, shown as its summary alone."""
+
+    vista_de = None
 
     def __init__(self, valor, _dicionario):
         self.valor = valor
@@ -195,20 +183,21 @@ class Filhos:
                                        lambda: _limite(valor))
 
     def update(self):
-        self.expansao.actualiza()
+        if self.vista_de:
+            self.expansao.actualiza()
         return False
 
     def has_children(self):
-        return True
+        return self.vista_de is not None
 
     def num_children(self, _maximo=None):
-        return self.expansao.quantos()
+        return self.expansao.quantos() if self.vista_de else 0
 
     def get_child_index(self, nome):
-        return self.expansao.indice(nome)
+        return self.expansao.indice(nome) if self.vista_de else -1
 
     def get_child_at_index(self, indice):
-        filho = self.expansao.filho(indice)
+        filho = self.expansao.filho(indice) if self.vista_de else None
         if filho is None:
             return None
         nome, endereco, faltam = filho
@@ -224,9 +213,8 @@ class Filhos:
 class FilhosDaLista(Filhos):
 
     def vista_de(self, objeto, limite):
-        feita = vista.VistaDaLista(objeto, limite)
-        _vistas[self.valor.GetLoadAddress()] = (feita, limite)
-        return feita
+        _vistas[self.valor.GetLoadAddress()] = (vista.VistaDaLista(objeto, limite), limite)
+        return _vistas[self.valor.GetLoadAddress()][0]
 
 
 class FilhosDaPilha(Filhos):
@@ -234,39 +222,27 @@ class FilhosDaPilha(Filhos):
     vista_de = staticmethod(vista.VistaDaPilha)
 
 
-class SemFilhos:
-    """An iterator shows as its summary alone."""
-
-    def __init__(self, valor, _dicionario):
-        pass
-
-    def update(self):
-        return False
-
-    def has_children(self):
-        return False
-
-    def num_children(self, _maximo=None):
-        return 0
-
-    def get_child_index(self, _nome):
-        return -1
-
-    def get_child_at_index(self, _indice):
-        return None
+SemFilhos = Filhos
 
 
-def _elos(quadro):
-    """The links quadro's variables point to, [(name, address)]."""
-    return [(valor.GetName(), valor.GetValueAsUnsigned())
-            for valor in quadro.GetVariables(True, True, False, True)
-            if valor.GetType().GetCanonicalType().IsPointerType() and
-            _classe(valor.GetType().GetCanonicalType().GetPointeeType()) == "ListaDeDouble::Elo"]
+def _variaveis(quadro):
+    """quadro's variables, as vista.a_desenhar takes them."""
+    variaveis = []
+    for argumento in (True, False):
+        for valor in quadro.GetVariables(argumento, not argumento, False, True):
+            tipo = valor.GetType().GetCanonicalType()
+            if tipo.IsReferenceType():
+                tipo = tipo.GetDereferencedType()
+            ponteiro, declaracao = tipo.IsPointerType(), valor.GetDeclaration()
+            variaveis.append((valor.GetName(), _classe(tipo.GetPointeeType() if ponteiro else tipo),
+                              ponteiro, declaracao.GetLine() if declaracao.IsValid() else None,
+                              argumento, valor.GetValueAsUnsigned() if ponteiro else None))
+    return variaveis
 
 
 def _quadros():
     fio = lldb.debugger.GetSelectedTarget().GetProcess().GetSelectedThread()
-    return ((quadro.GetFunctionName(), lambda quadro=quadro: _elos(quadro)) for quadro in fio)
+    return ((quadro.GetFunctionName(), lambda quadro=quadro: _variaveis(quadro)) for quadro in fio)
 
 
 def _classe(tipo):
@@ -275,18 +251,6 @@ def _classe(tipo):
     if tipo.IsReferenceType():
         tipo = tipo.GetDereferencedType().GetCanonicalType()
     return tipo.GetUnqualifiedType().GetName()
-
-
-class _Pausa:
-    def __init__(self, alvo, ponto):
-        self.alvo, self.ponto = alvo, ponto
-
-    def vezes(self):
-        return self.ponto.GetHitCount()
-
-    def apaga(self):
-        if self.alvo.FindBreakpointByID(self.ponto.GetID()).IsValid():
-            self.alvo.BreakpointDelete(self.ponto.GetID())
 
 
 class PassadorLldb(Passador):
@@ -316,19 +280,7 @@ class PassadorLldb(Passador):
         return _classe(valor.GetType()), valor
 
     def variaveis(self):
-        variaveis = []
-        for argumento in (True, False):
-            for valor in self._quadro().GetVariables(argumento, not argumento, False, True):
-                tipo = valor.GetType().GetCanonicalType()
-                if tipo.IsReferenceType():
-                    tipo = tipo.GetDereferencedType()
-                ponteiro = tipo.IsPointerType()
-                declaracao = valor.GetDeclaration()
-                variaveis.append((valor.GetName(), _classe(tipo.GetPointeeType() if ponteiro
-                                                           else tipo), ponteiro,
-                                  declaracao.GetLine() if declaracao.IsValid() else None,
-                                  argumento))
-        return variaveis
+        return _variaveis(self._quadro())
 
     def funcao(self):
         inicial = self._quadro()
@@ -365,19 +317,25 @@ class PassadorLldb(Passador):
         self.fio.StepOut()
         return True
 
-    def linha_depois(self, ultima):
-        inicio = self.funcao_filmada.GetStartAddress().GetLoadAddress(self.alvo)
-        final = self.funcao_filmada.GetEndAddress().GetLoadAddress(self.alvo)
-        linhas = [self.unidade.GetLineEntryAtIndex(k)
-                  for k in range(self.unidade.GetNumLineEntries())]
-        return min((linha.GetLine() for linha in linhas if linha.GetLine() > ultima and
-                    inicio <= linha.GetStartAddress().GetLoadAddress(self.alvo) < final and
-                    linha.GetFileSpec().fullpath == self.caminho), default=None)
+    def linhas(self):
+        inicio, final = (endereco.GetLoadAddress(self.alvo) for endereco in (
+            self.funcao_filmada.GetStartAddress(), self.funcao_filmada.GetEndAddress()))
+        entradas = (self.unidade.GetLineEntryAtIndex(k)
+                    for k in range(self.unidade.GetNumLineEntries()))
+        return [entrada.GetLine() for entrada in entradas if entrada.GetFileSpec().fullpath ==
+                self.caminho and inicio <= entrada.GetStartAddress().GetLoadAddress(self.alvo) < final]
 
     def pausa(self, linha, ignoradas=0):
         ponto = self.alvo.BreakpointCreateByLocation(self.caminho, linha)
         ponto.SetIgnoreCount(ignoradas)
-        return _Pausa(self.alvo, ponto)
+        return ponto
+
+    def vezes(self, pausa):
+        return pausa.GetHitCount()
+
+    def apaga(self, pausa):
+        if self.alvo.FindBreakpointByID(pausa.GetID()).IsValid():
+            self.alvo.BreakpointDelete(pausa.GetID())
 
     def continua(self):
         self.processo.Continue()
@@ -392,19 +350,17 @@ class PassadorLldb(Passador):
             self.depurador.SetAsync(assincrono)
 
 
-def _corre(corre, depurador, argumento, resultado):
-    try:
-        resultado.AppendMessage(corre(shlex.split(argumento), PassadorLldb(depurador)))
-    except (comandos.ErroDoComando, ValueError) as erro:
-        resultado.SetError(str(erro))
+def _comando(corre):
+    """desenha or filma as lldb calls a command, as comandos runs it."""
+    def comando(depurador, argumento, _contexto, resultado, _dicionario):
+        try:
+            resultado.AppendMessage(corre(shlex.split(argumento), PassadorLldb(depurador)))
+        except (comandos.ErroDoComando, ValueError) as erro:
+            resultado.SetError(str(erro))
+    return comando
 
 
-def desenha(depurador, argumento, _contexto, resultado, _dicionario):
-    _corre(comandos.desenha, depurador, argumento, resultado)
-
-
-def filma(depurador, argumento, _contexto, resultado, _dicionario):
-    _corre(comandos.filma, depurador, argumento, resultado)
+desenha, filma = _comando(comandos.desenha), _comando(comandos.filma)
 
 
 # What lldb calls by name, from the module given to regista.
@@ -415,21 +371,17 @@ NOMES = ("resumo_da_lista", "FilhosDaLista", "resumo_do_iterador", "SemFilhos",
 def regista(depurador, modulo):
     """Registers the formatters, desenha and filma in depurador, by the
     names of NOMES as the module named modulo (imported by lldb) holds
-    them; the formatters in the category lista_e_pilha, one summary and one
-    children provider a class."""
-    comandos_ = [
-        # -e: the items below the summary, as with the standard containers;
-        # -h: no " {}" after a damaged or empty one's.
-        "type summary add -w lista_e_pilha -e -h -F %s.resumo_da_lista " + LISTA,
-        "type synthetic add -w lista_e_pilha -l %s.FilhosDaLista " + LISTA,
-        "type summary add -w lista_e_pilha -e -h -F %s.resumo_da_pilha " + PILHA,
-        "type synthetic add -w lista_e_pilha -l %s.FilhosDaPilha " + PILHA,
-    ]
-    for classe in ITERADORES:
-        comandos_ += ["type summary add -w lista_e_pilha -F %s.resumo_do_iterador " + classe,
-                      "type synthetic add -w lista_e_pilha -l %s.SemFilhos " + classe]
-    comandos_ += ["type category enable lista_e_pilha",
-                  "command script add -o -f %s.desenha desenha",
-                  "command script add -o -f %s.filma filma"]
-    for comando in comandos_:
-        depurador.HandleCommand(comando % modulo if "%s" in comando else comando)
+    them: in the category lista_e_pilha, one summary and one children
+    provider a class."""
+    # -e: the items below the summary, as with the standard containers;
+    # -h: no " {}" after a damaged or empty one's.
+    for classe, resumo, filhos, opcoes in [(LISTA, "resumo_da_lista", "FilhosDaLista", "-e -h "),
+                                           (PILHA, "resumo_da_pilha", "FilhosDaPilha", "-e -h ")] + \
+            [(classe, "resumo_do_iterador", "SemFilhos", "") for classe in ITERADORES]:
+        depurador.HandleCommand("type summary add -w lista_e_pilha %s-F %s.%s %s"
+                                % (opcoes, modulo, resumo, classe))
+        depurador.HandleCommand("type synthetic add -w lista_e_pilha -l %s.%s %s"
+                                % (modulo, filhos, classe))
+    depurador.HandleCommand("type category enable lista_e_pilha")
+    for comando in ("desenha", "filma"):
+        depurador.HandleCommand("command script add -o -f %s.%s %s" % (modulo, comando, comando))

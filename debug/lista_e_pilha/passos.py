@@ -11,22 +11,21 @@ from .vista import a_desenhar
 
 
 class Passador:
-    """Reads the selected frame and steps the program.  The frame filmed
-    is the one selected when filma began."""
+    """Reads the selected frame (the innermost, once the program steps)
+    and steps the program.  The frame filmed is the one selected when
+    filma began."""
 
     leitura = None
     """What desenha_objeto reads the objects through."""
 
     def objeto(self, expressao):
-        """(class, value) of the object expressao names in the innermost
+        """(class, value) of the object expressao names in the selected
         frame, through pointers and references; ValueError with the
         debugger's words where it cannot be evaluated."""
         raise NotImplementedError
 
     def variaveis(self):
-        """The innermost frame's variables as (name, class of the object,
-        whether a pointer, the line declared or None, whether an
-        argument)."""
+        """The selected frame's variables (see vista.a_desenhar)."""
         raise NotImplementedError
 
     def funcao(self):
@@ -35,11 +34,11 @@ class Passador:
         raise NotImplementedError
 
     def lugar(self):
-        """(source file or None, line) where the innermost frame stands."""
+        """(source file or None, line) where the selected frame stands."""
         raise NotImplementedError
 
     def no_filmado(self):
-        """Whether the innermost frame is the one filmed."""
+        """Whether the selected frame is the one filmed."""
         raise NotImplementedError
 
     def a_correr(self):
@@ -51,18 +50,24 @@ class Passador:
         raise NotImplementedError
 
     def sai(self):
-        """Runs on to the innermost frame's return; False where it cannot."""
+        """Runs on to the selected frame's return; False where it cannot."""
         raise NotImplementedError
 
-    def linha_depois(self, ultima):
-        """The first line after ultima with code in the function filmed, or
-        None."""
+    def linhas(self):
+        """The lines with code in the function filmed."""
         raise NotImplementedError
 
     def pausa(self, linha, ignoradas=0):
         """A breakpoint on linha of the function filmed's file that stops
-        after ignoradas hits: an object with vezes(), its hits, and
-        apaga()."""
+        after ignoradas hits, for vezes and apaga."""
+        raise NotImplementedError
+
+    def vezes(self, pausa):
+        """The hits of pausa so far."""
+        raise NotImplementedError
+
+    def apaga(self, pausa):
+        """Deletes pausa, where it is not yet deleted."""
         raise NotImplementedError
 
     def continua(self):
@@ -75,7 +80,7 @@ class Passador:
 
 
 def desenho_do_quadro(passador, linha, expressoes):
-    """The drawing of expressoes in the innermost frame, or of every list,
+    """The drawing of expressoes in the selected frame, or of every list,
     iterator and stack in scope there before linha; what cannot be
     evaluated is left out."""
     desenho = Desenho()
@@ -131,26 +136,26 @@ def _salta_o_laco(passador, linha, historia, vistas):
     # Counted on a line of its body (the loop's own line may run once, its
     # test and step at addresses the line's breakpoint is not on).
     corpo = sorted(n for n in laco if n > linha) or [linha]
-    depois = passador.linha_depois(max(laco))
+    depois = min((n for n in passador.linhas() if n > max(laco)), default=None)
     contador = passador.pausa(corpo[0], CONTADAS)
     try:
         if depois is not None:
             saida = passador.pausa(depois)
             try:
                 passador.continua()
-                saltadas = contador.vezes()
+                saltadas = passador.vezes(contador)
                 if saltadas > CONTADAS and passador.a_correr():
-                    contador.apaga()
+                    passador.apaga(contador)
                     passador.continua()
             finally:
-                saida.apaga()
+                passador.apaga(saida)
         else:
             while passador.a_correr() and passador.no_filmado() and \
                     passador.lugar()[1] in laco:
                 passador.passo(False)
-            saltadas = contador.vezes()
+            saltadas = passador.vezes(contador)
     finally:
-        contador.apaga()
+        passador.apaga(contador)
     for vista in laco:
         vistas[vista] = 0
     return nota_do_laco(saltadas) if passador.a_correr() else None

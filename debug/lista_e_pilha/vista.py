@@ -6,7 +6,7 @@ fake one."""
 
 from . import textos
 from .cadeia import LIMITE_DE_ELOS, Cadeia, Percurso, erro_da_pilha, posicao
-from .classes import (CLASSES, LISTA, MEMBROS_DA_LISTA, MEMBROS_DA_PILHA, MEMBROS_DO_ITERADOR,
+from .classes import (CLASSES, ELO, LISTA, MEMBROS_DA_LISTA, MEMBROS_DA_PILHA, MEMBROS_DO_ITERADOR,
                       PILHA, em_edicao, funcao_do_diagnostico)
 from .memoria import Danificado, ListaDanificada
 from .textos import diagnostico, membros_crus
@@ -45,12 +45,26 @@ class Objeto:
         """The offset of campo in the list's link, ListaDeDouble::Elo."""
         raise NotImplementedError
 
-    def capacidade_inicial(self):
+    def chave_da_classe(self):
+        """What tells the object's class and program from others'."""
+        raise NotImplementedError
+
+    def le_capacidade_inicial(self):
         """PilhaDeInt::capacidade_inicial as the program holds it, or None."""
         raise NotImplementedError
 
-    def crus(self, nomes):
-        """[(name, the debugger's text of the raw member)] for nomes."""
+    _capacidades_iniciais = {}
+
+    def capacidade_inicial(self):
+        """PilhaDeInt::capacidade_inicial, read once a class and program."""
+        chave = self.chave_da_classe()
+        if chave not in Objeto._capacidades_iniciais:
+            Objeto._capacidades_iniciais[chave] = self.le_capacidade_inicial()
+        return Objeto._capacidades_iniciais[chave]
+
+    def cru(self, nome):
+        """The debugger's text of the raw member nome, or None where it
+        cannot be read."""
         raise NotImplementedError
 
     def funcoes(self):
@@ -58,6 +72,10 @@ class Objeto:
         frame first, as an iterable read as asked; the selected frame's
         function, or None)."""
         raise NotImplementedError
+
+    def crus(self, nomes):
+        """[(name, its raw member's text)] for nomes."""
+        return [(nome, self.cru(nome) or textos.MEMBRO_ILEGIVEL) for nome in nomes]
 
     def cadeia(self):
         """The chain of a list."""
@@ -103,9 +121,9 @@ class Objeto:
 
 class Leitura:
     """What desenho_objeto reads of the objects, from an adapter's
-    Objeto of each value (objeto_de) and its frames (quadros(): each
-    frame's function name and a function giving the links its variables
-    point to, [(name, address)])."""
+    Objeto of each value (objeto_de) and its frames (quadros(): from the
+    innermost, each frame's function name and a function giving its
+    variables, as a_desenhar takes them)."""
 
     def __init__(self, objeto_de, quadros):
         self.objeto_de, self.quadros = objeto_de, quadros
@@ -134,11 +152,12 @@ class Leitura:
     def edicao(self):
         """The list's member running (the innermost member of the classes,
         where it is the list's), and the links its frame holds."""
-        for nome, elos in self.quadros():
+        for nome, variaveis in self.quadros():
             if em_edicao(nome):
                 if not em_edicao(nome, LISTA):
                     break
-                return nome, [(variavel, elo) for variavel, elo in elos() if elo]
+                return nome, [(variavel, elo) for variavel, classe, ponteiro, _, _, elo
+                              in variaveis() if ponteiro and classe == ELO and elo]
         return None, []
 
 
@@ -309,12 +328,13 @@ class VistaDaPilha:
 
 
 def a_desenhar(variaveis, linha):
-    """The names to draw of a frame's variables, given as (name, class,
-    whether a pointer, the line declared or None, whether an argument):
+    """The names to draw of a frame's variables, given as (name, the class
+    of the object or of what it points to, whether a pointer, the line
+    declared or None, whether an argument, the address a pointer holds):
     the lists, iterators and stacks declared before linha, the arguments,
     and the object of a member's this (as *this), in the order declared."""
     nomes = []
-    for nome, classe, ponteiro, declarada, argumento in variaveis:
+    for nome, classe, ponteiro, declarada, argumento, _ in variaveis:
         if classe not in CLASSES or (ponteiro and nome != "this"):
             continue
         if nome == "this" or argumento or declarada is None or declarada < linha:

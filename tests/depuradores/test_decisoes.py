@@ -55,12 +55,14 @@ class ObjetoFalso(vista.Objeto):
     def deslocamento(self, campo):
         return OFFSETS[campo]
 
-    def capacidade_inicial(self):
+    def chave_da_classe(self):
+        return "falso"
+
+    def le_capacidade_inicial(self):
         return 32
 
-    def crus(self, nomes):
-        return [(nome, hex(self.membros[nome]) if nome in self.membros else "<unreadable>")
-                for nome in nomes]
+    def cru(self, nome):
+        return hex(self.membros[nome]) if nome in self.membros else None
 
     def funcoes(self):
         return iter(self._funcoes), self.selecionada
@@ -211,15 +213,15 @@ class Views(unittest.TestCase):
 
     def test_what_a_frame_draws(self):
         variaveis = [
-            ("i", "ListaDeDouble::Iterador", False, 12, False),
-            ("lista", "ListaDeDouble", False, 10, False),
-            ("n", "int", False, 5, False),
-            ("depois", "PilhaDeInt", False, 30, False),
-            ("p", "ListaDeDouble", True, 11, False),
-            ("this", "ListaDeDouble", True, None, True),
-            ("outra", "ListaDeDouble", False, 2, True),
-            ("lista", "ListaDeDouble", False, 3, False),
-            ("sem_linha", "PilhaDeInt", False, None, False),
+            ("i", "ListaDeDouble::Iterador", False, 12, False, None),
+            ("lista", "ListaDeDouble", False, 10, False, None),
+            ("n", "int", False, 5, False, None),
+            ("depois", "PilhaDeInt", False, 30, False, None),
+            ("p", "ListaDeDouble", True, 11, False, 0x10),
+            ("this", "ListaDeDouble", True, None, True, 0x20),
+            ("outra", "ListaDeDouble", False, 2, True, None),
+            ("lista", "ListaDeDouble", False, 3, False, None),
+            ("sem_linha", "PilhaDeInt", False, None, False, None),
         ]
         self.assertEqual(vista.a_desenhar(variaveis, 20),
                          ["*this", "sem_linha", "outra", "lista", "i"])
@@ -307,7 +309,7 @@ class Execucao(passos.Passador):
 
     def __init__(self, passos_, fonte="/src/f.cpp", depois=None, objetos=None):
         self.passos, self.k, self.fonte = passos_, 0, fonte
-        self.depois, self.objetos = depois, objetos or {}
+        self.depois, self.objetos = depois or [], objetos or {}
         self.pausas = []
         self.dito = []
 
@@ -336,9 +338,9 @@ class Execucao(passos.Passador):
         self.k += 1
         if self.k < len(self.passos):
             for pausa in self.pausas:
-                if pausa.linha == self.passos[self.k][1] and self.passos[self.k][2] == 0:
-                    pausa.hits += 1
-                    if pausa.hits > pausa.ignoradas:
+                if pausa["linha"] == self.passos[self.k][1] and self.passos[self.k][2] == 0:
+                    pausa["hits"] += 1
+                    if pausa["hits"] > pausa["ignoradas"]:
                         return True
         return False
 
@@ -352,25 +354,20 @@ class Execucao(passos.Passador):
         self.passo(False)
         return True
 
-    def linha_depois(self, ultima):
-        return self.depois(ultima) if self.depois else None
+    def linhas(self):
+        return self.depois
 
     def pausa(self, linha, ignoradas=0):
-        execucao = self
-
-        class Pausa:
-            hits = 0
-
-            def vezes(self):
-                return self.hits
-
-            def apaga(self):
-                if self in execucao.pausas:
-                    execucao.pausas.remove(self)
-        feita = Pausa()
-        feita.linha, feita.ignoradas = linha, ignoradas
+        feita = {"linha": linha, "ignoradas": ignoradas, "hits": 0}
         self.pausas.append(feita)
         return feita
+
+    def vezes(self, pausa):
+        return pausa["hits"]
+
+    def apaga(self, pausa):
+        if pausa in self.pausas:
+            self.pausas.remove(pausa)
 
     def continua(self):
         while self.a_correr() and not self._avanca():
@@ -404,7 +401,7 @@ class Stepping(unittest.TestCase):
 
     def test_a_loop_past_its_passes_runs_to_its_exit(self):
         passos_ = proprias(10, *([11, 12] * 6), 13, 14)
-        fotogramas, execucao = filmado(passos_, depois=lambda ultima: ultima + 1)
+        fotogramas, execucao = filmado(passos_, depois=range(1, 20))
         self.assertEqual(fotogramas, [(10, None), (11, None), (12, None), (11, None), (12, None),
                                    (11, None), (12, None),
                                    (13, "the loop ran on to its exit: 3 passes not shown"),
@@ -418,7 +415,7 @@ class Stepping(unittest.TestCase):
 
     def test_a_long_loop_is_counted_to_a_bound(self):
         passos_ = proprias(10, *([11, 12] * (CONTADAS + 50)), 13)
-        fotogramas, _ = filmado(passos_, passagens=1, depois=lambda ultima: ultima + 1)
+        fotogramas, _ = filmado(passos_, passagens=1, depois=range(1, 20))
         self.assertEqual(fotogramas[-1], (13, "the loop ran on to its exit: over %d passes not shown"
                                        % CONTADAS))
 
@@ -482,20 +479,24 @@ class Reading(unittest.TestCase):
     """The drawing's reader, built on an Objeto."""
 
     def test_the_edit_in_progress_is_the_lists_own(self):
+        def elo(nome, endereco):
+            return (nome, "ListaDeDouble::Elo", True, 1, False, endereco)
         casos = [
-            ([("main()", [("p", 0x10)])], (None, [])),
-            ([("ListaDeDouble::poe(double const&)", [("novo", 0x20), ("nulo", 0)]),
-              ("main()", [])], ("ListaDeDouble::poe(double const&)", [("novo", 0x20)])),
-            ([("ListaDeDouble::Iterador::operator++()", [("e", 0x30)]),
-              ("ListaDeDouble::insereAntes(double)", [("x", 0x40)])],
+            ([("main()", [elo("p", 0x10)])], (None, [])),
+            ([("ListaDeDouble::poe(double const&)",
+               [elo("novo", 0x20), elo("nulo", 0), ("n", "int", False, 2, False, None),
+                ("outra", "ListaDeDouble", True, 3, False, 0x50)]), ("main()", [])],
+             ("ListaDeDouble::poe(double const&)", [("novo", 0x20)])),
+            ([("ListaDeDouble::Iterador::operator++()", [elo("e", 0x30)]),
+              ("ListaDeDouble::insereAntes(double)", [elo("x", 0x40)])],
              ("ListaDeDouble::insereAntes(double)", [("x", 0x40)])),
-            ([("PilhaDeInt::poe(double)", []), ("ListaDeDouble::poe(double)", [("x", 1)])],
+            ([("PilhaDeInt::poe(double)", []), ("ListaDeDouble::poe(double)", [elo("x", 1)])],
              (None, [])),
         ]
-        for fotogramas, esperado in casos:
-            with self.subTest(fotogramas=fotogramas):
-                leitura = vista.Leitura(None, lambda fotogramas=fotogramas: (
-                    (nome, lambda elos=elos: elos) for nome, elos in fotogramas))
+        for quadros, esperado in casos:
+            with self.subTest(quadros=quadros):
+                leitura = vista.Leitura(None, lambda quadros=quadros: (
+                    (nome, lambda variaveis=variaveis: variaveis) for nome, variaveis in quadros))
                 self.assertEqual(leitura.edicao(), esperado)
 
     def test_a_stack_and_an_iterators_list(self):
