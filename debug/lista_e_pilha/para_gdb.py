@@ -3,10 +3,7 @@ ListaDeDouble, its two iterators and PilhaDeInt, registered by
 regista(objfile): one printer, and one xmethod matcher with one worker a
 member, for each class, each enabled and disabled by its name.  What they
 show and answer is decided in the package (vista, consultas, comandos,
-passos); this module reads gdb's values and types, steps, and registers.
-
-The items are the array children of the value, so IDEs that drive gdb show
-them as an expandable array, and gdb's "print elements" bounds them."""
+passos); this module reads gdb's values and types, steps, and registers."""
 
 import contextlib
 
@@ -264,36 +261,27 @@ class Membros(gdb.xmethod.XMethodMatcher):
         return Trabalhador(corpo, resultado, argumentos)
 
 
-def _simbolos(quadro):
-    """The variables and arguments in scope in quadro, innermost block
-    first, each with its type without references."""
+def _variaveis(quadro):
+    """quadro's variables and arguments in scope, innermost block first, as
+    vista.a_desenhar takes them."""
+    variaveis = []
     try:
         bloco = quadro.block()
     except RuntimeError:
-        return
+        return variaveis
     while bloco is not None:
-        for simbolo in bloco:
-            if simbolo.is_variable or simbolo.is_argument:
-                tipo = simbolo.type.strip_typedefs()
-                while tipo.code in (gdb.TYPE_CODE_REF, gdb.TYPE_CODE_RVALUE_REF):
-                    tipo = tipo.target().strip_typedefs()
-                yield simbolo, tipo
-        if bloco.function is not None:
-            return
-        bloco = bloco.superblock
-
-
-def _variaveis(quadro):
-    """quadro's variables, as vista.a_desenhar takes them."""
-    variaveis = []
-    for simbolo, tipo in _simbolos(quadro):
-        ponteiro = tipo.code == gdb.TYPE_CODE_PTR
-        try:
-            elo = int(simbolo.value(quadro)) if ponteiro else None
-        except (gdb.error, TypeError):
-            elo = None
-        classe = (tipo.target().strip_typedefs() if ponteiro else tipo).unqualified().tag
-        variaveis.append((simbolo.name, classe, ponteiro, simbolo.line, simbolo.is_argument, elo))
+        for simbolo in (s for s in bloco if s.is_variable or s.is_argument):
+            tipo = simbolo.type.strip_typedefs()
+            while tipo.code in (gdb.TYPE_CODE_REF, gdb.TYPE_CODE_RVALUE_REF):
+                tipo = tipo.target().strip_typedefs()
+            ponteiro = tipo.code == gdb.TYPE_CODE_PTR
+            try:
+                elo = int(simbolo.value(quadro)) if ponteiro else None
+            except (gdb.error, TypeError):
+                elo = None
+            classe = (tipo.target().strip_typedefs() if ponteiro else tipo).unqualified().tag
+            variaveis.append((simbolo.name, classe, ponteiro, simbolo.line, simbolo.is_argument, elo))
+        bloco = None if bloco.function is not None else bloco.superblock
     return variaveis
 
 
@@ -371,16 +359,16 @@ class PassadorGdb(Passador):
 
     @contextlib.contextmanager
     def calado(self):
-        antes = {nome: gdb.parameter(nome) for nome in
-                 ("print inferior-events", "suppress-cli-notifications")}
-        for nome in antes:
-            gdb.execute("set %s %s" % (nome, "off" if nome.startswith("print") else "on"),
-                        to_string=True)
+        def ajusta(valores):
+            for nome, valor in valores.items():
+                gdb.execute("set %s %s" % (nome, "on" if valor else "off"), to_string=True)
+        calados = {"print inferior-events": False, "suppress-cli-notifications": True}
+        antes = {nome: bool(gdb.parameter(nome)) for nome in calados}
+        ajusta(calados)
         try:
             yield
         finally:
-            for nome, valor in antes.items():
-                gdb.execute("set %s %s" % (nome, "on" if valor else "off"), to_string=True)
+            ajusta(antes)
 
 
 class Comando(gdb.Command):

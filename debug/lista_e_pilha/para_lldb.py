@@ -142,22 +142,19 @@ def _reescreve(membro):
 
 
 def resumo_da_lista(valor, _dicionario):
-    lista = _nao_sintetico(valor)
-    limite = _limite(lista)
+    lista, limite = _nao_sintetico(valor), _limite(valor)
     if valor.IsSynthetic():
         # Brings the children provider up to date, which walks the list.
+        # Where target.max-children-count changed since lldb last asked the
+        # children, lldb keeps their count until the program's memory
+        # changes: the count's own bytes, written back as they are, have it
+        # ask again, with the new bound.
         valor.GetNumChildren()
         if _vistas.get(lista.GetLoadAddress(), (None, None))[1] != limite:
-            # target.max-children-count changed since lldb last asked the
-            # children: lldb keeps their count until the program's memory
-            # changes, so the count's own bytes are written back as they
-            # are, which has lldb ask again, with the new bound.
             _reescreve(lista.GetChildMemberWithName("numero_de_itens"))
             valor.GetNumChildren()
-    vista_, limite_da_vista = _vistas.get(lista.GetLoadAddress(), (None, None))
-    if limite_da_vista != limite:
-        vista_ = vista.VistaDaLista(ObjetoLldb(lista), limite)
-    return vista_.texto
+    feita, ate = _vistas.get(lista.GetLoadAddress(), (None, None))
+    return (feita if ate == limite else vista.VistaDaLista(ObjetoLldb(lista), limite)).texto
 
 
 def resumo_da_pilha(valor, _dicionario):
