@@ -7,9 +7,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lista_e_pilha import para_lldb  # noqa: E402
 
-# lldb calls the formatters by this module's name.
-globals().update({nome: getattr(para_lldb, nome) for nome in para_lldb.NOMES})
-
 
 def __lldb_init_module(depurador, _dicionario):
-    para_lldb.regista(depurador, __name__)
+    # lldb finds the formatters by their names under this module's.
+    para_lldb.regista(depurador, __name__ + ".para_lldb")

@@ -305,10 +305,7 @@ class PassadorLldb(Passador):
             any(self._e_o_filmado(quadro) for quadro in self.fio)
 
     def passo(self, entra):
-        if entra:
-            self.fio.StepInto()
-        else:
-            self.fio.StepOver()
+        (self.fio.StepInto if entra else self.fio.StepOver)()
 
     def sai(self):
         self.fio.StepOut()
@@ -360,16 +357,10 @@ def _comando(corre):
 desenha, filma = _comando(comandos.desenha), _comando(comandos.filma)
 
 
-# What lldb calls by name, from the module given to regista.
-NOMES = ("resumo_da_lista", "FilhosDaLista", "resumo_do_iterador", "SemFilhos",
-         "resumo_da_pilha", "FilhosDaPilha", "desenha", "filma")
-
-
 def regista(depurador, modulo):
-    """Registers the formatters, desenha and filma in depurador, by the
-    names of NOMES as the module named modulo (imported by lldb) holds
-    them: in the category lista_e_pilha, one summary and one children
-    provider a class."""
+    """Registers the formatters, desenha and filma in depurador, by their
+    names under modulo, this module's name in lldb: in the category
+    lista_e_pilha, one summary and one children provider a class."""
     # -e: the items below the summary, as with the standard containers;
     # -h: no " {}" after a damaged or empty one's.
     for classe, resumo, filhos, opcoes in [(LISTA, "resumo_da_lista", "FilhosDaLista", "-e -h "),
