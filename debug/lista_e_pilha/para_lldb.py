@@ -344,17 +344,19 @@ class PassadorLldb(Passador):
             self.depurador.SetAsync(assincrono)
 
 
-def _comando(corre):
+def _comando(corre, ajuda):
     """desenha or filma as lldb calls a command, as comandos runs it."""
     def comando(depurador, argumento, _contexto, resultado, _dicionario):
         try:
             resultado.AppendMessage(corre(shlex.split(argumento), PassadorLldb(depurador)))
         except (comandos.ErroDoComando, ValueError) as erro:
             resultado.SetError(str(erro))
+    comando.__doc__ = ajuda
     return comando
 
 
-desenha, filma = _comando(comandos.desenha), _comando(comandos.filma)
+desenha = _comando(comandos.desenha, comandos.DESENHA)
+filma = _comando(comandos.filma, comandos.FILMA)
 
 
 def regista(depurador, modulo):
