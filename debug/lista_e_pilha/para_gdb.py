@@ -75,14 +75,14 @@ class ObjetoGdb(vista.Objeto):
         try:
             return int(self.valor[nome])
         except gdb.MemoryError as erro:
-            raise Danificado("unreadable memory (%s)" % erro) from None
+            raise Danificado(textos.LIDO_ILEGIVEL_PORQUE % ("memory", erro)) from None
 
     def apontado(self, nome):
         try:
             valor = self.valor[nome].dereference()
             valor.fetch_lazy()
         except gdb.MemoryError as erro:
-            raise Danificado("unreadable %s (%s)" % (nome, erro)) from None
+            raise Danificado(textos.LIDO_ILEGIVEL_PORQUE % (nome, erro)) from None
         return ObjetoGdb(valor)
 
     def endereco(self):

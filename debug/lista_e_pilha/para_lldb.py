@@ -69,14 +69,14 @@ class ObjetoLldb(vista.Objeto):
     def _membro(self, nome):
         membro = self.valor.GetChildMemberWithName(nome)
         if not membro.IsValid():
-            raise Danificado("no member %s" % nome)
+            raise Danificado(textos.SEM_MEMBRO % nome)
         return membro
 
     def numero(self, nome, com_sinal=False):
         erro, membro = lldb.SBError(), self._membro(nome)
         numero = membro.GetValueAsSigned(erro, 0) if com_sinal else membro.GetValueAsUnsigned(erro, 0)
         if not erro.Success():
-            raise Danificado("unreadable %s" % nome)
+            raise Danificado(textos.LIDO_ILEGIVEL % nome)
         return numero
 
     def apontado(self, nome):

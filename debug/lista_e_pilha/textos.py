@@ -29,6 +29,11 @@ SEM_ELO_FINAL = "no elo_final after %d items (a cycle or a wrong count)"
 ANTERIOR_DO_FINAL_ERRADO = "broken back pointer at elo_final"
 TRASEIRO_ERRADO = "broken chain at link %d before elo_final"
 ILEGIVEL = "unreadable memory at 0x%x"
+# A member that cannot be read, with the debugger's words where it gives
+# some.
+SEM_MEMBRO = "no member %s"
+LIDO_ILEGIVEL = "unreadable %s"
+LIDO_ILEGIVEL_PORQUE = "unreadable %s (%s)"
 FORA_DA_LISTA = "a link not in its list"
 LISTA_ASSOCIADA_NULA = "null lista_associada"
 

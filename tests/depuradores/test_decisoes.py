@@ -157,6 +157,13 @@ class Views(unittest.TestCase):
                          "as during an edit: capacidade_actual below 32) "
                          "{capacidade_actual = 0x10, itens = 0x8000, numero_de_itens = 0x0}")
 
+    def test_a_member_that_cannot_be_read(self):
+        sem_itens = pilha([])
+        del sem_itens.membros["itens"]
+        self.assertEqual(vista.VistaDaPilha(sem_itens, 200).texto,
+                         "PilhaDeInt (damaged: unreadable itens) {capacidade_actual = 0x20, "
+                         "itens = <unreadable>, numero_de_itens = 0x0}")
+
     def test_a_stack_must_be_readable_to_its_top(self):
         objeto = pilha([1.0, 2.0])
         del objeto.memoria().palavras[0x8008]
