@@ -168,33 +168,32 @@ def resumo_do_iterador(valor, _dicionario):
                                     _limite(iterador))
 
 
-class Filhos:
-    """The items of a list or a stack, as vista's Expansao gives them; an
-    iterator's (vista_de None) none, shown as its summary alone."""
+class Filhos(vista.Expansao):
+    """lldb's synthetic children of a list or a stack, or (vista_de None)
+    of an iterator, which shows as its summary alone."""
 
     vista_de = None
 
     def __init__(self, valor, _dicionario):
         self.valor = valor
-        self.expansao = vista.Expansao(self.vista_de, lambda: ObjetoLldb(valor),
-                                       lambda: _limite(valor))
+        vista.Expansao.__init__(self, self.vista_de, lambda: ObjetoLldb(valor),
+                                lambda: _limite(valor))
 
     def update(self):
-        if self.vista_de:
-            self.expansao.actualiza()
+        self.actualiza()
         return False
 
     def has_children(self):
-        return self.vista_de is not None
+        return self.tem_filhos()
 
     def num_children(self, _maximo=None):
-        return self.expansao.quantos() if self.vista_de else 0
+        return self.quantos()
 
     def get_child_index(self, nome):
-        return self.expansao.indice(nome) if self.vista_de else -1
+        return self.indice(nome)
 
     def get_child_at_index(self, indice):
-        filho = self.expansao.filho(indice) if self.vista_de else None
+        filho = self.filho(indice)
         if filho is None:
             return None
         nome, endereco, faltam = filho
@@ -281,12 +280,11 @@ class PassadorLldb(Passador):
 
     def funcao(self):
         inicial = self._quadro()
-        self.cfa, self.funcao_filmada = inicial.GetCFA(), inicial.GetFunction()
-        self.entrada, self.unidade = inicial.GetLineEntry(), inicial.GetCompileUnit()
-        self.caminho = self.entrada.GetFileSpec().fullpath
-        if not self.funcao_filmada.IsValid() or not self.caminho:
+        self.cfa, funcao, self.unidade = inicial.GetCFA(), inicial.GetFunction(), \
+            inicial.GetCompileUnit()
+        self.funcao_filmada, self.caminho = funcao, inicial.GetLineEntry().GetFileSpec().fullpath
+        if not funcao.IsValid() or not self.caminho:
             return None
-        funcao = self.funcao_filmada
         return (funcao.GetDisplayName() or funcao.GetName(), self.caminho,
                 funcao.GetStartAddress().GetLineEntry().GetLine())
 

@@ -241,25 +241,29 @@ class VistaDaLista:
 
 
 class Expansao:
-    """The children of a list or a stack of objeto, asked one by one (by
-    lldb's synthetic children): vista_de(objeto, bound) made again when
-    the debugger's bound (limite()) changes.  Every list and stack has
-    children before any is asked, since a debugger asks that first and an
-    IDE shows it expandable or not by it; a damaged one then has none."""
+    """The children of a list or a stack of objeto_de(), asked one by one
+    (by lldb's synthetic children): vista_de(objeto, bound) made again when
+    the debugger's bound (limite()) changes; with no vista_de (an
+    iterator's), none.  Every list and stack has children before any is
+    asked, since a debugger asks that first and an IDE shows it expandable
+    or not by it; a damaged one then has none."""
 
     def __init__(self, vista_de, objeto_de, limite):
         self.vista_de, self.objeto_de, self.limite = vista_de, objeto_de, limite
         self.vista = self.ate = None
 
+    def tem_filhos(self):
+        return self.vista_de is not None
+
     def actualiza(self):
-        self.ate = self.limite()
-        self.vista = self.vista_de(self.objeto_de(), self.ate)
-        return self.vista
+        if self.vista_de is not None:
+            self.ate = self.limite()
+            self.vista = self.vista_de(self.objeto_de(), self.ate)
 
     def _filhos(self):
-        if self.vista is None or self.limite() != self.ate:
+        if self.vista_de is not None and (self.vista is None or self.limite() != self.ate):
             self.actualiza()
-        return self.vista.filhos
+        return self.vista.filhos if self.vista is not None else None
 
     def quantos(self):
         filhos = self._filhos()

@@ -206,6 +206,8 @@ class Views(unittest.TestCase):
             return vista.VistaDaLista(objeto_, ate)
 
         expansao = vista.Expansao(vista_de, lambda: objeto, lambda: limite[0])
+        self.assertTrue(expansao.tem_filhos())
+        self.assertEqual(feitas, [], "nothing walked to say it has children")
         self.assertEqual(expansao.quantos(), 100)
         self.assertEqual(expansao.filho(100), None)
         limite[0] = 50
@@ -217,6 +219,10 @@ class Views(unittest.TestCase):
         expansao.actualiza()
         self.assertEqual((expansao.quantos(), expansao.filho(0), expansao.indice("[0]")),
                          (0, None, -1))
+        do_iterador = vista.Expansao(None, lambda: objeto, lambda: 256)
+        do_iterador.actualiza()
+        self.assertEqual((do_iterador.tem_filhos(), do_iterador.quantos(), do_iterador.filho(0),
+                          do_iterador.indice("[0]")), (False, 0, None, -1))
 
     def test_what_a_frame_draws(self):
         variaveis = [
