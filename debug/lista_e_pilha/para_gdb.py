@@ -155,7 +155,7 @@ class Impressor:
         return self.vista.texto
 
     def children(self):
-        filhos = self.vista.filhos
+        filhos, memoria = self.vista.filhos, MemoriaGdb()
         if not self.impresso:
             yield self.total, _inteiro(filhos.quantos)
         for indice in range(len(filhos)):
@@ -164,7 +164,7 @@ class Impressor:
             # characters, each a child).
             nome, endereco, faltam = filhos.filho(indice, self.vista.endereco_do_item)
             try:
-                yield nome, _inteiro(faltam) if endereco is None else MemoriaGdb().real(endereco)
+                yield nome, _inteiro(faltam) if endereco is None else memoria.real(endereco)
             except Danificado:
                 return
 

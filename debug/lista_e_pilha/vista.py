@@ -260,13 +260,16 @@ class Expansao:
             self.ate = self.limite()
             self.vista = self.vista_de(self.objeto_de(), self.ate)
 
-    def _filhos(self):
-        if self.vista_de is not None and (self.vista is None or self.limite() != self.ate):
+    def _filhos(self, ve_o_limite=False):
+        """The children, made again where none are made yet or, as asked,
+        where the bound changed (a debugger asks how many first)."""
+        if self.vista_de is not None and (
+                self.vista is None or ve_o_limite and self.limite() != self.ate):
             self.actualiza()
         return self.vista.filhos if self.vista is not None else None
 
     def quantos(self):
-        filhos = self._filhos()
+        filhos = self._filhos(ve_o_limite=True)
         return len(filhos) if filhos is not None else 0
 
     def indice(self, nome):
