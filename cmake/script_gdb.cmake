@@ -12,16 +12,11 @@ set(LISTA_PILHA_SIMBOLO_GDB lista_e_pilha_gdb_scripts)
 set(LISTA_PILHA_PASTA_DEPURADORES ${PROJECT_SOURCE_DIR}/debug)
 # The package and its two adapters, installed together; and the modules of
 # it that a program carries for gdb, in the order they import each other.
-set(LISTA_PILHA_MODULOS_DOS_DEPURADORES __init__ memoria textos cadeia desenho filme para_gdb para_lldb
+set(LISTA_PILHA_MODULOS_EMBUTIDOS __init__ memoria classes textos cadeia vista
+  paleta dot leitura lista_desenhada pilha_desenhada sequencia graphviz comando_desenha desenho
+  filme passos comandos consultas para_gdb)
+set(LISTA_PILHA_MODULOS_DOS_DEPURADORES ${LISTA_PILHA_MODULOS_EMBUTIDOS} para_lldb
   ambiente contratos explicacao explica_gdb explica_lldb)
-set(LISTA_PILHA_MODULOS_EMBUTIDOS __init__ memoria textos cadeia desenho filme para_gdb)
-# The modules desenho gathers, each before those that import it.
-set(LISTA_PILHA_MODULOS_DO_DESENHO paleta dot leitura lista_desenhada pilha_desenhada sequencia
-  graphviz comando_desenha)
-foreach(lista LISTA_PILHA_MODULOS_DOS_DEPURADORES LISTA_PILHA_MODULOS_EMBUTIDOS)
-  list(FIND ${lista} desenho onde)
-  list(INSERT ${lista} ${onde} ${LISTA_PILHA_MODULOS_DO_DESENHO})
-endforeach()
 # Visual Studio's view of the same classes.
 set(LISTA_PILHA_NATVIS ${PROJECT_SOURCE_DIR}/debug/lista_e_pilha.natvis)
 

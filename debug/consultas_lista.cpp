@@ -60,11 +60,6 @@ extern "C++" void lista_e_pilha_constroi_constante(
 // clang-format on
 
 void lista_e_pilha_constroi_constante(
-    void* este, ListaDeDouble::Iterador const&
-                    outro_iterador) __asm__("_ZN13ListaDeDouble17IteradorConsta"
-                                            "nteC4ERKNS_8IteradorE");
-
-void lista_e_pilha_constroi_constante(
     void* const este, ListaDeDouble::Iterador const& outro_iterador)
 {
     ::new (este) ListaDeDouble::IteradorConstante(outro_iterador);

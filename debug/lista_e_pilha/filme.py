@@ -15,9 +15,9 @@ import re
 
 from .desenho import Sequencia
 
-# The frames a film has at most, and the passes of a line shown before the
+# The frames (fotogramas) a film has at most, and the passes of a line shown before the
 # loop it is in runs to its exit as one frame.
-QUADROS = 500
+FOTOGRAMAS = 500
 PASSAGENS = 3
 # The passes of a loop run to its exit that a film counts, at most.
 CONTADAS = 1000
@@ -42,7 +42,7 @@ USO = "usage: filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-s] [EXPRESSI
 def argumentos(palavras):
     """filma's words: (file, frames, passes, whether it steps into calls,
     expressions); ValueError with the usage where they are off."""
-    ficheiro, limite, passagens, entra, expressoes = None, QUADROS, PASSAGENS, False, []
+    ficheiro, limite, passagens, entra, expressoes = None, FOTOGRAMAS, PASSAGENS, False, []
     k = 0
     while k < len(palavras):
         if palavras[k] in ("-o", "-n", "-p") and k + 1 < len(palavras):
@@ -80,15 +80,15 @@ class Filme:
         self.primeira = primeira
         self.linhas = linhas
         self.sequencia = Sequencia()
-        self.quadros = []   # (file, line, note)
+        self.fotogramas = []   # (file, line, note)
         self._textos = {ficheiro: linhas}
 
-    def quadro(self, linha, desenho, nota=None, ficheiro=None):
+    def fotograma(self, linha, desenho, nota=None, ficheiro=None):
         """A frame: the line about to run, of ficheiro (the function's own
         file unless said: a call stepped into may be in another)."""
         # The page says the line above the drawing: no title in it.
         self.sequencia.etapa("", desenho)
-        self.quadros.append((ficheiro or self.ficheiro, linha, nota))
+        self.fotogramas.append((ficheiro or self.ficheiro, linha, nota))
 
     def _texto(self, ficheiro):
         if ficheiro not in self._textos:
@@ -115,7 +115,7 @@ class Filme:
     def svgs(self, svg_de):
         """Each frame's drawing, as SVG."""
         return [re.sub(r"^.*?(<svg)", r"\1", svg_de(self.sequencia.dot(apenas=k)), flags=re.S)
-                for k in range(len(self.quadros))]
+                for k in range(len(self.fotogramas))]
 
     def svg_animado(self, svg_de, segundos=1.5):
         """The frames as one SVG that plays them in turn, each for segundos,
@@ -132,7 +132,7 @@ class Filme:
             # its top left corner: the scale is the same in every frame.
             svg = re.sub(r'^<svg width="([0-9.]+)pt" height="([0-9.]+)pt"',
                          r'<svg y="%d" width="\1" height="\2"' % margem, svg)
-            legenda = self._onde(*self.quadros[k][:2])
+            legenda = self._onde(*self.fotogramas[k][:2])
             passos.append('<g class="q%d"><text x="8" y="17" font-family="monospace" '
                           'font-size="13">%s</text>%s</g>' % (k, html.escape(legenda), svg))
         estilos = ["#filme > g { opacity: 0; animation-duration: %.1fs; "
@@ -155,7 +155,7 @@ class Filme:
         # page decompresses each frame as it shows it.
         svgs = [base64.b64encode(gzip.compress(svg.encode("utf-8"), mtime=0)).decode()
                 for svg in self.svgs(svg_de)]
-        proprias = [linha for ficheiro, linha, _ in self.quadros if ficheiro == self.ficheiro]
+        proprias = [linha for ficheiro, linha, _ in self.fotogramas if ficheiro == self.ficheiro]
         ultima = max(proprias + [self.primeira])
         fonte = "".join(
             '<span class="linha" id="l%d"><span class="numero">%d</span> %s\n</span>' % (
@@ -163,17 +163,17 @@ class Filme:
             for n in range(self.primeira, min(ultima, len(self.linhas)) + 1))
         # A frame in another file (a call stepped into) highlights no line
         # of the function's source; its own place is above its drawing.
-        quadros = "".join(
+        fotogramas = "".join(
             '<section class="quadro" data-linha="%s" data-svg="%s" hidden><p class="onde">%s</p>'
             '%s<div class="desenho"></div></section>\n'
             % (linha if ficheiro == self.ficheiro else "", svg,
                html.escape(self._onde(ficheiro, linha)),
                '<p class="nota">%s</p>' % html.escape(nota) if nota else "")
-            for (ficheiro, linha, nota), svg in zip(self.quadros, svgs))
+            for (ficheiro, linha, nota), svg in zip(self.fotogramas, svgs))
         return PAGINA % {"titulo": html.escape("%s, filmed" % self.funcao),
                          "funcao": html.escape(self.funcao), "fonte": fonte,
-                         "quadros": quadros, "total": len(self.quadros),
-                         "dados": json.dumps({"total": len(self.quadros)})}
+                         "quadros": fotogramas, "total": len(self.fotogramas),
+                         "dados": json.dumps({"total": len(self.fotogramas)})}
 
 
 PAGINA = """<!DOCTYPE html>

@@ -18,6 +18,9 @@ class Memoria:
         """The pointer at endereco, as an int."""
         raise NotImplementedError
 
+    tamanho_real = 8
+    """The bytes of a double."""
+
     def real(self, endereco):
         """The double at endereco as the debugger's own value, for the
         printers that show it as such."""
@@ -26,3 +29,8 @@ class Memoria:
     def valor_real(self, endereco):
         """The double at endereco, as a Python float."""
         raise NotImplementedError
+
+    def texto_real(self, endereco):
+        """The double at endereco as the debugger writes it (by default as
+        C++'s streams do)."""
+        return "%.6g" % self.valor_real(endereco)

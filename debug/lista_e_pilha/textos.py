@@ -1,6 +1,8 @@
 """Every text the debuggers show of the classes, written once: the
-printers' forms, the words of each diagnosis, and the errors of a member
-called from the debugger."""
+printers' forms, the words of each diagnosis, the commands' messages, and
+the errors of a member called from the debugger."""
+
+from .classes import em_edicao
 
 # The printed forms.
 LISTA = "ListaDeDouble of length %d"
@@ -12,6 +14,7 @@ ITERADOR_NUM_ITEM = "%s at item %d of %d = %s"
 ITERADOR_ALEM = "%s between item %d and item %d of %d, not checked = %s"
 # The child after the last one shown, in an IDE.
 MAIS_ITENS = "%d more items, not checked past %d links"
+MAIS_NA_PILHA = "%d more items"
 # A damaged object: its class, the diagnosis, its raw members.
 DANIFICADO = "%s (%s) %s"
 
@@ -24,9 +27,13 @@ CICLO = "a cycle after %d items"
 ANTERIOR_ERRADO = "broken back pointer at item %d"
 SEM_ELO_FINAL = "no elo_final after %d items (a cycle or a wrong count)"
 ANTERIOR_DO_FINAL_ERRADO = "broken back pointer at elo_final"
-NAO_VERIFICADA = "not checked past %d links"
 TRASEIRO_ERRADO = "broken chain at link %d before elo_final"
 ILEGIVEL = "unreadable memory at 0x%x"
+# A member that cannot be read, with the debugger's words where it gives
+# some.
+SEM_MEMBRO = "no member %s"
+LIDO_ILEGIVEL = "unreadable %s"
+LIDO_ILEGIVEL_PORQUE = "unreadable %s (%s)"
 FORA_DA_LISTA = "a link not in its list"
 LISTA_ASSOCIADA_NULA = "null lista_associada"
 
@@ -34,6 +41,7 @@ LISTA_ASSOCIADA_NULA = "null lista_associada"
 CAPACIDADE_PEQUENA = "capacidade_actual below %d"
 ALTURA_FORA = "numero_de_itens outside 0 to capacidade_actual"
 ITENS_NULOS = "null itens"
+ITEM_ILEGIVEL = "unreadable item %d"
 # A raw member that cannot be read.
 MEMBRO_ILEGIVEL = "<unreadable>"
 SEM_TIPO_DO_CAMPO = "no type information for the field %s"
@@ -41,6 +49,8 @@ SEM_TIPO_DO_CAMPO = "no type information for the field %s"
 # desenha's and filma's words.
 NAO_DESENHAVEL = "desenha: %s is a %s, not a ListaDeDouble, one of its iterators or a PilhaDeInt"
 FILME_ESCRITO = "filma: wrote %s, %d frames"
+SEM_FONTE = "filma: the selected frame's function has no source"
+ETAPA = "desenha: stage %d, %s"
 
 
 def diagnostico(erro, funcao, classe, da_lista=False):
@@ -49,9 +59,7 @@ def diagnostico(erro, funcao, classe, da_lista=False):
     funcao (the selected frame's, or None): inside a member of the class
     itself, where an edit may be half done, the invariant not holding is no
     sign of damage."""
-    dentro = bool(funcao) and funcao.startswith(classe + "::") and \
-        not funcao.startswith(classe + "::Iterador")
-    if dentro:
+    if em_edicao(funcao, classe):
         return "%sinvariant not holding inside %s, as during an edit: %s" % (
             "its list's " if da_lista else "", funcao.split("(")[0], erro)
     return "%s: %s" % ("its list is damaged" if da_lista else "damaged", erro)

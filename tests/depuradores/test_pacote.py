@@ -1,5 +1,6 @@
 """The debugger-neutral package lista_e_pilha under plain python3, on a
-fake memory: every diagnosis, every display form and the drawings.  The
+fake memory: the walks, every diagnosis, the texts and the drawings (and,
+in test_decisoes.py, what the debuggers show, answer and film).  The
 expected words are written here as the debuggers show them, so that a
 change of any of them fails a test."""
 
@@ -279,10 +280,10 @@ class Leitura:
 
 def desenha(*objetos, edicao=(None, [])):
     Leitura.edicao_actual = edicao
-    quadro = desenho.Desenho()
+    desenhado = desenho.Desenho()
     for expressao, classe, valor in objetos:
-        assert desenho.desenha_objeto(quadro, expressao, classe, valor, Leitura)
-    return quadro.dot()
+        assert desenho.desenha_objeto(desenhado, expressao, classe, valor, Leitura)
+    return desenhado.dot()
 
 
 def Grafo(texto):
@@ -427,12 +428,12 @@ class Drawings(unittest.TestCase):
         sequencia = desenho.Sequencia()
 
         def etapa(titulo, iterador):
-            quadro = desenho.Desenho()
+            desenhado = desenho.Desenho()
             Leitura.edicao_actual = (None, [])
-            desenho.desenha_objeto(quadro, "lista", "ListaDeDouble", lista, Leitura)
-            desenho.desenha_objeto(quadro, "i", "ListaDeDouble::Iterador", (lista, iterador),
+            desenho.desenha_objeto(desenhado, "lista", "ListaDeDouble", lista, Leitura)
+            desenho.desenha_objeto(desenhado, "i", "ListaDeDouble::Iterador", (lista, iterador),
                                    Leitura)
-            sequencia.etapa(titulo, quadro)
+            sequencia.etapa(titulo, desenhado)
 
         etapa("before", 2)
         # 2.0 linked in before 2.5, at a new address.
@@ -474,9 +475,9 @@ class Drawings(unittest.TestCase):
         sequencia = desenho.Sequencia()
 
         def etapa():
-            quadro = desenho.Desenho()
-            desenho.desenha_objeto(quadro, "pilha", "PilhaDeInt", pilha, Leitura)
-            sequencia.etapa("", quadro)
+            desenhado = desenho.Desenho()
+            desenho.desenha_objeto(desenhado, "pilha", "PilhaDeInt", pilha, Leitura)
+            sequencia.etapa("", desenhado)
 
         etapa()
         pilha[1] = [1.0, 2.0, 3.0]            # a push: one slot changed
@@ -545,9 +546,9 @@ class Film(unittest.TestCase):
             lista = Lista([1.5])
             for linha, fonte in ((3, None), (265, chamado), (4, "/src/main.cpp"),
                                  (7, os.path.join(pasta, "unreadable.hpp"))):
-                quadro = desenho.Desenho()
-                desenho.desenha_objeto(quadro, "lista", "ListaDeDouble", lista, Leitura)
-                filme.quadro(linha, quadro, None, fonte)
+                desenhado = desenho.Desenho()
+                desenho.desenha_objeto(desenhado, "lista", "ListaDeDouble", lista, Leitura)
+                filme.fotograma(linha, desenhado, None, fonte)
 
             def svg_de(_dot):
                 return '<?xml version="1.0"?>\n<svg width="40pt" height="30pt"></svg>'
@@ -679,4 +680,7 @@ class Explanation(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    # The package's tests: this file's and those of the files beside it
+    # (test_*.py), as the one test that runs them.
+    unittest.main(module=None, argv=[sys.argv[0], "discover", "-s",
+                                     os.path.dirname(os.path.abspath(__file__)), "-p", "test_*.py"])

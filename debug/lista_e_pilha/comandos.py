@@ -1,0 +1,103 @@
+"""desenha and filma as both debuggers run them: their words, their flow
+and every message, on a Passador (passos.py).  Each returns what to say,
+one text, or raises ErroDoComando with the error to show."""
+
+from . import textos
+from .desenho import (Desenho, Sequencia, argumentos_de_desenha, corre_dot, desenha_objeto,
+                      escreve_desenho, svg_de_dot)
+from .filme import Filme
+from .filme import argumentos as argumentos_de_filma
+from .passos import grava
+
+DESENHA = """Draws lists, their iterators and stacks, as Graphviz DOT.
+
+    desenha EXPRESSION...             prints the drawing
+    desenha -o FILE EXPRESSION...     writes it: DOT for FILE.dot, SVG or
+                                      PNG (by the extension) through dot
+
+A list shows its links from elo_inicial to elo_final, with each item's
+value and the seguinte and anterior pointers; a long one its first and last
+few links.  An iterator is an arrow, labelled with its expression, into the
+link it stands on, in the drawing of its list (drawn too when not named).
+A stack shows its array, the items from the bottom, its height and top.
+What is damaged is drawn as far as it can be read, and marked."""
+
+FILMA = """Films the current function: steps it from the current line to its
+return, over calls, and draws the expressions before each line runs.
+
+    filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-s] [EXPRESSION...]
+
+With no expression, every list, iterator and stack in scope is drawn.  A
+line run more than PASSES times (3) is shown that often; then its loop runs
+to its exit as one frame that says how many passes it skipped.  A film has
+at most FRAMES frames (500).  -s steps into the calls too, those whose
+source can be read.  The page plays back and forth: arrow keys, Home and
+End, its buttons, #passo=N; FILE.svg is the frames as one picture that
+plays them in turn."""
+
+
+class ErroDoComando(Exception):
+    """What a command says went wrong."""
+
+
+# The stages desenha --etapa records, until desenha --sequencia draws them.
+SEQUENCIA = Sequencia()
+
+
+def desenha(palavras, passador):
+    """desenha's words run: the drawing (DOT text, no final newline) or
+    what it wrote."""
+    try:
+        ficheiro, expressoes, etapa, sequencia = argumentos_de_desenha(palavras)
+    except ValueError as erro:
+        raise ErroDoComando("desenha: %s" % erro) from None
+    if sequencia:
+        texto = SEQUENCIA.dot()
+        SEQUENCIA.etapas = []
+    else:
+        desenho = Desenho()
+        for expressao in expressoes:
+            try:
+                classe, valor = passador.objeto(expressao)
+            except ValueError as erro:
+                raise ErroDoComando("desenha: %s: %s" % (expressao, erro)) from None
+            if not desenha_objeto(desenho, expressao, classe, valor, passador.leitura):
+                raise ErroDoComando(textos.NAO_DESENHAVEL % (expressao, classe))
+        if etapa is not None:
+            SEQUENCIA.etapa(etapa, desenho)
+            return textos.ETAPA % (len(SEQUENCIA.etapas), etapa)
+        texto = desenho.dot()
+    if ficheiro is None:
+        return texto.rstrip("\n")
+    try:
+        return escreve_desenho(texto, ficheiro, corre_dot)
+    except (OSError, RuntimeError) as erro:
+        raise ErroDoComando("desenha: %s" % erro) from None
+
+
+def filma(palavras, passador):
+    """filma's words run: the function filmed, its page written; what it
+    wrote."""
+    try:
+        ficheiro, limite, passagens, entra, expressoes = argumentos_de_filma(palavras)
+    except ValueError as erro:
+        raise ErroDoComando(str(erro)) from None
+    funcao = passador.funcao()
+    if funcao is None:
+        raise ErroDoComando(textos.SEM_FONTE)
+    nome, caminho, primeira = funcao
+    try:
+        with open(caminho, encoding="utf-8", errors="replace") as texto:
+            linhas = texto.readlines()
+    except OSError as erro:
+        raise ErroDoComando("filma: %s" % erro) from None
+    filme = Filme(nome, caminho, primeira, linhas)
+    with passador.calado():
+        grava(passador, filme, limite, passagens, entra, expressoes)
+    try:
+        with open(ficheiro, "w", encoding="utf-8") as saida:
+            saida.write(filme.svg_animado(svg_de_dot) if ficheiro.endswith(".svg")
+                        else filme.html(svg_de_dot))
+    except (OSError, RuntimeError) as erro:
+        raise ErroDoComando("filma: %s" % erro) from None
+    return textos.FILME_ESCRITO % (ficheiro, len(filme.fotogramas))

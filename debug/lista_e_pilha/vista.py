@@ -1,0 +1,351 @@
+"""What the debuggers show of each object, decided once for both: the
+summaries, the diagnoses of damage, how many children and which, the bound
+of a display, and where the program stands for a diagnosis.  Each adapter
+reads the object through an Objeto of its own; the package's tests give a
+fake one."""
+
+from . import textos
+from .cadeia import LIMITE_DE_ELOS, Cadeia, Percurso, erro_da_pilha, posicao
+from .classes import (CLASSES, ELO, LISTA, MEMBROS_DA_LISTA, MEMBROS_DA_PILHA, MEMBROS_DO_ITERADOR,
+                      PILHA, em_edicao, funcao_do_diagnostico)
+from .memoria import Danificado, ListaDanificada
+from .textos import diagnostico, membros_crus
+
+
+class Objeto:
+    """One object of the program as a debugger's adapter reads it: the
+    adapter gives the first methods (its members, the link's layout, the
+    memory), the rest are read from them.  Each raises Danificado where the
+    memory cannot be read."""
+
+    limite = LIMITE_DE_ELOS
+    """The debugger's bound of a display (see limite())."""
+
+    def numero(self, nome, com_sinal=False):
+        """The member nome (a count, or a pointer's address), as an int."""
+        raise NotImplementedError
+
+    def apontado(self, nome):
+        """The object the pointer member nome points to, an Objeto."""
+        raise NotImplementedError
+
+    def endereco(self):
+        """The object's address, or None where it has none."""
+        raise NotImplementedError
+
+    def memoria(self):
+        """The Memoria of the object's program."""
+        raise NotImplementedError
+
+    def constante(self):
+        """Whether the object is const."""
+        raise NotImplementedError
+
+    def deslocamento(self, campo):
+        """The offset of campo in the list's link, ListaDeDouble::Elo."""
+        raise NotImplementedError
+
+    def chave_da_classe(self):
+        """What tells the object's class and program from others'."""
+        raise NotImplementedError
+
+    def le_capacidade_inicial(self):
+        """PilhaDeInt::capacidade_inicial as the program holds it, or None."""
+        raise NotImplementedError
+
+    _capacidades_iniciais = {}
+
+    def capacidade_inicial(self):
+        """PilhaDeInt::capacidade_inicial, read once a class and program."""
+        chave = self.chave_da_classe()
+        if chave not in Objeto._capacidades_iniciais:
+            Objeto._capacidades_iniciais[chave] = self.le_capacidade_inicial()
+        return Objeto._capacidades_iniciais[chave]
+
+    def cru(self, nome):
+        """The debugger's text of the raw member nome, or None where it
+        cannot be read."""
+        raise NotImplementedError
+
+    def funcoes(self):
+        """(the names of the functions of the object's thread, innermost
+        frame first, as an iterable read as asked; the selected frame's
+        function, or None)."""
+        raise NotImplementedError
+
+    def crus(self, nomes):
+        """[(name, its raw member's text)] for nomes."""
+        return [(nome, self.cru(nome) or textos.MEMBRO_ILEGIVEL) for nome in nomes]
+
+    def cadeia(self):
+        """The chain of a list."""
+        return Cadeia(self.memoria(), self.numero("numero_de_itens", com_sinal=True),
+                      self.numero("elo_inicial"), self.numero("elo_final"),
+                      self.deslocamento("anterior"), self.deslocamento("seguinte"),
+                      self.deslocamento("item"))
+
+    def iterador_cru(self):
+        """(lista_associada, elo_do_item_referenciado) of an iterator."""
+        return self.numero("lista_associada"), self.numero("elo_do_item_referenciado")
+
+    def lista(self):
+        """(an iterator's list, an Objeto; its address; its link's)."""
+        lista_associada, elo = self.iterador_cru()
+        if lista_associada == 0:
+            raise Danificado(textos.LISTA_ASSOCIADA_NULA)
+        return self.apontado("lista_associada"), lista_associada, elo
+
+    def iterador(self):
+        """(the chain of an iterator's list, the address of its link)."""
+        lista, _, elo = self.lista()
+        return lista.cadeia(), elo
+
+    def pilha(self):
+        """(capacidade_actual, numero_de_itens, itens, capacidade_inicial or
+        None) of a stack."""
+        return (self.numero("capacidade_actual", com_sinal=True),
+                self.numero("numero_de_itens", com_sinal=True), self.numero("itens"),
+                self.capacidade_inicial())
+
+    def endereco_na_pilha(self, indice):
+        """The address of the stack's item indice."""
+        return self.numero("itens") + indice * self.memoria().tamanho_real
+
+    def item_da_pilha(self, indice):
+        """The stack's item indice, as a Python float."""
+        try:
+            return self.memoria().valor_real(self.endereco_na_pilha(indice))
+        except Danificado:
+            raise Danificado(textos.ITEM_ILEGIVEL % indice) from None
+
+
+class Leitura:
+    """What desenho_objeto reads of the objects, from an adapter's
+    Objeto of each value (objeto_de) and its frames (quadros(): from the
+    innermost, each frame's function name and a function giving its
+    variables, as a_desenhar takes them)."""
+
+    def __init__(self, objeto_de, quadros):
+        self.objeto_de, self.quadros = objeto_de, quadros
+
+    def _objeto(self, valor):
+        return valor if isinstance(valor, Objeto) else self.objeto_de(valor)
+
+    def cadeia(self, lista):
+        objeto = self._objeto(lista)
+        return objeto.endereco(), objeto.cadeia()
+
+    def constante(self, valor):
+        return self._objeto(valor).constante()
+
+    def do_iterador(self, iterador):
+        return self._objeto(iterador).lista()
+
+    def pilha(self, pilha):
+        objeto = self._objeto(pilha)
+        capacidade, altura, itens, piso = objeto.pilha()
+        campos = {"capacidade_actual": capacidade, "numero_de_itens": altura, "itens": itens}
+        if piso is not None:
+            campos["piso"] = piso
+        return objeto.endereco(), campos, objeto.item_da_pilha, estado_da_pilha(objeto)[2]
+
+    def edicao(self):
+        """The list's member running (the innermost member of the classes,
+        where it is the list's), and the links its frame holds."""
+        for nome, variaveis in self.quadros():
+            if em_edicao(nome):
+                if not em_edicao(nome, LISTA):
+                    break
+                return nome, [(variavel, elo) for variavel, classe, ponteiro, _, _, elo
+                              in variaveis() if ponteiro and classe == ELO and elo]
+        return None, []
+
+
+def limite(pedido):
+    """The bound of a display from the debugger's own (gdb's print
+    elements, lldb's target.max-children-count; None, 0 or less for
+    unlimited): at most LIMITE_DE_ELOS."""
+    return LIMITE_DE_ELOS if not pedido or pedido <= 0 else min(pedido, LIMITE_DE_ELOS)
+
+
+def _danificado(nome, erro, objeto, membros, classe, da_lista=False):
+    """nome (diagnosis) {raw members}: the diagnosis by where the program
+    stands, inside a member of classe or not."""
+    funcao = funcao_do_diagnostico(*objeto.funcoes())
+    return textos.DANIFICADO % (nome, diagnostico(erro, funcao, classe, da_lista),
+                                membros_crus(objeto.crus(membros)))
+
+
+class Filhos:
+    """The children of a container of quantos items shown within a bound:
+    [0] to [mostrados - 1], then, where more follow, one child that says
+    how many, its number as its value."""
+
+    def __init__(self, quantos, limite, da_lista=True):
+        self.quantos = quantos
+        self.mostrados = max(0, min(quantos, limite))
+        self.faltam = max(0, quantos - self.mostrados)
+        self.da_lista = da_lista
+
+    def __len__(self):
+        return self.mostrados + (1 if self.faltam else 0)
+
+    def do_mais(self, indice):
+        """Whether child indice is the one that says how many follow."""
+        return indice == self.mostrados and self.faltam > 0
+
+    def nome(self, indice):
+        if self.do_mais(indice):
+            # A list's items past the bound are not walked, so not checked.
+            return "[%s]" % (textos.MAIS_ITENS % (self.faltam, self.mostrados) if self.da_lista
+                             else textos.MAIS_NA_PILHA % self.faltam)
+        return "[%d]" % indice
+
+    def filho(self, indice, endereco_do_item):
+        """Child indice as (name, the item's address, None), or, the one
+        that says how many follow, (name, None, how many)."""
+        if self.do_mais(indice):
+            return self.nome(indice), None, self.faltam
+        return self.nome(indice), endereco_do_item(indice), None
+
+    def indice(self, nome):
+        """The index of the child named nome, or -1."""
+        try:
+            numero = int(nome.lstrip("[").rstrip("]"))
+        except ValueError:
+            return self.mostrados if self.faltam and nome == self.nome(self.mostrados) else -1
+        return numero if 0 <= numero < self.mostrados else -1
+
+
+class VistaDaLista:
+    """A list as shown, walked to the bound: texto, its summary or its
+    diagnosis; percurso and filhos, None where it is damaged."""
+
+    def __init__(self, objeto, ate):
+        self.percurso = self.filhos = None
+        try:
+            percurso = Percurso(objeto.cadeia()).ate(ate)
+            erro = percurso.erro
+        except Danificado as excepcao:
+            erro = str(excepcao)
+        if erro is not None:
+            self.texto = _danificado(LISTA, erro, objeto, MEMBROS_DA_LISTA, LISTA)
+            return
+        self.percurso = percurso
+        self.texto = textos.LISTA % percurso.cadeia.numero_de_itens
+        self.filhos = Filhos(percurso.cadeia.numero_de_itens, ate)
+
+    def endereco_do_item(self, indice):
+        cadeia = self.percurso.cadeia
+        return self.percurso.elos[indice] + cadeia.deslocamento_item
+
+
+class Expansao:
+    """The children of a list or a stack of objeto_de(), asked one by one
+    (by lldb's synthetic children): vista_de(objeto, bound) made again when
+    the debugger's bound (limite()) changes; with no vista_de (an
+    iterator's), none.  Every list and stack has children before any is
+    asked, since a debugger asks that first and an IDE shows it expandable
+    or not by it; a damaged one then has none."""
+
+    def __init__(self, vista_de, objeto_de, limite):
+        self.vista_de, self.objeto_de, self.limite = vista_de, objeto_de, limite
+        self.vista = self.ate = None
+
+    def tem_filhos(self):
+        return self.vista_de is not None
+
+    def actualiza(self):
+        if self.vista_de is not None:
+            self.ate = self.limite()
+            self.vista = self.vista_de(self.objeto_de(), self.ate)
+
+    def _filhos(self, ve_o_limite=False):
+        """The children, made again where none are made yet or, as asked,
+        where the bound changed (a debugger asks how many first)."""
+        if self.vista_de is not None and (
+                self.vista is None or ve_o_limite and self.limite() != self.ate):
+            self.actualiza()
+        return self.vista.filhos if self.vista is not None else None
+
+    def quantos(self):
+        filhos = self._filhos(ve_o_limite=True)
+        return len(filhos) if filhos is not None else 0
+
+    def indice(self, nome):
+        filhos = self._filhos()
+        return filhos.indice(nome) if filhos is not None else -1
+
+    def filho(self, indice):
+        """As Filhos.filho, or None where there is no child indice."""
+        filhos = self._filhos()
+        if filhos is None or not 0 <= indice < len(filhos):
+            return None
+        return filhos.filho(indice, self.vista.endereco_do_item)
+
+
+def resumo_do_iterador(objeto, classe, ate):
+    """An iterator as shown: at inicio(), at fim(), at item K of N, between
+    the items the bounded walks reached, or its diagnosis."""
+    nome = classe.rsplit("::", 1)[-1]
+    try:
+        cadeia, elo = objeto.iterador()
+        lugar, _ = posicao(cadeia, elo, ate)
+        if lugar == "inicio":
+            return textos.ITERADOR_NO_INICIO % nome
+        if lugar == "fim":
+            return textos.ITERADOR_NO_FIM % nome
+        item = cadeia.memoria.texto_real(elo + cadeia.deslocamento_item)
+        if lugar == "alem":
+            return textos.ITERADOR_ALEM % (nome, ate + 1, cadeia.numero_de_itens - ate,
+                                           cadeia.numero_de_itens, item)
+        return textos.ITERADOR_NUM_ITEM % (nome, lugar, cadeia.numero_de_itens, item)
+    except Danificado as erro:
+        return _danificado(nome, str(erro), objeto, MEMBROS_DO_ITERADOR, LISTA,
+                           isinstance(erro, ListaDanificada))
+
+
+def estado_da_pilha(objeto):
+    """(height, capacity, None) of a stack, or (0, 0, what is wrong): its
+    members checked, and its array readable to its top item."""
+    try:
+        capacidade, altura, itens, piso = objeto.pilha()
+        erro = erro_da_pilha(capacidade, altura, itens, capacidade if piso is None else piso)
+        if erro is None and altura > 0:
+            objeto.item_da_pilha(altura - 1)
+    except Danificado as excepcao:
+        erro = str(excepcao)
+    return (0, 0, erro) if erro is not None else (altura, capacidade, None)
+
+
+class VistaDaPilha:
+    """A stack as shown: texto, its summary or its diagnosis; filhos, its
+    items from the bottom within the bound, None where it is damaged."""
+
+    def __init__(self, objeto, ate):
+        altura, capacidade, erro = estado_da_pilha(objeto)
+        self.altura = altura
+        self.endereco_do_item = objeto.endereco_na_pilha
+        if erro is not None:
+            self.texto = _danificado(PILHA, erro, objeto, MEMBROS_DA_PILHA, PILHA)
+            self.filhos = None
+            return
+        self.texto = textos.PILHA % (altura, capacidade)
+        self.filhos = Filhos(altura, ate, da_lista=False)
+
+
+def a_desenhar(variaveis, linha):
+    """The names to draw of a frame's variables, given as (name, the class
+    of the object or of what it points to, whether a pointer, the line
+    declared or None, whether an argument, the address a pointer holds):
+    the lists, iterators and stacks declared before linha, the arguments,
+    and the object of a member's this (as *this), in the order declared."""
+    nomes = []
+    for nome, classe, ponteiro, declarada, argumento, _ in variaveis:
+        if classe not in CLASSES or (ponteiro and nome != "this"):
+            continue
+        if nome == "this" or argumento or declarada is None or declarada < linha:
+            nomes.append((declarada or 0, "*this" if nome == "this" else nome))
+    vistos = set()
+    return [n for _, n in sorted(nomes, key=lambda par: par[0])
+            if not (n in vistos or vistos.add(n))]

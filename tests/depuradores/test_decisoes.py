@@ -1,0 +1,528 @@
+"""What both debuggers show, answer and film, decided once by the package
+and checked here on a fake debugger: the objects read through a fake
+Objeto over a fake memory, the program stepped by a fake Passador over a
+scripted run.  gdb's and lldb's adapters only read and step, so a scenario
+that passes here gives the same answer under both."""
+
+import contextlib
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "..", "debug"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from lista_e_pilha import comandos, consultas, passos, vista  # noqa: E402
+from lista_e_pilha.cadeia import LIMITE_DE_ELOS  # noqa: E402
+from lista_e_pilha.filme import CONTADAS, Filme  # noqa: E402
+from lista_e_pilha.memoria import Danificado  # noqa: E402
+from test_pacote import ANTERIOR, ITEM, SEGUINTE, Lista, MemoriaFalsa  # noqa: E402
+
+OFFSETS = {"item": ITEM, "anterior": ANTERIOR, "seguinte": SEGUINTE}
+
+
+class ObjetoFalso(vista.Objeto):
+    """A list, an iterator or a stack as members (a dict) over a fake
+    memory; funcoes the frames' functions, innermost first."""
+
+    def __init__(self, membros, memoria, funcoes=(), selecionada=None, limite=200,
+                 apontados=None, constante=False):
+        self.membros, self._memoria = membros, memoria
+        self._funcoes, self.selecionada = list(funcoes), selecionada
+        self.limite, self.apontados, self._constante = limite, apontados or {}, constante
+
+    def numero(self, nome, com_sinal=False):
+        if nome not in self.membros:
+            raise Danificado("unreadable %s" % nome)
+        return self.membros[nome]
+
+    def apontado(self, nome):
+        if nome not in self.apontados:
+            raise Danificado("unreadable %s" % nome)
+        return self.apontados[nome]
+
+    def endereco(self):
+        return id(self)
+
+    def memoria(self):
+        return self._memoria
+
+    def constante(self):
+        return self._constante
+
+    def deslocamento(self, campo):
+        return OFFSETS[campo]
+
+    def chave_da_classe(self):
+        return "falso"
+
+    def le_capacidade_inicial(self):
+        return 32
+
+    def cru(self, nome):
+        return hex(self.membros[nome]) if nome in self.membros else None
+
+    def funcoes(self):
+        return iter(self._funcoes), self.selecionada
+
+
+def lista(itens, **opcoes):
+    """An ObjetoFalso of a healthy list of itens, and its Lista."""
+    feita = Lista(itens)
+    return ObjetoFalso({"numero_de_itens": feita.numero_de_itens, "elo_inicial": feita.elos[0],
+                        "elo_final": feita.elos[-1]}, feita.memoria, **opcoes), feita
+
+
+def iterador(da_lista, elo, **opcoes):
+    return ObjetoFalso({"lista_associada": 0xA000, "elo_do_item_referenciado": elo},
+                       da_lista.memoria(), apontados={"lista_associada": da_lista}, **opcoes)
+
+
+def pilha(itens, capacidade=32, **opcoes):
+    memoria = MemoriaFalsa()
+    for k, item in enumerate(itens):
+        memoria.palavras[0x8000 + 8 * k] = item
+    return ObjetoFalso({"capacidade_actual": capacidade, "numero_de_itens": len(itens),
+                        "itens": 0x8000}, memoria, **opcoes)
+
+
+class Views(unittest.TestCase):
+
+    def test_the_bound_of_a_display(self):
+        for pedido, esperado in ((None, LIMITE_DE_ELOS), (0, LIMITE_DE_ELOS),
+                                 (-1, LIMITE_DE_ELOS), (50, 50),
+                                 (10 * LIMITE_DE_ELOS, LIMITE_DE_ELOS)):
+            with self.subTest(pedido=pedido):
+                self.assertEqual(vista.limite(pedido), esperado)
+
+    def test_children_within_the_bound_and_one_that_says_how_many_follow(self):
+        """Lists and stacks alike: at most the bound, then one more."""
+        for quantos, ate, nomes in (
+                (3, 200, ["[0]", "[1]", "[2]"]),
+                (0, 200, []),
+                (5, 2, ["[0]", "[1]", "[3 more items, not checked past 2 links]"])):
+            with self.subTest(quantos=quantos, ate=ate):
+                objeto, feita = lista([float(k) for k in range(quantos)])
+                mostrada = vista.VistaDaLista(objeto, ate)
+                self.assertEqual(mostrada.texto, "ListaDeDouble of length %d" % quantos)
+                filhos = [mostrada.filhos.filho(k, mostrada.endereco_do_item)
+                          for k in range(len(mostrada.filhos))]
+                self.assertEqual([f[0] for f in filhos], nomes)
+                for k, (_, endereco, faltam) in enumerate(filhos):
+                    if k < ate:
+                        self.assertEqual(endereco, feita.elos[k + 1] + ITEM)
+                    else:
+                        self.assertEqual((endereco, faltam), (None, quantos - ate))
+        mostrada = vista.VistaDaPilha(pilha([float(k) for k in range(300)], 512), 200)
+        self.assertEqual(mostrada.texto, "PilhaDeInt of height 300, capacity 512")
+        self.assertEqual(len(mostrada.filhos), 201)
+        self.assertEqual(mostrada.filhos.filho(200, mostrada.endereco_do_item),
+                         ("[100 more items]", None, 100))
+        self.assertEqual(mostrada.endereco_do_item(199), 0x8000 + 8 * 199)
+        self.assertEqual(mostrada.filhos.indice("[100 more items]"), 200)
+        self.assertEqual(mostrada.filhos.indice("[200]"), -1)
+        self.assertEqual(mostrada.filhos.indice("[7]"), 7)
+
+    def test_a_list_walked_only_to_the_bound(self):
+        objeto, feita = lista([float(k) for k in range(1000)])
+        feita.liga(900, SEGUINTE, 0)
+        self.assertEqual(vista.VistaDaLista(objeto, 200).texto, "ListaDeDouble of length 1000")
+        self.assertTrue(vista.VistaDaLista(objeto, 1000).texto.startswith(
+            "ListaDeDouble (damaged: null link after 900 items) {numero_de_itens = 0x3e8, "))
+
+    def test_damage_by_where_the_program_stands(self):
+        """The rule "a member of the classes, not of the iterators"."""
+        casos = [
+            ([], "main()", "damaged: elo_final after 1 items, not 4"),
+            (["ListaDeDouble::poe(double const&)", "main()"], "main()",
+             "invariant not holding inside ListaDeDouble::poe, as during an edit: "
+             "elo_final after 1 items, not 4"),
+            (["ListaDeDouble::Iterador::operator++()", "main()"], "main()",
+             "damaged: elo_final after 1 items, not 4"),
+            (["PilhaDeInt::poe(double const&)", "main()"], "main()",
+             "damaged: elo_final after 1 items, not 4"),
+        ]
+        for funcoes, selecionada, esperado in casos:
+            with self.subTest(funcoes=funcoes):
+                objeto, _ = lista([1.5], funcoes=funcoes, selecionada=selecionada)
+                objeto.membros["numero_de_itens"] = 4
+                mostrada = vista.VistaDaLista(objeto, 200)
+                self.assertIsNone(mostrada.filhos)
+                self.assertTrue(mostrada.texto.startswith("ListaDeDouble (%s) {numero_de_itens = 0x4, "
+                                                          % esperado), mostrada.texto)
+        damaged = vista.VistaDaPilha(pilha([], 16, funcoes=["PilhaDeInt::tira()"]), 200)
+        self.assertEqual(damaged.texto, "PilhaDeInt (invariant not holding inside PilhaDeInt::tira, "
+                         "as during an edit: capacidade_actual below 32) "
+                         "{capacidade_actual = 0x10, itens = 0x8000, numero_de_itens = 0x0}")
+
+    def test_a_member_that_cannot_be_read(self):
+        sem_itens = pilha([])
+        del sem_itens.membros["itens"]
+        self.assertEqual(vista.VistaDaPilha(sem_itens, 200).texto,
+                         "PilhaDeInt (damaged: unreadable itens) {capacidade_actual = 0x20, "
+                         "itens = <unreadable>, numero_de_itens = 0x0}")
+
+    def test_a_stack_must_be_readable_to_its_top(self):
+        objeto = pilha([1.0, 2.0])
+        del objeto.memoria().palavras[0x8008]
+        self.assertEqual(vista.estado_da_pilha(objeto), (0, 0, "unreadable item 1"))
+        self.assertEqual(vista.estado_da_pilha(pilha([1.0, 2.0])), (2, 32, None))
+
+    def test_iterators(self):
+        da_lista, feita = lista([float(k) for k in range(10)])
+        casos = [
+            (feita.elos[0], "ListaDeDouble::Iterador", "Iterador at inicio()"),
+            (feita.elos[-1], "ListaDeDouble::IteradorConstante", "IteradorConstante at fim()"),
+            (feita.elos[1], "ListaDeDouble::Iterador", "Iterador at item 1 of 10 = 0"),
+            (feita.elos[10], "ListaDeDouble::Iterador", "Iterador at item 10 of 10 = 9"),
+            (feita.elos[5], "ListaDeDouble::Iterador",
+             "Iterador between item 3 and item 8 of 10, not checked = 4"),
+        ]
+        for elo, classe, esperado in casos:
+            with self.subTest(esperado=esperado):
+                self.assertEqual(vista.resumo_do_iterador(iterador(da_lista, elo), classe, 2),
+                                 esperado)
+        nulo = iterador(da_lista, feita.elos[1])
+        nulo.membros["lista_associada"] = 0
+        self.assertEqual(vista.resumo_do_iterador(nulo, "ListaDeDouble::Iterador", 2),
+                         "Iterador (damaged: null lista_associada) "
+                         "{lista_associada = 0x0, elo_do_item_referenciado = 0x1100}")
+        da_lista.membros["numero_de_itens"] = 20
+        self.assertTrue(vista.resumo_do_iterador(
+            iterador(da_lista, feita.elos[1], funcoes=["ListaDeDouble::remove(int)"]),
+            "ListaDeDouble::Iterador", 200).startswith(
+                "Iterador (its list's invariant not holding inside ListaDeDouble::remove, "
+                "as during an edit: elo_final after 10 items, not 20)"))
+
+    def test_children_asked_one_by_one_answer_at_once_and_follow_the_bound(self):
+        objeto, _ = lista([float(k) for k in range(100)])
+        limite = [256]
+        feitas = []
+
+        def vista_de(objeto_, ate):
+            feitas.append(ate)
+            return vista.VistaDaLista(objeto_, ate)
+
+        expansao = vista.Expansao(vista_de, lambda: objeto, lambda: limite[0])
+        self.assertTrue(expansao.tem_filhos())
+        self.assertEqual(feitas, [], "nothing walked to say it has children")
+        self.assertEqual(expansao.quantos(), 100)
+        self.assertEqual(expansao.filho(100), None)
+        limite[0] = 50
+        self.assertEqual(expansao.quantos(), 51)
+        self.assertEqual(expansao.filho(50), ("[50 more items, not checked past 50 links]", None, 50))
+        self.assertEqual(expansao.indice("[50 more items, not checked past 50 links]"), 50)
+        self.assertEqual(feitas, [256, 50])
+        objeto.membros["numero_de_itens"] = 7
+        expansao.actualiza()
+        self.assertEqual((expansao.quantos(), expansao.filho(0), expansao.indice("[0]")),
+                         (0, None, -1))
+        do_iterador = vista.Expansao(None, lambda: objeto, lambda: 256)
+        do_iterador.actualiza()
+        self.assertEqual((do_iterador.tem_filhos(), do_iterador.quantos(), do_iterador.filho(0),
+                          do_iterador.indice("[0]")), (False, 0, None, -1))
+
+    def test_what_a_frame_draws(self):
+        variaveis = [
+            ("i", "ListaDeDouble::Iterador", False, 12, False, None),
+            ("lista", "ListaDeDouble", False, 10, False, None),
+            ("n", "int", False, 5, False, None),
+            ("depois", "PilhaDeInt", False, 30, False, None),
+            ("p", "ListaDeDouble", True, 11, False, 0x10),
+            ("this", "ListaDeDouble", True, None, True, 0x20),
+            ("outra", "ListaDeDouble", False, 2, True, None),
+            ("lista", "ListaDeDouble", False, 3, False, None),
+            ("sem_linha", "PilhaDeInt", False, None, False, None),
+        ]
+        self.assertEqual(vista.a_desenhar(variaveis, 20),
+                         ["*this", "sem_linha", "outra", "lista", "i"])
+
+
+class Members(unittest.TestCase):
+    """The members gdb's xmethods answer from memory."""
+
+    def chama(self, classe, membro, objeto, *argumentos):
+        return consultas.MEMBROS[classe][membro][0](objeto, *argumentos)
+
+    def test_answers(self):
+        objeto, feita = lista([1.5, 2.5, 1.5])
+        casos = [
+            ("comprimento", (), 3),
+            ("estaVazia", (), False),
+            ("frente", (), consultas.Item(feita.elos[1] + ITEM)),
+            ("tras", (), consultas.Item(feita.elos[3] + ITEM)),
+            ("primeiro", (), consultas.Iterador(feita.elos[1])),
+            ("ultimo", (), consultas.Iterador(feita.elos[3])),
+            ("inicio", (), consultas.Iterador(feita.elos[0])),
+            ("fim", (), consultas.Iterador(feita.elos[4])),
+            ("primeiraOcorrenciaDe", (1.5,), consultas.Iterador(feita.elos[1])),
+            ("ultimaOcorrenciaDe", (1.5,), consultas.Iterador(feita.elos[3])),
+            ("primeiraOcorrenciaDe", (9.0,), consultas.Iterador(feita.elos[4])),
+            ("ultimaOcorrenciaDe", (float("nan"),), consultas.Iterador(feita.elos[0])),
+        ]
+        for membro, argumentos, esperado in casos:
+            with self.subTest(membro=membro, argumentos=argumentos):
+                self.assertEqual(self.chama("ListaDeDouble", membro, objeto, *argumentos), esperado)
+        self.assertTrue(self.chama("ListaDeDouble", "estaVazia", lista([])[0]))
+        self.assertEqual(self.chama("PilhaDeInt", "altura", pilha([7.0, 8.0])), 2)
+        self.assertEqual(self.chama("PilhaDeInt", "topo", pilha([7.0, 8.0])),
+                         consultas.Item(0x8008))
+        for classe in ("ListaDeDouble::Iterador", "ListaDeDouble::IteradorConstante"):
+            self.assertEqual(self.chama(classe, "operator*", iterador(objeto, feita.elos[2])),
+                             consultas.Item(feita.elos[2] + ITEM))
+            um, outro = iterador(objeto, feita.elos[2]), iterador(objeto, feita.elos[3])
+            self.assertEqual((self.chama(classe, "operator==", um, outro),
+                              self.chama(classe, "operator!=", um, outro),
+                              self.chama(classe, "operator==", um, um)), (False, True, True))
+
+    def test_each_failed_check(self):
+        vazia, feita_vazia = lista([])
+        danificada, _ = lista([1.5])
+        danificada.membros["numero_de_itens"] = 3
+        cheia, feita = lista([1.5])
+        de_outra = iterador(cheia, feita.elos[1])
+        de_outra.membros["lista_associada"] = 0xB000
+        casos = [
+            ("ListaDeDouble", "frente", vazia, (), 'frente(): "not estaVazia()" does not hold'),
+            ("ListaDeDouble", "tras", vazia, (), 'tras(): "not estaVazia()" does not hold'),
+            ("ListaDeDouble", "fim", danificada, (),
+             'fim(): "cumpreInvariante()" does not hold (elo_final after 1 items, not 3)'),
+            ("PilhaDeInt", "topo", pilha([]), (), 'topo(): "not estaVazia()" does not hold'),
+            ("PilhaDeInt", "estaVazia", pilha([], 8), (),
+             'estaVazia(): "cumpreInvariante()" does not hold (capacidade_actual below 32)'),
+            ("ListaDeDouble::Iterador", "operator*", iterador(vazia, feita_vazia.elos[0]), (),
+             'operator*(): "*this != lista_associada->inicio()" does not hold'),
+            ("ListaDeDouble::Iterador", "operator*", iterador(vazia, feita_vazia.elos[1]), (),
+             'operator*(): "*this != lista_associada->fim()" does not hold'),
+            ("ListaDeDouble::Iterador", "operator*", iterador(danificada, 0x1100), (),
+             'operator*(): "cumpreInvariante()" does not hold (elo_final after 1 items, not 3)'),
+            ("ListaDeDouble::IteradorConstante", "operator==", iterador(cheia, feita.elos[1]),
+             (de_outra,),
+             'operator==(): "lista_associada == outro_iterador.lista_associada" does not hold'),
+        ]
+        for classe, membro, objeto, argumentos, esperado in casos:
+            with self.subTest(classe=classe, membro=membro):
+                with self.assertRaises(consultas.Falha) as erro:
+                    self.chama(classe, membro, objeto, *argumentos)
+                self.assertEqual(str(erro.exception), esperado)
+
+    def test_one_table_a_class(self):
+        self.assertEqual(sorted(consultas.MEMBROS), sorted(vista.CLASSES))
+        self.assertEqual(sorted(consultas.MEMBROS["PilhaDeInt"]), ["altura", "estaVazia", "topo"])
+
+
+class Execucao(passos.Passador):
+    """A scripted run of the function filmed: passos, each (file, line,
+    depth), depth 0 the function's own frame, 1 a call; every arrival at a
+    line with a breakpoint is one of its hits."""
+
+    leitura = None
+
+    def __init__(self, passos_, fonte="/src/f.cpp", depois=None, objetos=None):
+        self.passos, self.k, self.fonte = passos_, 0, fonte
+        self.depois, self.objetos = depois or [], objetos or {}
+        self.pausas = []
+        self.dito = []
+
+    def funcao(self):
+        return ("f()", self.fonte, 1) if self.fonte else None
+
+    def objeto(self, expressao):
+        if expressao not in self.objetos:
+            raise ValueError('No symbol "%s" in current context.' % expressao)
+        return self.objetos[expressao]
+
+    def variaveis(self):
+        return []
+
+    def lugar(self):
+        ficheiro, linha, _ = self.passos[self.k]
+        return ficheiro, linha
+
+    def no_filmado(self):
+        return self.passos[self.k][2] == 0
+
+    def a_correr(self):
+        return self.k < len(self.passos)
+
+    def _avanca(self):
+        self.k += 1
+        if self.k < len(self.passos):
+            for pausa in self.pausas:
+                if pausa["linha"] == self.passos[self.k][1] and self.passos[self.k][2] == 0:
+                    pausa["hits"] += 1
+                    if pausa["hits"] > pausa["ignoradas"]:
+                        return True
+        return False
+
+    def passo(self, entra):
+        self._avanca()
+        while not entra and self.a_correr() and self.passos[self.k][2] > 0:
+            self._avanca()
+
+    def sai(self):
+        self.dito.append("sai")
+        self.passo(False)
+        return True
+
+    def linhas(self):
+        return self.depois
+
+    def pausa(self, linha, ignoradas=0):
+        feita = {"linha": linha, "ignoradas": ignoradas, "hits": 0}
+        self.pausas.append(feita)
+        return feita
+
+    def vezes(self, pausa):
+        return pausa["hits"]
+
+    def apaga(self, pausa):
+        if pausa in self.pausas:
+            self.pausas.remove(pausa)
+
+    def continua(self):
+        while self.a_correr() and not self._avanca():
+            pass
+
+    @contextlib.contextmanager
+    def calado(self):
+        self.dito.append("calado")
+        yield
+        self.dito.append("fala")
+
+
+def filmado(passos_, limite=500, passagens=3, entra=False, **opcoes):
+    execucao = Execucao(passos_, **opcoes)
+    filme = Filme("f()", "/src/f.cpp", 1, ["// line\n"] * 20)
+    passos.grava(execucao, filme, limite, passagens, entra, [])
+    return [(linha, nota) for _, linha, nota in filme.fotogramas], execucao
+
+
+def proprias(*linhas):
+    return [("/src/f.cpp", linha, 0) for linha in linhas]
+
+
+class Stepping(unittest.TestCase):
+    """filma's policy on a fake stepper."""
+
+    def test_a_function_line_by_line_over_its_calls(self):
+        fotogramas, execucao = filmado(proprias(2, 3) + [("/src/g.cpp", 8, 1)] + proprias(4))
+        self.assertEqual(fotogramas, [(2, None), (3, None), (4, None)])
+        self.assertEqual(execucao.pausas, [])
+
+    def test_a_loop_past_its_passes_runs_to_its_exit(self):
+        passos_ = proprias(10, *([11, 12] * 6), 13, 14)
+        fotogramas, execucao = filmado(passos_, depois=range(1, 20))
+        self.assertEqual(fotogramas, [(10, None), (11, None), (12, None), (11, None), (12, None),
+                                   (11, None), (12, None),
+                                   (13, "the loop ran on to its exit: 3 passes not shown"),
+                                   (14, None)])
+        self.assertEqual(execucao.pausas, [], "its breakpoints deleted")
+
+    def test_a_loop_with_no_line_after_it_is_stepped_to_its_end(self):
+        fotogramas, _ = filmado(proprias(10, *([11, 12] * 6)))
+        self.assertEqual(fotogramas, [(10, None), (11, None), (12, None), (11, None), (12, None),
+                                   (11, None), (12, None)])
+
+    def test_a_long_loop_is_counted_to_a_bound(self):
+        passos_ = proprias(10, *([11, 12] * (CONTADAS + 50)), 13)
+        fotogramas, _ = filmado(passos_, passagens=1, depois=range(1, 20))
+        self.assertEqual(fotogramas[-1], (13, "the loop ran on to its exit: over %d passes not shown"
+                                       % CONTADAS))
+
+    def test_the_films_bound(self):
+        fotogramas, _ = filmado(proprias(*range(1, 20)), limite=4)
+        self.assertEqual(fotogramas, [(1, None), (2, None), (3, None),
+                                   (4, "the film's bound, 4 frames: it ends here")])
+
+    def test_stepping_into_calls_with_source_only(self):
+        with tempfile.TemporaryDirectory() as pasta:
+            com_fonte = os.path.join(pasta, "g.cpp")
+            with open(com_fonte, "w", encoding="utf-8") as texto:
+                texto.write("int g()\n{\n    return 1;\n}\n")
+            passos_ = proprias(2) + [(com_fonte, 3, 1)] + proprias(3) + [(None, 0, 1)] + \
+                proprias(4)
+            fotogramas, execucao = filmado(passos_, entra=True)
+        self.assertEqual(fotogramas, [(2, None), (3, None), (3, None), (4, None)])
+        self.assertEqual(execucao.dito, ["sai"], "stepped out of the call without source")
+
+
+class Commands(unittest.TestCase):
+    """desenha's and filma's words and messages, the same under both."""
+
+    def falha(self, comando, palavras, passador, esperado):
+        with self.assertRaises(comandos.ErroDoComando) as erro:
+            comando(palavras, passador)
+        self.assertEqual(str(erro.exception), esperado)
+
+    def test_filma_on_a_frame_without_source(self):
+        execucao = Execucao(proprias(1), fonte=None)
+        self.falha(comandos.filma, ["-o", "f.html"], execucao,
+                   "filma: the selected frame's function has no source")
+        self.assertEqual(execucao.dito, [], "nothing stepped")
+
+    def test_filma_words(self):
+        self.falha(comandos.filma, ["-o", "f.html", "-n", "x"], Execucao(proprias(1)),
+                   "usage: filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-s] [EXPRESSION...]")
+        self.falha(comandos.filma, ["-o", "f.html"], Execucao(proprias(1), fonte="/no/such.cpp"),
+                   "filma: [Errno 2] No such file or directory: '/no/such.cpp'")
+
+    def test_desenha_messages(self):
+        execucao = Execucao([], objetos={"n": ("int", 3)})
+        self.falha(comandos.desenha, ["n"], execucao,
+                   "desenha: n is a int, not a ListaDeDouble, one of its iterators or a PilhaDeInt")
+        self.falha(comandos.desenha, ["x"], execucao,
+                   'desenha: x: No symbol "x" in current context.')
+        self.falha(comandos.desenha, ["-o"], execucao, "desenha: -o needs a file")
+        execucao.objetos["p"] = ("PilhaDeInt", None)
+        execucao.leitura = vista.Leitura(lambda _valor: pilha([1.0]), lambda: iter(()))
+        self.assertEqual(comandos.desenha(["--etapa", "antes", "p"], execucao),
+                         "desenha: stage 1, antes")
+        self.assertEqual(comandos.desenha(["--etapa", "depois", "p"], execucao),
+                         "desenha: stage 2, depois")
+        self.assertTrue(comandos.desenha(["--sequencia"], execucao).startswith("digraph"))
+        self.assertEqual(comandos.SEQUENCIA.etapas, [])
+        texto = comandos.desenha(["p"], execucao)
+        self.assertTrue(texto.startswith("digraph") and texto.endswith("}"), texto[-20:])
+
+
+class Reading(unittest.TestCase):
+    """The drawing's reader, built on an Objeto."""
+
+    def test_the_edit_in_progress_is_the_lists_own(self):
+        def elo(nome, endereco):
+            return (nome, "ListaDeDouble::Elo", True, 1, False, endereco)
+        casos = [
+            ([("main()", [elo("p", 0x10)])], (None, [])),
+            ([("ListaDeDouble::poe(double const&)",
+               [elo("novo", 0x20), elo("nulo", 0), ("n", "int", False, 2, False, None),
+                ("outra", "ListaDeDouble", True, 3, False, 0x50)]), ("main()", [])],
+             ("ListaDeDouble::poe(double const&)", [("novo", 0x20)])),
+            ([("ListaDeDouble::Iterador::operator++()", [elo("e", 0x30)]),
+              ("ListaDeDouble::insereAntes(double)", [elo("x", 0x40)])],
+             ("ListaDeDouble::insereAntes(double)", [("x", 0x40)])),
+            ([("PilhaDeInt::poe(double)", []), ("ListaDeDouble::poe(double)", [elo("x", 1)])],
+             (None, [])),
+        ]
+        for quadros, esperado in casos:
+            with self.subTest(quadros=quadros):
+                leitura = vista.Leitura(None, lambda quadros=quadros: (
+                    (nome, lambda variaveis=variaveis: variaveis) for nome, variaveis in quadros))
+                self.assertEqual(leitura.edicao(), esperado)
+
+    def test_a_stack_and_an_iterators_list(self):
+        leitura = vista.Leitura(lambda valor: valor, None)
+        objeto = pilha([1.0, 2.0])
+        chave, campos, item, erro = leitura.pilha(objeto)
+        self.assertEqual((campos, item(1), erro), ({"capacidade_actual": 32, "numero_de_itens": 2,
+                                                    "itens": 0x8000, "piso": 32}, 2.0, None))
+        da_lista, feita = lista([1.5])
+        sua, endereco, elo = leitura.do_iterador(iterador(da_lista, feita.elos[1]))
+        self.assertEqual((sua, endereco, elo), (da_lista, 0xA000, feita.elos[1]))
+        self.assertEqual(leitura.cadeia(sua)[1].numero_de_itens, 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
