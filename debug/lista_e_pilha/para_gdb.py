@@ -125,14 +125,59 @@ def _crus(valor, nomes):
 
 
 class Diagnostico:
-    """A damaged object: its diagnosis and raw members as its value, and no
-    children, so that an IDE shows the diagnosis, not an empty array."""
+    """A damaged object: its diagnosis and raw members as its value.
 
-    def __init__(self, texto):
+    It has children() and the display hint of the healthy object's printer,
+    in the same order: gdb's machine interface must find the same kind of
+    printer in every state of an object.  A variable object whose printer
+    loses its children() between two updates keeps the children it listed
+    and reads them as children of the raw class, by their index, where
+    there are at most three (gdb 13 then dies of an assertion in
+    cplus_describe_child); and gdb keeps each child's name from the first
+    listing, matching children by their place.  So, as children: the
+    count as the object holds it, the items as far as they check (a list
+    half-way through an edit shows them), and, where the object is damaged
+    outside its own members, a child whose name is the diagnosis (inside
+    them, an edit in progress, so that stepping through it leaves every
+    child's name true).  Printed, it has no children (to_string is asked
+    first); the machine interface shows "{...}" as the value of anything
+    with children and never asks to_string."""
+
+    def __init__(self, texto, motivo=None, conta=None, itens=()):
         self.texto = texto
+        self.motivo = motivo
+        self.conta = conta
+        self.itens = itens
+        self.impresso = False
 
     def to_string(self):
+        self.impresso = True
         return self.texto
+
+    def children(self):
+        if self.impresso:
+            return
+        if self.conta is not None:
+            yield self.conta
+        for indice, item in enumerate(self.itens):
+            try:
+                yield "[%d]" % indice, item()
+            except (Danificado, gdb.error):
+                break
+        if self.motivo is not None:
+            # Its words as its name, and that the invariant does not hold.
+            yield "[%s]" % self.motivo, gdb.Value(False)
+
+    def display_hint(self):
+        return "array"
+
+
+def _conta(nome, valor, membro):
+    """The child nome of a count member as the object holds it, or None."""
+    try:
+        return nome, gdb.Value(int(valor[membro])).cast(gdb.lookup_type("int"))
+    except gdb.error:
+        return None
 
 
 _MEMBROS_DA_LISTA = ("numero_de_itens", "elo_inicial", "elo_final")
@@ -175,11 +220,13 @@ class ImpressorDeLista:
             yield "comprimento()", gdb.Value(cadeia.numero_de_itens).cast(gdb.lookup_type("int"))
 
         def itens():
-            for elo in self.percurso.itens():
-                try:
+            # An exception here would end the update of an IDE's variable
+            # object: the items end where memory cannot be read.
+            try:
+                for elo in self.percurso.itens():
                     yield cadeia.item(elo)
-                except Danificado:
-                    return
+            except (Danificado, gdb.error):
+                return
         yield from _filhos_limitados(itens(), cadeia.numero_de_itens)
 
     def display_hint(self):
@@ -187,16 +234,24 @@ class ImpressorDeLista:
 
 
 def impressor_de_lista(valor):
+    # Never an exception: gdb would show the raw class instead (see
+    # Diagnostico).
+    percurso = None
     try:
         percurso = Percurso(_cadeia(valor)).ate(_limite())
         erro = percurso.erro
-    except Danificado as excepcao:
+    except (Danificado, gdb.error) as excepcao:
         erro = str(excepcao)
     if erro is None:
         return ImpressorDeLista(valor, percurso)
-    return Diagnostico(textos.DANIFICADO % ("ListaDeDouble",
-        diagnostico(erro, _funcao(), "ListaDeDouble"),
-        _crus(valor, _MEMBROS_DA_LISTA)))
+    funcao = _funcao()
+    motivo = diagnostico(erro, funcao, "ListaDeDouble")
+    editado = bool(funcao) and funcao.startswith("ListaDeDouble::")
+    elos = percurso.elos[:_limite()] if percurso is not None else []
+    return Diagnostico(
+        textos.DANIFICADO % ("ListaDeDouble", motivo, _crus(valor, _MEMBROS_DA_LISTA)),
+        None if editado else motivo, _conta("comprimento()", valor, "numero_de_itens"),
+        [lambda elo=elo: percurso.cadeia.item(elo) for elo in elos])
 
 
 _MEMBROS_DO_ITERADOR = ("lista_associada", "elo_do_item_referenciado")
@@ -296,8 +351,11 @@ class ImpressorDePilha:
             int(self.valor["capacidade_actual"]))
 
     def children(self):
-        itens = self.valor["itens"]
-        altura = int(self.valor["numero_de_itens"])
+        try:
+            itens = self.valor["itens"]
+            altura = int(self.valor["numero_de_itens"])
+        except gdb.error:
+            return
         if not self.impresso:
             yield "altura()", gdb.Value(altura).cast(gdb.lookup_type("int"))
         yield from _filhos_limitados((itens[k] for k in range(altura)), altura)
@@ -307,12 +365,18 @@ class ImpressorDePilha:
 
 
 def impressor_de_pilha(valor):
-    erro = _erro_da_pilha(valor)
+    try:
+        erro = _erro_da_pilha(valor)
+    except gdb.error as excepcao:
+        erro = str(excepcao)
     if erro is None:
         return ImpressorDePilha(valor)
-    return Diagnostico(textos.DANIFICADO % ("PilhaDeInt",
-        diagnostico(erro, _funcao(), "PilhaDeInt"),
-        _crus(valor, _MEMBROS_DA_PILHA)))
+    funcao = _funcao()
+    motivo = diagnostico(erro, funcao, "PilhaDeInt")
+    editado = bool(funcao) and funcao.startswith("PilhaDeInt::")
+    return Diagnostico(
+        textos.DANIFICADO % ("PilhaDeInt", motivo, _crus(valor, _MEMBROS_DA_PILHA)),
+        None if editado else motivo, _conta("altura()", valor, "numero_de_itens"))
 
 
 def impressores():
