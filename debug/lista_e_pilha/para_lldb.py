@@ -197,9 +197,11 @@ class FilhosNumerados:
 
     def __init__(self, valor, _dicionario):
         self.valor = valor
-        self.quantos = 0
+        self.quantos = None
 
     def num_children(self):
+        if self.quantos is None:
+            self.update()
         return self.quantos
 
     def get_child_index(self, nome):
@@ -209,14 +211,15 @@ class FilhosNumerados:
             return -1
 
     def get_child_at_index(self, indice):
-        if not 0 <= indice < self.quantos:
+        if not 0 <= indice < self.num_children():
             return None
         return self.item(indice)
 
     def has_children(self):
         # None for a damaged object or an empty container: no " {}" after
-        # its summary.
-        return self.quantos > 0
+        # its summary.  lldb may ask before any update (lldb-vscode does,
+        # and then gives the value no way to expand it).
+        return self.num_children() > 0
 
 
 class FilhosDaLista(FilhosNumerados):
@@ -237,7 +240,7 @@ class FilhosDaLista(FilhosNumerados):
         return False
 
     def num_children(self):
-        if _limite(self.valor) != self.limite:
+        if self.quantos is None or _limite(self.valor) != self.limite:
             self.update()
         return self.quantos
 
@@ -388,13 +391,32 @@ def resumo_da_pilha(valor, _dicionario):
 
 
 class FilhosDaPilha(FilhosNumerados):
-    """The items of a PilhaDeInt, bottom [0] to top [n - 1]."""
+    """The items of a PilhaDeInt, bottom [0] to top [n - 1], as many as
+    lldb shows (target.max-children-count), then one child more, that says
+    how many follow."""
 
     def update(self):
-        self.quantos, _ = _estado_da_pilha(self.valor)
+        self.limite = _limite(self.valor)
+        total, _ = _estado_da_pilha(self.valor)
+        self.mostrados = min(total, self.limite)
+        self.quantos = self.mostrados + (1 if total > self.mostrados else 0)
+        self.total = total
         return False
 
+    def num_children(self):
+        if self.quantos is None or _limite(self.valor) != self.limite:
+            self.update()
+        return self.quantos
+
     def item(self, indice):
+        if indice == self.mostrados:
+            faltam = self.total - self.mostrados
+            dados = lldb.SBData.CreateDataFromSInt32Array(
+                self.valor.GetProcess().GetByteOrder(), self.valor.GetProcess().GetAddressByteSize(),
+                [faltam])
+            return self.valor.CreateValueFromData(
+                "[%d more items]" % faltam, dados,
+                self.valor.GetTarget().GetBasicType(lldb.eBasicTypeInt))
         itens = self.valor.GetChildMemberWithName("itens")
         tipo = itens.GetType().GetPointeeType()
         return self.valor.CreateValueFromAddress(
