@@ -216,10 +216,11 @@ class FilhosNumerados:
         return self.item(indice)
 
     def has_children(self):
-        # None for a damaged object or an empty container: no " {}" after
-        # its summary.  lldb may ask before any update (lldb-vscode does,
-        # and then gives the value no way to expand it).
-        return self.num_children() > 0
+        # Asked before any update() and answered once for the value's
+        # life, across stops (lldb keeps the answer): true for any list or
+        # stack, or an IDE cannot expand one that was empty or not yet
+        # constructed at the first stop it was shown.
+        return True
 
 
 class FilhosDaLista(FilhosNumerados):
@@ -682,15 +683,16 @@ def regista(depurador, modulo):
     """Registers the formatters and desenha in depurador, by the names of
     NOMES as the module named modulo (imported by lldb) holds them."""
     comandos = [
-        # -e: the items below the summary, as with the standard containers.
-        "type summary add -w lista_e_pilha -e -F %s.resumo_da_lista ListaDeDouble",
+        # -e: the items below the summary, as with the standard containers;
+        # -h: no " {}" after one without items.
+        "type summary add -w lista_e_pilha -e -h -F %s.resumo_da_lista ListaDeDouble",
         "type synthetic add -w lista_e_pilha -l %s.FilhosDaLista ListaDeDouble",
         "type summary add -w lista_e_pilha -F %s.resumo_do_iterador ListaDeDouble::Iterador",
         "type synthetic add -w lista_e_pilha -l %s.SemFilhos ListaDeDouble::Iterador",
         "type summary add -w lista_e_pilha -F %s.resumo_do_iterador_constante "
         "ListaDeDouble::IteradorConstante",
         "type synthetic add -w lista_e_pilha -l %s.SemFilhos ListaDeDouble::IteradorConstante",
-        "type summary add -w lista_e_pilha -e -F %s.resumo_da_pilha PilhaDeInt",
+        "type summary add -w lista_e_pilha -e -h -F %s.resumo_da_pilha PilhaDeInt",
         "type synthetic add -w lista_e_pilha -l %s.FilhosDaPilha PilhaDeInt",
         "type category enable lista_e_pilha",
         "command script add -o -f %s.desenha desenha",
