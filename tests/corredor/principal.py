@@ -6,7 +6,7 @@ import sys
 from .comum import Configuracao, Falha, Saltado
 
 CASOS = ("programa", "compila", "consumidor", "depurador", "documentos", "navegador",
-         "msvc", "figuras", "testes", "fuzz", "explica")
+         "msvc", "figuras", "testes", "fuzz", "explica", "ide")
 
 
 def principal(argumentos):
