@@ -136,7 +136,8 @@ class Diagnostico:
     cplus_describe_child); and gdb keeps each child's name from the first
     listing, matching children by their place.  So, as children: the
     count as the object holds it, the items as far as they check (a list
-    half-way through an edit shows them), and, where the object is damaged
+    half-way through an edit shows them; a stack's those its array holds,
+    by its count and capacity), and, where the object is damaged
     outside its own members, a child whose name is the diagnosis (inside
     them, an edit in progress, so that stepping through it leaves every
     child's name true).  Printed, it has no children (to_string is asked
@@ -376,7 +377,26 @@ def impressor_de_pilha(valor):
     editado = bool(funcao) and funcao.startswith("PilhaDeInt::")
     return Diagnostico(
         textos.DANIFICADO % ("PilhaDeInt", motivo, _crus(valor, _MEMBROS_DA_PILHA)),
-        None if editado else motivo, _conta("altura()", valor, "numero_de_itens"))
+        None if editado else motivo, _conta("altura()", valor, "numero_de_itens"),
+        _itens_legiveis(valor))
+
+
+def _itens_legiveis(pilha):
+    """Makers of the items of a damaged stack that lie in its array, as its
+    count and capacity give it (at most "print elements" of them)."""
+    try:
+        itens = pilha["itens"]
+        quantos = min(int(pilha["numero_de_itens"]), int(pilha["capacidade_actual"]), _limite())
+        if int(itens) == 0:
+            return []
+    except gdb.error:
+        return []
+
+    def item(k):
+        valor = itens[k]
+        valor.fetch_lazy()
+        return valor
+    return [lambda k=k: item(k) for k in range(max(quantos, 0))]
 
 
 def impressores():
