@@ -253,7 +253,8 @@ def _sessao_mi(sessao, caso, fonte, linhas, lancamento):
     for dano in caso["danos"]:
         mi.pede("-interpreter-exec console %s" % json.dumps(dano["comando"]))
         sessao.atualiza()
-        sessao.confere("notas", dano["notas"], dano["comando"])
+        for nome, esperado in dano["esperados"].items():
+            sessao.confere(nome, esperado, dano["comando"])
 
     # Long objects.
     mostrados = caso["filhos_mostrados"]["gdb"]
