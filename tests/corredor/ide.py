@@ -123,10 +123,11 @@ class SessaoMi:
                 onde, nome, nomes, valores, resultado["numchild"], esperados_nomes,
                 esperados_valores, self.mi.relato()))
 
-    def coerente(self, nome, onde):
+    def coerente(self, nome, onde, possiveis=None):
         """At any stop of an edit: the count, then [0], [1], ... in order
-        (no child left from an earlier state), each item one of the list's
-        items before or after; returns (count, items)."""
+        (no child left from an earlier state), each item one of possiveis
+        (the list's items before or after the insertion); returns (count,
+        items)."""
         criado = self.objetos[nome]
         contagem = self.caso["contagens"][criado["type"].replace("const ", "")]
         resultado, lista = self.filhos(nome)
@@ -136,9 +137,11 @@ class SessaoMi:
                 int(resultado["numchild"]) != len(lista):
             raise Falha("%s, %s: children %s (numchild %s), not %s then [0], [1], ...\n%s" % (
                 onde, nome, nomes, resultado["numchild"], contagem, self.mi.relato()))
-        possiveis = set(self.caso["antes"]["notas"]["itens"] + self.caso["depois"]["notas"]["itens"])
+        if possiveis is None:
+            possiveis = self.caso["antes"]["notas"]["itens"] + self.caso["depois"]["notas"]["itens"]
         itens = [f.get("value") for f in lista[1:]]
-        if not set(itens) <= possiveis or int(lista[0]["value"]) < len(itens):
+        if possiveis != "*" and not set(itens) <= set(possiveis) or \
+                int(lista[0]["value"]) < len(itens):
             raise Falha("%s, %s: count %s, items %s\n%s" % (onde, nome, lista[0]["value"], itens,
                                                              self.mi.relato()))
         return lista[0]["value"], itens
@@ -237,10 +240,17 @@ def _sessao_mi(sessao, caso, fonte, linhas, lancamento):
                     % (mudancas.get("este_insere"), mi.relato()))
     sessao.confere("notas", caso["depois"]["notas"], "back in main")
 
-    # A removal: the child that vanished is no longer listed.
+    # The removals, stepped through: the child that vanished is no longer
+    # listed.
+    while int(dicionario(paragem["frame"]).get("line")) < linhas["remocao"]:
+        paragem = mi.corre("-exec-next")
+        sessao.atualiza()
+    for remocao in caso["remocoes"]:
+        _atravessa(sessao, remocao)
+    paragem = mi.paragens[-1]
     while int(dicionario(paragem["frame"]).get("line")) < linhas["remocao"] + 2:
         paragem = mi.corre("-exec-next")
-        mudancas = sessao.atualiza()
+        sessao.atualiza()
         if _funcao(paragem) != "main":
             raise Falha("next left main for %s\n%s" % (_funcao(paragem), mi.relato()))
     for nome, esperado in caso["removida"].items():
@@ -294,6 +304,37 @@ def _sessao_mi(sessao, caso, fonte, linhas, lancamento):
     paragem = mi.corre("-exec-continue")
     if paragem.get("reason") != "exited-normally":
         raise Falha("the program did not end normally: %s\n%s" % (paragem, mi.relato()))
+
+
+def _atravessa(sessao, remocao):
+    """From main, on the line that calls it, steps into remocao's member
+    and through it, line by line, and back to main, each stop's update
+    answered and the object and the member's *this coherent."""
+    mi, membro, objeto = sessao.mi, remocao["membro"], remocao["objeto"]
+    for passo in range(sessao.caso["passos_maximos"]):
+        paragem = mi.corre("-exec-step")
+        sessao.atualiza()
+        sessao.coerente(objeto, "step %d towards %s" % (passo + 1, membro), remocao["possiveis"])
+        if _funcao(paragem) == membro:
+            break
+    else:
+        raise Falha("%d steps did not reach %s" % (sessao.caso["passos_maximos"], membro))
+    sessao.cria("este", "*this")
+    while _funcao(paragem) == membro:
+        linha = dicionario(paragem["frame"]).get("line")
+        for nome in (objeto, "este"):
+            sessao.coerente(nome, "%s, line %s" % (membro, linha), remocao["possiveis"])
+        paragem = mi.corre("-exec-next")
+        mudancas = sessao.atualiza()
+    if mudancas.get("este", {}).get("in_scope") != "false":
+        raise Falha("out of %s, its *this is not reported out of scope: %s\n%s"
+                    % (membro, mudancas.get("este"), mi.relato()))
+    mi.pede("-var-delete este")
+    del sessao.objetos["este"]
+    while _funcao(paragem) != "main":
+        paragem = mi.corre("-exec-finish")
+        sessao.atualiza()
+        sessao.coerente(objeto, "back from %s" % membro, remocao["possiveis"])
 
 
 # lldb-vscode, through the Debug Adapter Protocol.
