@@ -27,7 +27,7 @@ class MemoriaGdb(Memoria):
         try:
             return int(gdb.Value(endereco).cast(
                 gdb.lookup_type("void").pointer().pointer()).dereference())
-        except gdb.MemoryError:
+        except gdb.error:
             raise Danificado(textos.ILEGIVEL % endereco) from None
 
     def real(self, endereco):
@@ -35,7 +35,7 @@ class MemoriaGdb(Memoria):
             valor = gdb.Value(endereco).cast(self.tipo_real.pointer()).dereference()
             valor.fetch_lazy()
             return valor
-        except gdb.MemoryError:
+        except gdb.error:
             raise Danificado(textos.ILEGIVEL % endereco) from None
 
     def valor_real(self, endereco):
@@ -74,14 +74,14 @@ class ObjetoGdb(vista.Objeto):
     def numero(self, nome, com_sinal=False):
         try:
             return int(self.valor[nome])
-        except gdb.MemoryError as erro:
+        except gdb.error as erro:
             raise Danificado(textos.LIDO_ILEGIVEL_PORQUE % ("memory", erro)) from None
 
     def apontado(self, nome):
         try:
             valor = self.valor[nome].dereference()
             valor.fetch_lazy()
-        except gdb.MemoryError as erro:
+        except gdb.error as erro:
             raise Danificado(textos.LIDO_ILEGIVEL_PORQUE % (nome, erro)) from None
         return ObjetoGdb(valor)
 
@@ -131,9 +131,7 @@ def _inteiro(numero):
 
 
 class Texto:
-    """A value shown as its text alone (texto(), read as gdb asks), with no
-    children: an iterator, or a damaged object's diagnosis and raw members,
-    so that an IDE shows the diagnosis, not an empty array."""
+    """An iterator, shown as its text alone (texto(), read as gdb asks)."""
 
     def __init__(self, texto):
         self.to_string = texto
@@ -144,7 +142,11 @@ class Impressor:
     it, its items its children.  Where gdb's machine interface asks the
     children, the total comes first, as a child of its own (total): it
     shows "{...}" as the value of anything with children and never asks
-    to_string, which gdb's print asks first."""
+    to_string, which gdb's print asks first.  A damaged one has children
+    too (vista.Restos), but when printed: gdb's machine interface must
+    find the same kind of printer in every state of an object.  No
+    exception leaves it, nor the printer's lookup: gdb would show the raw
+    class instead."""
 
     def __init__(self, vista_, total):
         self.vista, self.total = vista_, total
@@ -155,7 +157,20 @@ class Impressor:
         return self.vista.texto
 
     def children(self):
-        filhos, memoria = self.vista.filhos, MemoriaGdb()
+        filhos, restos, memoria = self.vista.filhos, self.vista.restos, MemoriaGdb()
+        if filhos is None:
+            if self.impresso:
+                return
+            if restos.conta is not None:
+                yield self.total, _inteiro(restos.conta)
+            for indice, endereco in enumerate(restos.enderecos):
+                try:
+                    yield "[%d]" % indice, memoria.real(endereco)
+                except Danificado:
+                    break
+            if restos.motivo is not None:
+                yield "[%s]" % restos.motivo, gdb.Value(False)
+            return
         if not self.impresso:
             yield self.total, _inteiro(filhos.quantos)
         for indice in range(len(filhos)):
@@ -174,8 +189,7 @@ class Impressor:
 
 def _impressor(vista_de, total):
     def impressor(valor):
-        feita = vista_de(ObjetoGdb(valor), _limite())
-        return Texto(lambda: feita.texto) if feita.filhos is None else Impressor(feita, total)
+        return Impressor(vista_de(ObjetoGdb(valor), _limite()), total)
     return impressor
 
 

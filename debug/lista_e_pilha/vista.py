@@ -168,12 +168,40 @@ def limite(pedido):
     return LIMITE_DE_ELOS if not pedido or pedido <= 0 else min(pedido, LIMITE_DE_ELOS)
 
 
-def _danificado(nome, erro, objeto, membros, classe, da_lista=False):
-    """nome (diagnosis) {raw members}: the diagnosis by where the program
-    stands, inside a member of classe or not."""
+def _diagnostico(erro, objeto, classe, da_lista=False):
+    """(the diagnosis by where the program stands, whether that is inside
+    a member of classe, where an edit may be half done)."""
     funcao = funcao_do_diagnostico(*objeto.funcoes())
-    return textos.DANIFICADO % (nome, diagnostico(erro, funcao, classe, da_lista),
-                                membros_crus(objeto.crus(membros)))
+    return diagnostico(erro, funcao, classe, da_lista), em_edicao(funcao, classe)
+
+
+def _danificado(nome, motivo, objeto, membros):
+    """nome (diagnosis) {raw members}."""
+    return textos.DANIFICADO % (nome, motivo, membros_crus(objeto.crus(membros)))
+
+
+def _ou_nada(le):
+    """What le() reads, or None where memory cannot be read."""
+    try:
+        return le()
+    except Danificado:
+        return None
+
+
+class Restos:
+    """What a damaged list or stack still shows as children, for a debugger
+    that must see the same kind of children in every state of an object:
+    gdb's machine interface keeps the children it listed, matched by their
+    place, and reads them as the raw class's should the printer's children
+    go away between two updates (gdb 13 then dies of an assertion).  conta,
+    the count as memory holds it (None where unreadable); enderecos, the
+    items' addresses as far as the walk went; motivo, the diagnosis, the
+    name of one child more, but inside the class's own members (None),
+    where an edit may be half done and stepping through it must leave every
+    child's name true."""
+
+    def __init__(self, conta, enderecos, motivo):
+        self.conta, self.enderecos, self.motivo = conta, enderecos, motivo
 
 
 class Filhos:
@@ -219,17 +247,24 @@ class Filhos:
 
 class VistaDaLista:
     """A list as shown, walked to the bound: texto, its summary or its
-    diagnosis; percurso and filhos, None where it is damaged."""
+    diagnosis; percurso and filhos, None where it is damaged, and restos,
+    None where it is not."""
 
     def __init__(self, objeto, ate):
-        self.percurso = self.filhos = None
+        self.percurso = self.filhos = self.restos = None
+        percurso = None
         try:
             percurso = Percurso(objeto.cadeia()).ate(ate)
             erro = percurso.erro
         except Danificado as excepcao:
             erro = str(excepcao)
         if erro is not None:
-            self.texto = _danificado(LISTA, erro, objeto, MEMBROS_DA_LISTA, LISTA)
+            motivo, editada = _diagnostico(erro, objeto, LISTA)
+            self.texto = _danificado(LISTA, motivo, objeto, MEMBROS_DA_LISTA)
+            enderecos = [] if percurso is None else [
+                elo + percurso.cadeia.deslocamento_item for elo in percurso.elos[:ate]]
+            self.restos = Restos(_ou_nada(lambda: objeto.numero("numero_de_itens", com_sinal=True)),
+                                 enderecos, None if editada else motivo)
             return
         self.percurso = percurso
         self.texto = textos.LISTA % percurso.cadeia.numero_de_itens
@@ -301,8 +336,8 @@ def resumo_do_iterador(objeto, classe, ate):
                                            cadeia.numero_de_itens, item)
         return textos.ITERADOR_NUM_ITEM % (nome, lugar, cadeia.numero_de_itens, item)
     except Danificado as erro:
-        return _danificado(nome, str(erro), objeto, MEMBROS_DO_ITERADOR, LISTA,
-                           isinstance(erro, ListaDanificada))
+        motivo, _ = _diagnostico(str(erro), objeto, LISTA, isinstance(erro, ListaDanificada))
+        return _danificado(nome, motivo, objeto, MEMBROS_DO_ITERADOR)
 
 
 def estado_da_pilha(objeto):
@@ -318,17 +353,34 @@ def estado_da_pilha(objeto):
     return (0, 0, erro) if erro is not None else (altura, capacidade, None)
 
 
+def _itens_no_array(pilha, ate):
+    """The addresses of a damaged stack's items that lie in its array, as
+    its count and capacity give it, at most ate of them."""
+    try:
+        capacidade, altura, itens, _ = pilha.pilha()
+    except Danificado:
+        return []
+    if itens == 0:
+        return []
+    return [pilha.endereco_na_pilha(k) for k in range(max(0, min(altura, capacidade, ate)))]
+
+
 class VistaDaPilha:
     """A stack as shown: texto, its summary or its diagnosis; filhos, its
-    items from the bottom within the bound, None where it is damaged."""
+    items from the bottom within the bound, None where it is damaged, and
+    restos, None where it is not."""
 
     def __init__(self, objeto, ate):
         altura, capacidade, erro = estado_da_pilha(objeto)
         self.altura = altura
         self.endereco_do_item = objeto.endereco_na_pilha
+        self.restos = None
         if erro is not None:
-            self.texto = _danificado(PILHA, erro, objeto, MEMBROS_DA_PILHA, PILHA)
+            motivo, editada = _diagnostico(erro, objeto, PILHA)
+            self.texto = _danificado(PILHA, motivo, objeto, MEMBROS_DA_PILHA)
             self.filhos = None
+            self.restos = Restos(_ou_nada(lambda: objeto.numero("numero_de_itens", com_sinal=True)),
+                                 _itens_no_array(objeto, ate), None if editada else motivo)
             return
         self.texto = textos.PILHA % (altura, capacidade)
         self.filhos = Filhos(altura, ate, da_lista=False)

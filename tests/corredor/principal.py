@@ -7,7 +7,7 @@ from .comum import Configuracao, Falha, Saltado
 
 CASOS = ("programa", "compila", "consumidor", "depurado", "sessao", "documentos", "navegador",
          "msvc", "figuras", "testes", "fuzz", "explica",
-         "ferramentas", "vista")
+         "ferramentas", "vista", "ide")
 
 
 def principal(argumentos):

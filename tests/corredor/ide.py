@@ -1,0 +1,512 @@
+"""The classes in an IDE, through the debuggers' own protocols, on a
+learner's program (ide/notas.cpp), with VS Code's settings of
+ide/launch.json and the expectations of ide/sessao.json:
+
+    ide mi PROGRAM            gdb's machine interface as VS Code's C/C++
+                              extension drives it: variable objects of the
+                              locals, updated at each step into insereAntes
+                              and poe and out again, in the caller's frame
+                              and the members' own (*this); long objects
+                              expanded; the program ends normally
+    ide dap PROGRAM           lldb-vscode as an editor speaks DAP to it
+    ide launch_json           doc/depuracao.md's launch.json blocks are
+                              ide/launch.json's"""
+
+import json
+import os
+import random
+import re
+import statistics
+import time
+
+from . import depurador
+from .comum import Falha, Saltado, ambiente_de_depurador, dados, ferramenta
+from .dap import Dap
+from .mi import Mi, dicionario, filhos
+
+LAUNCH = "ide/launch.json"
+SESSAO = "ide/sessao.json"
+PAGINA = "doc/depuracao.md"
+
+
+def _marcadas(caso):
+    """The line of each marca in the program's source."""
+    caminho = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "ide",
+                           caso["fonte"])
+    with open(caminho, encoding="utf-8") as texto:
+        linhas = texto.read().splitlines()
+    achadas = {}
+    for nome, marca in caso["marcas"].items():
+        numeros = [k + 1 for k, linha in enumerate(linhas) if linha.rstrip().endswith(marca)]
+        if len(numeros) != 1:
+            raise Falha("%s: %r marks %d lines, not one" % (caminho, marca, len(numeros)))
+        achadas[nome] = numeros[0]
+    return caminho, achadas
+
+
+def _configuracao(config, depurador_, programa):
+    """The launch.json configuration for depurador_, its markers replaced by
+    the install and the program."""
+    tabela = dados(LAUNCH)
+    texto = json.dumps(tabela[depurador_]["configurations"][0])
+    marcas = tabela["marcadores"]
+    for marca, valor in ((marcas["programa"], programa), (marcas["pasta"], os.path.dirname(programa)),
+                         (marcas["prefixo"], config.instalado)):
+        texto = texto.replace(marca, valor)
+    return json.loads(texto)
+
+
+def _mediana_das_razoes(medir, pares, repeticoes):
+    """Each pair (short, long) measured repeticoes times, the runs of all
+    pairs interleaved at random; for each pair the medians and their
+    ratio."""
+    tempos = {nome: [] for par in pares for nome in par}
+    ordem = [nome for nome in tempos for _ in range(repeticoes)]
+    random.shuffle(ordem)
+    for nome in ordem:
+        tempos[nome].append(medir(nome))
+    return [(curto, longo, statistics.median(tempos[curto]), statistics.median(tempos[longo]),
+             statistics.median(tempos[longo]) / max(statistics.median(tempos[curto]), 1e-6))
+            for curto, longo in pares]
+
+
+# gdb's machine interface.
+
+class SessaoMi:
+    """The session and its variable objects: for each, the expression, its
+    kind (the count child's name, or None) and whether it was made in a
+    member's frame."""
+
+    def __init__(self, mi, caso):
+        self.mi = mi
+        self.caso = caso
+        self.objetos = {}
+        self.atualizacoes = 0
+        self.a_meio = []
+
+    def cria(self, nome, expressao):
+        """A variable object of expressao in the selected frame."""
+        _, pares = self.mi.pede('-var-create %s * "%s"' % (nome, expressao))
+        criado = dicionario(pares)
+        self.objetos[nome] = criado
+        return criado
+
+    def filhos(self, nome):
+        _, pares = self.mi.pede("-var-list-children --all-values %s" % nome)
+        return dicionario(pares), filhos(pares)
+
+    def atualiza(self):
+        """-var-update of every object: gdb must answer; returns the
+        changelist by name."""
+        classe, pares = self.mi.pede("-var-update --all-values *")
+        if classe != "done":
+            raise Falha("-var-update answered %s:\n%s" % (classe, self.mi.relato()))
+        self.atualizacoes += 1
+        return {dicionario(item)["name"]: dicionario(item)
+                for item in dicionario(pares).get("changelist", [])}
+
+    def confere(self, nome, esperado, onde):
+        """The object's children are exactly its count, then its items."""
+        criado = self.objetos[nome]
+        contagem = self.caso["contagens"][criado["type"].replace("const ", "")]
+        resultado, lista = self.filhos(nome)
+        nomes = [f["exp"] for f in lista]
+        valores = [f.get("value") for f in lista]
+        esperados_nomes = [contagem] + ["[%d]" % k for k in range(len(esperado["itens"]))]
+        esperados_valores = [esperado["conta"]] + esperado["itens"]
+        if "diagnostico" in esperado:
+            esperados_nomes.append(esperado["diagnostico"])
+            esperados_valores.append("false")
+        if nomes != esperados_nomes or valores != esperados_valores or \
+                int(resultado["numchild"]) != len(lista):
+            raise Falha("%s, %s: children %s = %s (numchild %s); expected %s = %s\n%s" % (
+                onde, nome, nomes, valores, resultado["numchild"], esperados_nomes,
+                esperados_valores, self.mi.relato()))
+
+    def coerente(self, nome, onde, possiveis=None):
+        """At any stop of an edit: the count, then [0], [1], ... in order
+        (no child left from an earlier state), each item one of possiveis
+        (the list's items before or after the insertion); returns (count,
+        items)."""
+        criado = self.objetos[nome]
+        contagem = self.caso["contagens"][criado["type"].replace("const ", "")]
+        resultado, lista = self.filhos(nome)
+        nomes = [f["exp"] for f in lista]
+        if not lista or nomes[0] != contagem or \
+                nomes[1:] != ["[%d]" % k for k in range(len(lista) - 1)] or \
+                int(resultado["numchild"]) != len(lista):
+            raise Falha("%s, %s: children %s (numchild %s), not %s then [0], [1], ...\n%s" % (
+                onde, nome, nomes, resultado["numchild"], contagem, self.mi.relato()))
+        if possiveis is None:
+            possiveis = self.caso["antes"]["notas"]["itens"] + self.caso["depois"]["notas"]["itens"]
+        itens = [f.get("value") for f in lista[1:]]
+        if possiveis != "*" and not set(itens) <= set(possiveis) or \
+                int(lista[0]["value"]) < len(itens):
+            raise Falha("%s, %s: count %s, items %s\n%s" % (onde, nome, lista[0]["value"], itens,
+                                                             self.mi.relato()))
+        return lista[0]["value"], itens
+
+
+def _funcao(paragem):
+    return dicionario(paragem["frame"]).get("func", "")
+
+
+def mi(config, programa):
+    ferramenta(config, "gdb")
+    if config.sistema != config.sistema_do_anfitriao or config.sistema == "Windows":
+        raise Saltado("the IDE session runs a program of this machine")
+    caso = dados(SESSAO)
+    fonte, linhas = _marcadas(caso)
+    lancamento = _configuracao(config, "gdb", programa)
+    sessao = SessaoMi(Mi(config.gdb, programa, ambiente_de_depurador()), caso)
+    try:
+        _sessao_mi(sessao, caso, fonte, linhas, lancamento)
+    finally:
+        estado = sessao.mi.fecha()
+    print("\n".join(sessao.mi.transcricao[-40:]))
+    print("gdb answered %d -var-update; stops half-way through poe: %s; gdb's status %s"
+          % (sessao.atualizacoes, sessao.a_meio, estado))
+
+
+def _sessao_mi(sessao, caso, fonte, linhas, lancamento):
+    mi = sessao.mi
+    # As VS Code's C/C++ extension sends setupCommands: an MI command as
+    # it is, a command of gdb's through the console interpreter.
+    for comando in lancamento["setupCommands"]:
+        texto = comando["text"]
+        mi.pede(texto if texto.startswith("-") else
+                "-interpreter-exec console %s" % json.dumps(texto))
+    mi.pede("-break-insert %s:%d" % (fonte, linhas["insercao"]))
+    paragem = mi.corre("-exec-run")
+    if _funcao(paragem) != "main":
+        raise Falha("the first stop is in %s, not main\n%s" % (_funcao(paragem), mi.relato()))
+    for nome in caso["locais"]:
+        criado = sessao.cria(nome, nome)
+        esperado = caso["antes"][nome]
+        if "itens" in esperado:
+            if criado.get("displayhint") != "array" or criado.get("value") != "{...}":
+                raise Falha("%s: %s\n%s" % (nome, criado, mi.relato()))
+            sessao.confere(nome, esperado, "at the first stop")
+        elif criado.get("value") != esperado["resumo"]:
+            raise Falha("%s is %r, not %r" % (nome, criado.get("value"), esperado["resumo"]))
+    sessao.atualiza()
+
+    # Into insereAntes, then step by step into poe.
+    paragem = mi.corre("-exec-step")
+    if _funcao(paragem) != caso["funcoes"]["insercao"]:
+        raise Falha("stepped into %s, not %s\n%s" % (_funcao(paragem), caso["funcoes"]["insercao"],
+                                                      mi.relato()))
+    sessao.cria("este_insere", "*this")
+    sessao.atualiza()
+    sessao.confere("este_insere", caso["antes"]["notas"], "in insereAntes")
+    for passo in range(caso["passos_maximos"]):
+        paragem = mi.corre("-exec-step")
+        sessao.atualiza()
+        sessao.coerente("notas", "step %d into %s" % (passo + 1, _funcao(paragem)))
+        if _funcao(paragem) == caso["funcoes"]["edicao"]:
+            break
+    else:
+        raise Falha("%d steps did not reach %s" % (caso["passos_maximos"], caso["funcoes"]["edicao"]))
+    sessao.cria("este_poe", "*this")
+
+    # Through poe, line by line, and out again.
+    while True:
+        paragem = mi.corre("-exec-next")
+        mudancas = sessao.atualiza()
+        if _funcao(paragem) != caso["funcoes"]["edicao"]:
+            if mudancas.get("este_poe", {}).get("in_scope") != "false":
+                raise Falha("out of poe, its *this is not reported out of scope: %s\n%s"
+                            % (mudancas.get("este_poe"), mi.relato()))
+            break
+        linha = dicionario(paragem["frame"]).get("line")
+        for nome in ("notas", "este_insere", "este_poe"):
+            conta, itens = sessao.coerente(nome, "poe, line %s" % linha)
+            if nome == "notas" and conta == caso["a_meio"]["conta"] and \
+                    itens == caso["a_meio"]["itens"]:
+                sessao.a_meio.append(linha)
+    if not sessao.a_meio:
+        raise Falha("no stop in poe showed the list half-way (%s)\n%s" % (caso["a_meio"],
+                                                                         mi.relato()))
+    mi.pede("-var-delete este_poe")
+    del sessao.objetos["este_poe"]
+
+    # Back in the caller.
+    paragem = mi.corre("-exec-finish")
+    mudancas = sessao.atualiza()
+    if _funcao(paragem) != "main":
+        raise Falha("finish from insereAntes stopped in %s\n%s" % (_funcao(paragem), mi.relato()))
+    if mudancas.get("este_insere", {}).get("in_scope") != "false":
+        raise Falha("back in main, insereAntes's *this is not reported out of scope: %s\n%s"
+                    % (mudancas.get("este_insere"), mi.relato()))
+    sessao.confere("notas", caso["depois"]["notas"], "back in main")
+
+    # The removals, stepped through: the child that vanished is no longer
+    # listed.
+    while int(dicionario(paragem["frame"]).get("line")) < linhas["remocao"]:
+        paragem = mi.corre("-exec-next")
+        sessao.atualiza()
+    for remocao in caso["remocoes"]:
+        _atravessa(sessao, remocao)
+    paragem = mi.paragens[-1]
+    while int(dicionario(paragem["frame"]).get("line")) < linhas["remocao"] + 2:
+        paragem = mi.corre("-exec-next")
+        sessao.atualiza()
+        if _funcao(paragem) != "main":
+            raise Falha("next left main for %s\n%s" % (_funcao(paragem), mi.relato()))
+    for nome, esperado in caso["removida"].items():
+        sessao.confere(nome, esperado, "after the removal")
+
+    # At the last line: the list damaged in the debugger, and mended.
+    mi.pede("-break-insert %s:%d" % (fonte, linhas["fim"]))
+    mi.corre("-exec-continue")
+    sessao.atualiza()
+    for dano in caso["danos"]:
+        mi.pede("-interpreter-exec console %s" % json.dumps(dano["comando"]))
+        sessao.atualiza()
+        for nome, esperado in dano["esperados"].items():
+            sessao.confere(nome, esperado, dano["comando"])
+
+    # Long objects.
+    mostrados = caso["filhos_mostrados"]["gdb"]
+    contador = [0]
+
+    def lista_de(nome):
+        contador[0] += 1
+        objeto = "custo%d" % contador[0]
+        inicio = time.perf_counter()
+        mi.pede('-var-create %s * "%s"' % (objeto, nome))
+        resultado, lista = filhos_e_pares(objeto)
+        gasto = time.perf_counter() - inicio
+        mi.pede("-var-delete %s" % objeto)
+        quantos = int(resultado["numchild"])
+        if quantos > mostrados + 2:
+            raise Falha("%s has %d children in gdb's machine interface, more than %d\n%s"
+                        % (nome, quantos, mostrados + 2, mi.relato()))
+        return gasto
+
+    def filhos_e_pares(objeto):
+        _, pares = mi.pede("-var-list-children --all-values %s" % objeto)
+        return dicionario(pares), filhos(pares)
+
+    for curto, longo, t_curto, t_longo, razao in _mediana_das_razoes(
+            lista_de, caso["longos"], caso["repeticoes"]):
+        print("gdb MI: %s %.4f s, %s %.4f s (medians of %d), razao %.2f"
+              % (curto, t_curto, longo, t_longo, caso["repeticoes"], razao))
+        if razao > caso["razao_maxima"]:
+            raise Falha("gdb MI: listing %s costs %.2f times %s (at most %s)"
+                        % (longo, razao, curto, caso["razao_maxima"]))
+    sessao.cria("longa_vista", "longa")
+    resultado, lista = filhos_e_pares("longa_vista")
+    if not re.match(r"^\[99800 more items", lista[-1]["exp"]) or lista[-1]["value"] != "99800":
+        raise Falha("the long list's last child is %s" % lista[-1])
+    sessao.atualiza()
+
+    paragem = mi.corre("-exec-continue")
+    if paragem.get("reason") != "exited-normally":
+        raise Falha("the program did not end normally: %s\n%s" % (paragem, mi.relato()))
+
+
+def _atravessa(sessao, remocao):
+    """From main, on the line that calls it, steps into remocao's member
+    and through it, line by line, and back to main, each stop's update
+    answered and the object and the member's *this coherent."""
+    mi, membro, objeto = sessao.mi, remocao["membro"], remocao["objeto"]
+    for passo in range(sessao.caso["passos_maximos"]):
+        paragem = mi.corre("-exec-step")
+        sessao.atualiza()
+        sessao.coerente(objeto, "step %d towards %s" % (passo + 1, membro), remocao["possiveis"])
+        if _funcao(paragem) == membro:
+            break
+    else:
+        raise Falha("%d steps did not reach %s" % (sessao.caso["passos_maximos"], membro))
+    sessao.cria("este", "*this")
+    while _funcao(paragem) == membro:
+        linha = dicionario(paragem["frame"]).get("line")
+        for nome in (objeto, "este"):
+            sessao.coerente(nome, "%s, line %s" % (membro, linha), remocao["possiveis"])
+        paragem = mi.corre("-exec-next")
+        mudancas = sessao.atualiza()
+    if mudancas.get("este", {}).get("in_scope") != "false":
+        raise Falha("out of %s, its *this is not reported out of scope: %s\n%s"
+                    % (membro, mudancas.get("este"), mi.relato()))
+    mi.pede("-var-delete este")
+    del sessao.objetos["este"]
+    while _funcao(paragem) != "main":
+        paragem = mi.corre("-exec-finish")
+        sessao.atualiza()
+        sessao.coerente(objeto, "back from %s" % membro, remocao["possiveis"])
+
+
+# lldb-vscode, through the Debug Adapter Protocol.
+
+def _variaveis(dap, referencia):
+    return {v["name"]: v for v in dap.pede("variables", variablesReference=referencia)["variables"]}
+
+
+def _locais(dap, fio):
+    quadros = dap.pede("stackTrace", threadId=fio, startFrame=0, levels=20)["stackFrames"]
+    ambitos = dap.pede("scopes", frameId=quadros[0]["id"])["scopes"]
+    locais = [a for a in ambitos if a["name"] == "Locals"]
+    if not locais:
+        raise Falha("no Locals scope: %s" % ambitos)
+    return quadros, _variaveis(dap, locais[0]["variablesReference"])
+
+
+def _confere_dap(dap, locais, esperados, onde):
+    for nome, esperado in esperados.items():
+        variavel = locais.get(nome)
+        if variavel is None:
+            raise Falha("%s: no local %s in %s" % (onde, nome, sorted(locais)))
+        if variavel["value"].strip() != esperado["resumo"]:
+            raise Falha("%s: %s is %r, not %r" % (onde, nome, variavel["value"], esperado["resumo"]))
+        if "itens" not in esperado:
+            continue
+        if not variavel["variablesReference"]:
+            raise Falha("%s: %s cannot be expanded (variablesReference 0)\n%s"
+                        % (onde, nome, dap.relato()))
+        filhos_ = dap.pede("variables", variablesReference=variavel["variablesReference"])
+        valores = [(v["name"], v["value"]) for v in filhos_["variables"]]
+        if valores != [("[%d]" % k, item) for k, item in enumerate(esperado["itens"])]:
+            raise Falha("%s: %s's children are %s, not %s" % (onde, nome, valores, esperado["itens"]))
+
+
+def dap(config, programa):
+    ferramenta(config, "lldb")
+    adaptador = ferramenta(config, "lldb_vscode")
+    if config.sistema != config.sistema_do_anfitriao or config.sistema == "Windows":
+        raise Saltado("the IDE session runs a program of this machine")
+    caso = dados(SESSAO)
+    fonte, linhas = _marcadas(caso)
+    lancamento = _configuracao(config, "lldb", programa)
+    cliente = Dap(adaptador, depurador._ambiente_lldb(config))
+    try:
+        _sessao_dap(cliente, caso, fonte, linhas, lancamento)
+    finally:
+        cliente.fecha()
+    print("\n".join(cliente.transcricao[-30:]))
+
+
+def _sessao_dap(cliente, caso, fonte, linhas, lancamento):
+    cliente.pede("initialize", clientID="corredor", adapterID="lldb-vscode", linesStartAt1=True,
+                 columnsStartAt1=True, pathFormat="path")
+    argumentos = {chave: valor for chave, valor in lancamento.items()
+                  if chave not in ("name", "type", "request")}
+    lancado = cliente.envia("launch", **argumentos)
+    visto, _ = cliente.evento("initialized")
+    cliente.pede("setBreakpoints", source={"path": fonte},
+                 breakpoints=[{"line": linhas["insercao"]}, {"line": linhas["fim"]}])
+    cliente.pede("configurationDone")
+    cliente.resposta(lancado)
+    visto, parado = cliente.evento("stopped", visto)
+    fio = parado["threadId"]
+    if not any(f["name"] for f in cliente.pede("threads")["threads"]):
+        raise Falha("no thread named")
+    quadros, locais = _locais(cliente, fio)
+    if quadros[0]["name"] != "main" or quadros[0]["line"] != linhas["insercao"]:
+        raise Falha("the first stop is %s" % quadros[0])
+    erros = [e["body"]["output"] for e in cliente.eventos
+             if e["event"] == "output" and "rror" in e["body"].get("output", "")]
+    if erros:
+        raise Falha("initCommands: %s" % erros)
+    # At the first stop, every list and stack expandable at once.
+    _confere_dap(cliente, locais, caso["antes"], "at the first stop")
+
+    # Into insereAntes: its frame, and the list through its this.
+    cliente.pede("stepIn", threadId=fio)
+    visto, _ = cliente.evento("stopped", visto)
+    quadros, locais = _locais(cliente, fio)
+    if caso["funcoes"]["insercao"].split("::")[1] not in quadros[0]["name"] or "this" not in locais:
+        raise Falha("stepped into %s, locals %s" % (quadros[0], sorted(locais)))
+    cliente.pede("stepOut", threadId=fio)
+    visto, _ = cliente.evento("stopped", visto)
+    quadros, locais = _locais(cliente, fio)
+    if quadros[0]["name"] != "main":
+        raise Falha("stepOut stopped in %s" % quadros[0])
+    _confere_dap(cliente, locais, caso["depois"], "after stepping out of insereAntes")
+    while quadros[0]["line"] < linhas["remocao"] + 2:
+        cliente.pede("next", threadId=fio)
+        visto, _ = cliente.evento("stopped", visto)
+        quadros, locais = _locais(cliente, fio)
+        if quadros[0]["name"] != "main":
+            raise Falha("next left main for %s" % quadros[0])
+    _confere_dap(cliente, locais, caso["removida"], "after the removal")
+
+    cliente.pede("continue", threadId=fio)
+    visto, _ = cliente.evento("stopped", visto)
+    quadros, locais = _locais(cliente, fio)
+    if quadros[0]["line"] != linhas["fim"]:
+        raise Falha("the second stop is %s" % quadros[0])
+    mostrados = caso["filhos_mostrados"]["lldb"]
+    for nome in [n for par in caso["longos"] for n in par]:
+        if not locais[nome]["variablesReference"]:
+            raise Falha("%s cannot be expanded" % nome)
+
+    def expande(nome):
+        # A new value each time (as a watch is), so that nothing is reused.
+        inicio = time.perf_counter()
+        avaliado = cliente.pede("evaluate", expression=nome, context="watch",
+                                frameId=quadros[0]["id"])
+        filhos_ = cliente.pede("variables", variablesReference=avaliado["variablesReference"])
+        gasto = time.perf_counter() - inicio
+        quantos = len(filhos_["variables"])
+        if not 0 < quantos <= mostrados + 1:
+            raise Falha("%s has %d children in lldb-vscode, not 1 to %d"
+                        % (nome, quantos, mostrados + 1))
+        return gasto
+
+    for nome, total in caso["totais"].items():
+        avaliado = cliente.pede("evaluate", expression=nome, context="watch",
+                                frameId=quadros[0]["id"])
+        ultimo = cliente.pede("variables", variablesReference=avaliado["variablesReference"])[
+            "variables"][-1]
+        if not ultimo["name"].startswith("[%d more items" % (total - mostrados)):
+            raise Falha("%s's last child in lldb-vscode is %s" % (nome, ultimo))
+    for curto, longo, t_curto, t_longo, razao in _mediana_das_razoes(
+            expande, caso["longos"], caso["repeticoes"]):
+        print("lldb-vscode: %s %.4f s, %s %.4f s (medians of %d), razao %.2f"
+              % (curto, t_curto, longo, t_longo, caso["repeticoes"], razao))
+        if razao > caso["razao_maxima"]:
+            raise Falha("lldb-vscode: expanding %s costs %.2f times %s (at most %s)"
+                        % (longo, razao, curto, caso["razao_maxima"]))
+
+    cliente.pede("continue", threadId=fio)
+    visto, saida = cliente.evento("exited", visto)
+    if saida.get("exitCode") != 0:
+        raise Falha("the program ended with %s" % saida)
+    cliente.evento("terminated", visto)
+
+
+# The docs.
+
+def launch_json(config):
+    with open(os.path.join(config.fonte, PAGINA), encoding="utf-8") as texto:
+        pagina = texto.read()
+    tabela = dados(LAUNCH)
+    for chave in ("gdb", "lldb"):
+        marca = "<!-- launch.json %s -->\n```json\n" % chave
+        inicio = pagina.find(marca)
+        if inicio == -1:
+            raise Falha("%s has no %s block (%r)" % (PAGINA, chave, marca))
+        inicio += len(marca)
+        bloco = pagina[inicio:pagina.index("```\n", inicio)]
+        try:
+            lido = json.loads(bloco)
+        except ValueError as erro:
+            raise Falha("%s: the %s launch.json is not JSON: %s\n%s" % (PAGINA, chave, erro, bloco))
+        if lido != tabela[chave]:
+            raise Falha("%s: the %s launch.json is not %s's:\n%s\n%s"
+                        % (PAGINA, chave, LAUNCH, json.dumps(lido, indent=2),
+                           json.dumps(tabela[chave], indent=2)))
+    print("%s's launch.json for gdb and for lldb-vscode are %s's" % (PAGINA, LAUNCH))
+
+
+def principal(config, argumentos):
+    modo = argumentos[0]
+    if modo == "mi":
+        mi(config, argumentos[1])
+    elif modo == "dap":
+        dap(config, argumentos[1])
+    elif modo == "launch_json":
+        launch_json(config)
+    else:
+        raise Falha("ide: no mode %s" % modo)
