@@ -157,6 +157,41 @@ class Views(unittest.TestCase):
                          "as during an edit: capacidade_actual below 32) "
                          "{capacidade_actual = 0x10, itens = 0x8000, numero_de_itens = 0x0}")
 
+    def test_a_damaged_object_keeps_the_children_a_debugger_listed(self):
+        """gdb's machine interface matches children by their place and dies
+        where a printer's children go away: a damaged list or stack still
+        gives its count, the items as far as the walk went and, outside its
+        class's own members, its diagnosis as a child's name."""
+        fora = "damaged: elo_final after 3 items, not 7"
+        for funcoes, motivo in (([], fora), (["ListaDeDouble::poe(double const&)", "main()"], None),
+                                (["PilhaDeInt::poe(double const&)", "main()"], fora)):
+            with self.subTest(funcoes=funcoes):
+                objeto, feita = lista([1.5, 2.5, 3.5], funcoes=funcoes, selecionada="main()")
+                objeto.membros["numero_de_itens"] = 7
+                restos = vista.VistaDaLista(objeto, 200).restos
+                self.assertEqual((restos.conta, restos.motivo), (7, motivo))
+                self.assertEqual(restos.enderecos, [elo + ITEM for elo in feita.elos[1:4]])
+        self.assertIsNone(vista.VistaDaLista(lista([1.5])[0], 200).restos)
+        sem_conta = lista([1.5])[0]
+        del sem_conta.membros["numero_de_itens"]
+        self.assertIsNone(vista.VistaDaLista(sem_conta, 200).restos.conta)
+        for membros, enderecos, motivo in (
+                ({"capacidade_actual": 16, "numero_de_itens": 3}, [0x8000, 0x8008, 0x8010],
+                 "damaged: capacidade_actual below 32"),
+                ({"numero_de_itens": 40}, [0x8000 + 8 * k for k in range(32)],
+                 "damaged: numero_de_itens outside 0 to capacidade_actual"),
+                ({"itens": 0, "numero_de_itens": 2}, [], None)):
+            with self.subTest(membros=membros):
+                objeto = pilha([1.0, 2.0, 3.0])
+                objeto.membros.update(membros)
+                restos = vista.VistaDaPilha(objeto, 200).restos
+                self.assertEqual(restos.enderecos, enderecos)
+                if motivo:
+                    self.assertEqual(restos.motivo, motivo)
+        self.assertIsNone(vista.VistaDaPilha(pilha([1.0]), 200).restos)
+        dentro = pilha([1.0], 16, funcoes=["PilhaDeInt::tira()"])
+        self.assertIsNone(vista.VistaDaPilha(dentro, 200).restos.motivo)
+
     def test_a_member_that_cannot_be_read(self):
         sem_itens = pilha([])
         del sem_itens.membros["itens"]
