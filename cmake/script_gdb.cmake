@@ -14,6 +14,8 @@ set(LISTA_PILHA_PASTA_DEPURADORES ${PROJECT_SOURCE_DIR}/debug)
 # it that a program carries for gdb, in the order they import each other.
 set(LISTA_PILHA_MODULOS_DOS_DEPURADORES __init__ memoria textos cadeia desenho filme para_gdb para_lldb
   ambiente contratos explicacao explica_gdb explica_lldb)
+# How the debuggers start a program, for lista_e_pilha_explica.
+list(APPEND LISTA_PILHA_MODULOS_DOS_DEPURADORES lancador)
 set(LISTA_PILHA_MODULOS_EMBUTIDOS __init__ memoria textos cadeia desenho filme para_gdb)
 # Visual Studio's view of the same classes.
 set(LISTA_PILHA_NATVIS ${PROJECT_SOURCE_DIR}/debug/lista_e_pilha.natvis)
