@@ -9,9 +9,15 @@ import json
 import gdb
 
 from . import para_gdb
-from .desenho import Desenho, corre_dot, escreve_desenho
+from .desenho import Desenho, corre_dot, desenha_objeto, escreve_desenho
 from .explicacao import DESENHADAS, MENSAGEM_DO_ASSERT, Quadro, analisa, \
     argumento_do_assert, indice, nome_do_sinal, relato
+
+
+class _Leitura(para_gdb.LeituraGdb):
+    # After a failed check, the objects are as the program left them: no
+    # edit in progress to draw.
+    edicao = staticmethod(lambda: (None, []))
 
 
 def _quadro(quadro):
@@ -86,7 +92,7 @@ def corre(resultado, run, ficheiro_do_desenho=None):
                 feito = Desenho()
                 for nome, valor, classe in valores:
                     if classe in DESENHADAS:
-                        para_gdb._desenha_valor(feito, nome, valor)
+                        desenha_objeto(feito, nome, classe, valor, _Leitura)
                 desenho = escreve_desenho(feito.dot(), ficheiro_do_desenho, corre_dot)
             except (gdb.error, OSError, RuntimeError) as erro:
                 desenho = "desenha: %s" % erro

@@ -16,6 +16,12 @@ from .explicacao import DESENHADAS, MENSAGEM_DO_ASSERT, Quadro, analisa, argumen
 from .lancador import Terminal
 
 
+class _Leitura(para_lldb.LeituraLldb):
+    # After a failed check, the objects are as the program left them: no
+    # edit in progress to draw.
+    edicao = staticmethod(lambda: (None, []))
+
+
 def _quadro(quadro):
     nome = quadro.GetFunctionName() or quadro.GetDisplayFunctionName() or "??"
     entrada = quadro.GetLineEntry()
@@ -93,7 +99,7 @@ def corre(depurador, resultado, caminhos, argumentos, fd_terminal, ficheiro_do_d
             for nome, valor, classe in valores:
                 if classe in DESENHADAS:
                     desenha_objeto(feito, nome, classe, para_lldb._nao_sintetico(valor),
-                                   para_lldb.LeituraLldb)
+                                   _Leitura)
             try:
                 desenho = escreve_desenho(feito.dot(), ficheiro_do_desenho, corre_dot)
             except (OSError, RuntimeError) as erro_do_desenho:
