@@ -4,20 +4,11 @@ the command's own, away from gdb's words; its input is gdb's, a terminal
 gdb hands it while it runs), and, where a signal stops it, reads its
 frames and objects for explicacao, and lets it end as it would."""
 
-import json
-
 import gdb
 
 from . import para_gdb
-from .desenho import Desenho, corre_dot, desenha_objeto, escreve_desenho
-from .explicacao import DESENHADAS, MENSAGEM_DO_ASSERT, Quadro, analisa, \
-    argumento_do_assert, indice, nome_do_sinal, relato
-
-
-class _Leitura(para_gdb.LeituraGdb):
-    # After a failed check, the objects are as the program left them: no
-    # edit in progress to draw.
-    edicao = staticmethod(lambda: (None, []))
+from .explicacao import MENSAGEM_DO_ASSERT, Quadro, analisa, argumento_do_assert, desenha, \
+    escreve_fim, indice, nome_do_sinal, relato
 
 
 def _quadro(quadro):
@@ -88,14 +79,7 @@ def corre(resultado, run, ficheiro_do_desenho=None):
         except (gdb.error, RuntimeError, ValueError):
             pass
         if ficheiro_do_desenho and valores:
-            try:
-                feito = Desenho()
-                for nome, valor, classe in valores:
-                    if classe in DESENHADAS:
-                        desenha_objeto(feito, nome, classe, valor, _Leitura)
-                desenho = escreve_desenho(feito.dot(), ficheiro_do_desenho, corre_dot)
-            except (gdb.error, OSError, RuntimeError) as erro:
-                desenho = "desenha: %s" % erro
+            desenho = desenha(valores, ficheiro_do_desenho, para_gdb.LeituraGdb)
         fim["relato"] = relato(quadros, nome_do_sinal(int(gdb.parse_and_eval(
             "$_siginfo.si_signo"))), objetos, desenho, mensagem)
         # On, as it would have gone without the debugger.
@@ -106,5 +90,4 @@ def corre(resultado, run, ficheiro_do_desenho=None):
         fim["codigo"] = int(codigo)
     elif sinal is not None:
         fim["sinal"] = int(sinal)
-    with open(resultado, "w", encoding="utf-8") as saida:
-        json.dump(fim, saida)
+    escreve_fim(resultado, fim)

@@ -4,22 +4,14 @@ command's own (caminhos), its terminal, where it is one (fd), handed to it
 while it runs; where a signal stops it, reads its frames and objects for
 explicacao."""
 
-import json
 import os
 
 import lldb
 
 from . import para_lldb
-from .desenho import Desenho, corre_dot, desenha_objeto, escreve_desenho
-from .explicacao import DESENHADAS, MENSAGEM_DO_ASSERT, Quadro, analisa, argumento_do_assert, \
-    indice, nome_do_sinal, relato
+from .explicacao import MENSAGEM_DO_ASSERT, Quadro, analisa, argumento_do_assert, desenha, \
+    escreve_fim, indice, nome_do_sinal, relato
 from .lancador import Terminal
-
-
-class _Leitura(para_lldb.LeituraLldb):
-    # After a failed check, the objects are as the program left them: no
-    # edit in progress to draw.
-    edicao = staticmethod(lambda: (None, []))
 
 
 def _quadro(quadro):
@@ -58,7 +50,7 @@ def _valores(quadro, argumentos):
         if argumentos or valor.GetDeclaration().GetLine() < linha:
             if nome == "this" or valor.GetType().IsReferenceType():
                 valor = valor.Dereference()
-            valores.append(("*this" if nome == "this" else nome, valor,
+            valores.append(("*this" if nome == "this" else nome, para_lldb._nao_sintetico(valor),
                             valor.GetType().GetUnqualifiedType().GetCanonicalType().GetName()))
     return sorted(valores, key=lambda v: v[0] != "*this")
 
@@ -95,15 +87,7 @@ def corre(depurador, resultado, caminhos, argumentos, fd_terminal, ficheiro_do_d
         if aprendiz is not None:
             valores += _valores(fio.GetFrameAtIndex(indice(quadros, aprendiz)), False)
         if ficheiro_do_desenho and valores:
-            feito = Desenho()
-            for nome, valor, classe in valores:
-                if classe in DESENHADAS:
-                    desenha_objeto(feito, nome, classe, para_lldb._nao_sintetico(valor),
-                                   _Leitura)
-            try:
-                desenho = escreve_desenho(feito.dot(), ficheiro_do_desenho, corre_dot)
-            except (OSError, RuntimeError) as erro_do_desenho:
-                desenho = "desenha: %s" % erro_do_desenho
+            desenho = desenha(valores, ficheiro_do_desenho, para_lldb.LeituraLldb)
         fim["relato"] = relato(quadros, nome_do_sinal(numero), objetos, desenho, mensagem)
         fim["sinal"] = numero
         processo.Kill()
@@ -113,5 +97,4 @@ def corre(depurador, resultado, caminhos, argumentos, fd_terminal, ficheiro_do_d
         fim["relato"] = ["lista_e_pilha_explica: lldb could not run the program: %s"
                          % (erro.GetCString() or processo.GetState())]
         fim["codigo"] = 127
-    with open(resultado, "w", encoding="utf-8") as saida:
-        json.dump(fim, saida)
+    escreve_fim(resultado, fim)

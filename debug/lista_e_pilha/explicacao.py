@@ -5,11 +5,13 @@ of the classes it called, the failed check as the program reported it and
 in plain words, the objects as they were and what was drawn of them."""
 
 import collections
+import json
 import os
 import re
 import signal
 
 from .contratos import em_palavras
+from .desenho import Desenho, corre_dot, desenha_objeto, escreve_desenho
 
 DAS_CLASSES = re.compile(r"^(lista_de_double|pilha_de_int)(_impl)?\.(hpp|cpp)$")
 MEMBRO_DAS_CLASSES = ("ListaDeDouble::", "PilhaDeInt::")
@@ -145,6 +147,32 @@ def indice(quadros, quadro):
     return next((k for k, q in enumerate(quadros) if q is quadro), None)
 
 
+def desenha(valores, ficheiro, leitura):
+    """Draws into ficheiro the lists, iterators and stacks among valores
+    [(name, value, class)], read by leitura (an adapter's reader of
+    desenha's) with no edit in progress: after a failed check the objects
+    are as the program left them.  Returns the line that says so, or why
+    nothing was written."""
+    class SemEdicao(leitura):
+        edicao = staticmethod(lambda: (None, []))
+
+    desenho = Desenho()
+    try:
+        for nome, valor, classe in valores:
+            if classe in DESENHADAS:
+                desenha_objeto(desenho, nome, classe, valor, SemEdicao)
+        return escreve_desenho(desenho.dot(), ficheiro, corre_dot)
+    except (OSError, RuntimeError) as erro:
+        return "desenha: %s" % erro
+
+
+def escreve_fim(resultado, fim):
+    """What the adapter leaves for the command: the report's lines, and the
+    program's status (codigo) or signal (sinal)."""
+    with open(resultado, "w", encoding="utf-8") as saida:
+        json.dump(fim, saida)
+
+
 def linha_do_fonte(caminho, linha):
     try:
         with open(caminho, encoding="utf-8", errors="replace") as texto:
@@ -162,9 +190,9 @@ def expressao_do_fonte(quadro):
     return achada.group(1) if achada else None
 
 
-def relato(quadros, sinal, objectos, desenho=None, mensagem=None):
+def relato(quadros, sinal, objetos, desenho=None, mensagem=None):
     """The report, as lines: quadros the frames (innermost first), sinal the
-    signal's name, objectos [(name, as printed[, class])] read in the
+    signal's name, objetos [(name, as printed[, class])] read in the
     called member's frame, desenho the drawing's file or a word on why
     there is none, mensagem the C library's message of a failed check."""
     aprendiz, chamado, verificacao, expressao = analisa(quadros, mensagem)
@@ -189,10 +217,10 @@ def relato(quadros, sinal, objectos, desenho=None, mensagem=None):
         palavras = em_palavras(chamado.funcao, expressao)
         if palavras:
             linhas.append("  that is: %s." % palavras)
-        if objectos:
+        if objetos:
             linhas.append("  as it was, in %s:" % chamado.funcao)
-            for objecto in objectos:
-                linhas.append("    %s = %s" % (objecto[0], como_dano(objecto[1])))
+            for objeto in objetos:
+                linhas.append("    %s = %s" % (objeto[0], como_dano(objeto[1])))
     elif expressao is not None:
         linhas.append("  its own check failed: \"%s\"" % expressao)
     else:
@@ -206,7 +234,7 @@ def relato(quadros, sinal, objectos, desenho=None, mensagem=None):
             linhas.append("    #%d %s%s" % (k, quadro.funcao, onde))
     if desenho:
         linhas.append("  %s" % desenho)
-        outros = ["%s = %s" % (o[0], o[1]) for o in objectos if len(o) > 2 and
+        outros = ["%s = %s" % (o[0], o[1]) for o in objetos if len(o) > 2 and
                   o[2] not in DESENHADAS]
         if outros:
             linhas.append("  not drawn, being no list, iterator or stack: " + ", ".join(outros))

@@ -16,6 +16,8 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "debug"))
 
 from lista_e_pilha import explicacao, lancador, textos  # noqa: E402
+from lista_e_pilha.cadeia import Cadeia  # noqa: E402
+from lista_e_pilha.memoria import Danificado, Memoria  # noqa: E402
 
 Q = explicacao.Quadro
 MENSAGEM = ("aprendiz: /x/lista/lista_de_double_impl.hpp:149: double& ListaDeDouble::frente(): "
@@ -128,6 +130,52 @@ class DamageAndDrawing(unittest.TestCase):
             "  not drawn, being no list, iterator or stack: novo_item = 3.5"])
         sem_desenho = explicacao.relato(quadros, "SIGABRT", objetos)
         self.assertFalse([l for l in sem_desenho if "not drawn" in l])
+
+
+    def test_only_lists_iterators_and_stacks_are_drawn_and_no_edit(self):
+        class Palavras(Memoria):
+            def __init__(self, palavras):
+                self.palavras = palavras
+
+            def ponteiro(self, endereco):
+                if endereco not in self.palavras:
+                    raise Danificado("unreadable memory at 0x%x" % endereco)
+                return self.palavras[endereco]
+
+            real = valor_real = ponteiro
+
+        # An empty list whose count a stray write made 5: its two sentinels
+        # (item, anterior, seguinte at 0, 8, 16).
+        memoria = Palavras({0x1000: 0.0, 0x1008: 0, 0x1010: 0x1100,
+                            0x1100: 0.0, 0x1108: 0x1000, 0x1110: 0})
+
+        class Leitura:
+            """Reads the list above; inside a member of the list, as a
+            failed check leaves the program, it would draw an edit."""
+            lidos = []
+
+            @staticmethod
+            def cadeia(lista):
+                Leitura.lidos.append(lista)
+                return 0x2000, Cadeia(memoria, 5, 0x1000, 0x1100, 8, 16, 0)
+
+            @staticmethod
+            def edicao():
+                return "ListaDeDouble::poeAtras(double const&)", []
+
+        with tempfile.TemporaryDirectory() as pasta:
+            ficheiro = os.path.join(pasta, "d.dot")
+            linha = explicacao.desenha([("*this", "a lista", "ListaDeDouble"),
+                                        ("novo_item", 3.5, "double")], ficheiro, Leitura)
+            self.assertEqual(linha, "desenha: wrote %s" % ficheiro)
+            with open(ficheiro, encoding="utf-8") as texto:
+                dot = texto.read()
+            self.assertEqual(Leitura.lidos, ["a lista"])
+            self.assertIn("damaged: elo_final after 0 items, not 5", dot)
+            self.assertNotIn("edit", dot)
+            self.assertNotIn("novo_item", dot)
+            self.assertTrue(explicacao.desenha([("*this", "l", "ListaDeDouble")], os.path.join(
+                pasta, "nada", "d.dot"), Leitura).startswith("desenha: "))
 
 
 class Launcher(unittest.TestCase):
