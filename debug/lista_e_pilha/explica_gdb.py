@@ -1,8 +1,9 @@
-"""lista_e_pilha_explica's work inside gdb: runs the program (run, the
-command that gives its arguments and redirects its output and errors to
-the command's own, away from gdb's words; its input is gdb's, a terminal
-gdb hands it while it runs), and, where a signal stops it, reads its
-frames and objects for explicacao, and lets it end as it would."""
+"""lista_e_pilha_explica's work inside gdb: runs the program (its
+arguments gdb's own, its output and errors redirected to the command's by
+the exec-wrapper the command set, away from gdb's words; its input gdb's,
+a terminal gdb hands it while it runs), and, where a signal stops it,
+reads its frames and objects for explicacao, and lets it end as it
+would."""
 
 import gdb
 
@@ -53,11 +54,11 @@ def _valores(quadro, argumentos):
     return feitos
 
 
-def corre(resultado, run, ficheiro_do_desenho=None):
+def corre(resultado, ficheiro_do_desenho=None):
     for comando in ("set pagination off", "set confirm off", "set print inferior-events off",
                     "set print thread-events off"):
         gdb.execute(comando)
-    gdb.execute(run, to_string=True)
+    gdb.execute("run", to_string=True)
     fim = {}
     if gdb.selected_inferior().pid != 0:
         pares, quadro = [], gdb.newest_frame()

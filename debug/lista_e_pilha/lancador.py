@@ -4,8 +4,8 @@ and for the tests' debugger runs alike: its arguments passed exactly
 lldb's Python module found, and the terminal handed to the program while
 it runs.  Plain Python: no gdb or lldb here."""
 
+import json
 import os
-import shlex
 import shutil
 import signal
 import stat
@@ -43,20 +43,33 @@ def linha_gdb(gdb, programa, argumentos=(), antes=(), comandos=()):
     return linha + ["--args", programa] + list(argumentos)
 
 
-def run_gdb(argumentos, redireccoes=""):
-    """gdb's run command for the arguments, each quoted for the shell gdb
-    starts the program with, and the redirections after them."""
-    return " ".join(["run"] + [shlex.quote(a) for a in argumentos] +
-                    ([redireccoes] if redireccoes else []))
+def envoltorio_gdb(redireccoes):
+    """gdb's command that starts the program with the shell's redireccoes:
+    an exec-wrapper, which gdb runs with the program and its arguments
+    after it, each quoted by gdb itself from --args as given (a newline
+    too, which a run command's line could not hold)."""
+    return "set exec-wrapper /bin/sh -c 'exec \"$0\" \"$@\" %s'" % redireccoes
+
+
+def chamada(pacote, modulo, antes="", **parametros):
+    """A debugger's one-line Python that calls corre(antes, **parametros)
+    of the package's modulo, the package in the folder pacote.  The values
+    go as hex of their JSON: lldb substitutes `...` in a command's line,
+    and neither debugger takes a line break in one."""
+    dados = json.dumps(dict(parametros, pacote=pacote)).encode("utf-8").hex()
+    return ("import sys, json; p = json.loads(bytes.fromhex('%s')); "
+            "sys.path.insert(0, p.pop('pacote')); from lista_e_pilha import %s; "
+            "%s.corre(%s**p)" % (dados, modulo, modulo, antes))
 
 
 def argumentos_lldb(argumentos):
     """lldb's command that makes argumentos the program's, exactly: the
     driver's "-- PROGRAM ARGS" and "settings set target.run-args" both drop
     an empty argument, its launch information keeps each one as given."""
-    return ("script alvo = lldb.debugger.GetSelectedTarget(); "
-            "informacao = alvo.GetLaunchInfo(); informacao.SetArguments(%r, False); "
-            "alvo.SetLaunchInfo(informacao)" % [str(a) for a in argumentos])
+    dados = json.dumps([str(a) for a in argumentos]).encode("utf-8").hex()
+    return ("script import json; alvo = lldb.debugger.GetSelectedTarget(); "
+            "informacao = alvo.GetLaunchInfo(); informacao.SetArguments("
+            "json.loads(bytes.fromhex('%s')), False); alvo.SetLaunchInfo(informacao)" % dados)
 
 
 def linha_lldb(lldb, programa, argumentos=(), comandos=(), ao_parar=()):

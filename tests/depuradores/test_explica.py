@@ -4,13 +4,13 @@ assert's message, of damage and of what it draws; and how gdb and lldb are
 started (arguments, a program that cannot run, lldb's Python module, the
 terminal)."""
 
-import ast
 import os
 import pty
 import shlex
 import subprocess
 import sys
 import tempfile
+import types
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "debug"))
@@ -178,6 +178,27 @@ class DamageAndDrawing(unittest.TestCase):
                 pasta, "nada", "d.dot"), Leitura).startswith("desenha: "))
 
 
+class Alvo:
+    """lldb's target and launch information, as argumentos_lldb uses them."""
+
+    def GetSelectedTarget(self):
+        return self
+
+    def GetLaunchInfo(self):
+        return self
+
+    def SetArguments(self, *argumentos):
+        self.argumentos = argumentos
+
+    def SetLaunchInfo(self, informacao):
+        assert informacao is self
+
+
+class Lldb:
+    def __init__(self, alvo):
+        self.debugger = alvo
+
+
 class Launcher(unittest.TestCase):
 
     def setUp(self):
@@ -206,28 +227,57 @@ class Launcher(unittest.TestCase):
         self.assertEqual(lancador.programa_em_falta("nenhum-programa-assim-x9"),
                          ("nenhum-programa-assim-x9: no such program on PATH", 127))
 
-    def test_gdbs_run_gives_each_argument_as_given(self):
-        # The shell gdb starts the program with reads run's words back.
-        run = lancador.run_gdb(DIFICEIS, ">&5")
-        self.assertTrue(run.startswith("run ") and run.endswith(" >&5"))
-        self.assertEqual(shlex.split(run[len("run "):-len(" >&5")]), DIFICEIS)
-        lidos = subprocess.run(["/bin/sh", "-c", 'for a in "$@"; do printf "[%s]" "$a"; done',
-                                "sh"] + shlex.split(run[4:-4]), capture_output=True, text=True)
-        self.assertEqual(lidos.stdout, "".join("[%s]" % a for a in DIFICEIS))
-        self.assertEqual(lancador.run_gdb([]), "run")
+    def test_gdbs_wrapper_redirects_and_keeps_each_argument(self):
+        # gdb's shell runs "exec WRAPPER PROGRAM ARGUMENTS", the arguments
+        # quoted by gdb; here by shlex.
+        comando = lancador.envoltorio_gdb(">&%d 2>&-")
+        prefixo = "set exec-wrapper "
+        self.assertTrue(comando.startswith(prefixo))
+        for argumentos in (DIFICEIS, ["a\nb", "c\n"], []):
+            leitura, escrita = os.pipe()
+            linha = "exec %s printf '[%%s]' %s" % (comando[len(prefixo):] % escrita, " ".join(
+                shlex.quote(a) for a in argumentos))
+            feito = subprocess.run(["/bin/sh", "-c", linha], stdout=subprocess.PIPE,
+                                   pass_fds=[escrita])
+            os.close(escrita)
+            with os.fdopen(leitura, encoding="utf-8") as lido:
+                self.assertEqual(lido.read(), "".join("[%s]" % a for a in argumentos) or "[]")
+            self.assertEqual(feito.stdout, b"")
 
     def test_lldbs_arguments_through_its_launch_information(self):
-        linha = lancador.linha_lldb("lldb", "/p/prog", DIFICEIS, ["run"], ["bt"])
+        linha = lancador.linha_lldb("lldb", "/p/prog", DIFICEIS + ["`x`", "a\nb"], ["run"],
+                                    ["bt"])
         self.assertEqual(linha[:2], ["lldb", "-b"])
         self.assertEqual(linha[-2:], ["--", "/p/prog"])
         self.assertEqual(linha[4:], ["-o", "run", "-k", "bt", "--", "/p/prog"])
         script = linha[3]
         self.assertTrue(script.startswith("script "))
-        lista = script[script.index("SetArguments(") + len("SetArguments("):
-                       script.rindex(", False)")]
-        self.assertEqual(ast.literal_eval(lista), DIFICEIS)
+        self.assertNotIn("`", script)
+        alvo = Alvo()
+        exec(script[len("script "):], {"lldb": Lldb(alvo)})
+        self.assertEqual(alvo.argumentos, (DIFICEIS + ["`x`", "a\nb"], False))
         self.assertEqual(lancador.linha_lldb("lldb", "/p/prog", (), ["run"]),
                          ["lldb", "-b", "-o", "run", "--", "/p/prog"])
+
+    def test_a_call_of_the_package_takes_any_value(self):
+        feito = types.ModuleType("lista_e_pilha.modulo")
+
+        def corre(*antes, **p):
+            feito.chamada = antes, p
+        feito.corre = corre
+        valores = {"argumentos": DIFICEIS + ["`x`", "a\nb"], "fd": 3, "ficheiro": None}
+        texto = lancador.chamada("/a pasta/`x`", "modulo", "7, ", **valores)
+        self.assertNotIn("`", texto)
+        self.assertNotIn("\n", texto)
+        caminho = list(sys.path)
+        sys.modules["lista_e_pilha.modulo"] = feito
+        try:
+            exec(texto, {})
+            self.assertEqual(sys.path[0], "/a pasta/`x`")
+        finally:
+            sys.path[:] = caminho
+            del sys.modules["lista_e_pilha.modulo"]
+        self.assertEqual(feito.chamada, ((7,), valores))
 
     def test_gdbs_line(self):
         self.assertEqual(lancador.linha_gdb("gdb", "/p/prog", ["", "b c"], ["set x"], ["run"]),
