@@ -117,7 +117,12 @@ class Terminal:
     background would stop it with SIGTTIN."""
 
     def __init__(self, fd):
-        self.fd = fd if fd is not None and os.isatty(fd) else None
+        # Only a terminal this process group has in the foreground: run
+        # from the background, the program stays there, as it would.
+        try:
+            self.fd = fd if fd is not None and os.tcgetpgrp(fd) == os.getpgrp() else None
+        except OSError:
+            self.fd = None
 
     def ao_programa(self, grupo):
         if self.fd is not None:

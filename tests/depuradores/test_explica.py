@@ -306,16 +306,42 @@ class Launcher(unittest.TestCase):
         outro = self.fake_lldb("/usr/lib/local/lib/python3.9/dist-packages")
         self.assertEqual(lancador.ambiente_lldb(outro, {"PATH": "/bin"}), {"PATH": "/bin"})
 
-    def test_the_terminal_only_when_there_is_one(self):
+    def test_the_terminal_only_when_there_is_one_in_the_foreground(self):
         leitura, escrita = os.pipe()
         self.addCleanup(os.close, leitura)
         self.addCleanup(os.close, escrita)
         self.assertIsNone(lancador.Terminal(leitura).fd)
         self.assertIsNone(lancador.Terminal(None).fd)
-        mestre, escravo = pty.openpty()
-        self.addCleanup(os.close, mestre)
-        self.addCleanup(os.close, escravo)
-        self.assertEqual(lancador.Terminal(escravo).fd, escravo)
+        # A new session on a pseudo-terminal of its own: in the foreground
+        # there, and not where another process group has it.
+        casos = ("from lista_e_pilha import lancador; import os, sys\n"
+                 "print(lancador.Terminal(0).fd, flush=True)\n"
+                 "filho = os.fork()\n"
+                 "if filho == 0:\n"
+                 "    os.setpgid(0, 0)\n"
+                 "    print(lancador.Terminal(0).fd, flush=True)\n"
+                 "    os._exit(0)\n"
+                 "os.waitpid(filho, 0)\n")
+        processo, mestre = pty.fork()
+        if processo == 0:
+            try:
+                sys.stdout.flush()
+                os.execv(sys.executable, [sys.executable, "-c", "import sys\nsys.path.insert("
+                                          "0, %r)\n%s" % (sys.path[0], casos)])
+            finally:
+                os._exit(127)
+        visto = b""
+        while True:
+            try:
+                bloco = os.read(mestre, 1024)
+            except OSError:
+                break
+            if not bloco:
+                break
+            visto += bloco
+        os.waitpid(processo, 0)
+        os.close(mestre)
+        self.assertEqual(visto.split(), [b"0", b"None"])
 
 
 if __name__ == "__main__":
