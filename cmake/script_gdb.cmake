@@ -16,7 +16,7 @@ set(LISTA_PILHA_MODULOS_EMBUTIDOS __init__ memoria classes textos cadeia vista
   paleta dot leitura lista_desenhada pilha_desenhada sequencia graphviz comando_desenha desenho
   filme passos comandos consultas para_gdb)
 set(LISTA_PILHA_MODULOS_DOS_DEPURADORES ${LISTA_PILHA_MODULOS_EMBUTIDOS} para_lldb
-  ambiente contratos explicacao explica_gdb explica_lldb)
+  ambiente contratos explicacao explica_gdb explica_lldb lancador)
 # Visual Studio's view of the same classes.
 set(LISTA_PILHA_NATVIS ${PROJECT_SOURCE_DIR}/debug/lista_e_pilha.natvis)
 

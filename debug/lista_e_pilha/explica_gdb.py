@@ -1,90 +1,88 @@
-"""lista_e_pilha_explica's work inside gdb: runs the program, and, where a
-signal stops it, reads its frames and the objects of the member of the
-classes it called, says what happened, and lets the program end as it
-would.  gdb's own words never reach the program's streams: the program's
-run redirects them to the command's own (redireccoes)."""
-
-import json
-import signal
+"""lista_e_pilha_explica's work inside gdb: runs the program (its
+arguments gdb's own, its output and errors redirected to the command's by
+the exec-wrapper the command set, away from gdb's words; its input gdb's,
+a terminal gdb hands it while it runs), and, where a signal stops it,
+reads its frames and objects for explicacao, and lets it end as it
+would."""
 
 import gdb
 
-from .explicacao import DO_ASSERT, Quadro, analisa, relato
+from . import para_gdb
+from .explicacao import MENSAGEM_DO_ASSERT, Quadro, analisa, argumento_do_assert, desenha, \
+    escreve_fim, indice, nome_do_sinal, relato
 
 
-def _quadros():
-    quadros = []
-    quadro = gdb.newest_frame()
-    while quadro is not None:
-        funcao = quadro.function()
-        nome = funcao.print_name if funcao is not None else (quadro.name() or "??")
-        sal = quadro.find_sal()
-        ficheiro = caminho = None
-        if sal.symtab is not None:
-            ficheiro = sal.symtab.filename
-            caminho = sal.symtab.fullname()
-        expressao = None
-        simples = (quadro.name() or "").split("(")[0]
-        for funcao_do_assert, argumento in DO_ASSERT.items():
-            if simples.endswith(funcao_do_assert):
-                try:
-                    expressao = quadro.read_var(argumento).string()
-                except (gdb.error, ValueError):
-                    pass
-        quadros.append((quadro, Quadro(nome, ficheiro, sal.line, caminho, expressao)))
-        quadro = quadro.older()
-    return quadros
-
-
-def _objectos(quadro):
-    """What the member's frame holds: *this and its arguments, printed."""
-    quadro.select()
-    nomes = ["*this"]
+def _quadro(quadro):
+    funcao = quadro.function()
+    sal = quadro.find_sal()
+    ficheiro = sal.symtab.filename if sal.symtab is not None else None
+    expressao = None
+    argumento = argumento_do_assert(quadro.name())
     try:
-        bloco = quadro.block()
-        while bloco is not None and bloco.function is None:
-            bloco = bloco.superblock
-        if bloco is not None:
-            nomes += [s.name for s in bloco if s.is_argument and s.name != "this"]
-    except RuntimeError:
+        expressao = quadro.read_var(argumento).string() if argumento else None
+    except (gdb.error, ValueError):
         pass
-    objectos = []
-    for nome in nomes:
-        try:
-            objectos.append((nome, gdb.parse_and_eval(nome).format_string()))
-        except gdb.error:
-            continue
-    return objectos
+    return Quadro(funcao.print_name if funcao is not None else quadro.name(), ficheiro,
+                  sal.line, sal.symtab.fullname() if ficheiro else None, expressao)
 
 
-def corre(resultado, redireccoes, ficheiro_do_desenho=None):
+def _mensagem():
+    simbolo, deslocamento = MENSAGEM_DO_ASSERT
+    try:
+        ponteiro = gdb.parse_and_eval("*(char **) &%s" % simbolo)
+        return (ponteiro + deslocamento).string() if int(ponteiro) else None
+    except (gdb.error, UnicodeDecodeError):
+        return None
+
+
+def _valores(quadro, argumentos):
+    """[(name, value, class)]: *this and the arguments (argumentos), or the
+    locals declared before its line, of quadro's function, a reference as
+    the value it refers to."""
+    valores = [("*this", quadro.read_var("this").dereference())] if argumentos else []
+    bloco = quadro.block() if quadro.function() is not None else None
+    linha = quadro.find_sal().line
+    while bloco is not None:
+        valores += [(s.name, s.value(quadro)) for s in bloco if s.name != "this" and
+                    (s.is_argument if argumentos else s.is_variable and s.line < linha)]
+        bloco = None if bloco.function is not None else bloco.superblock
+    feitos = []
+    for nome, valor in valores:
+        if valor.type.strip_typedefs().code in (gdb.TYPE_CODE_REF, gdb.TYPE_CODE_RVALUE_REF):
+            valor = valor.referenced_value()
+        feitos.append((nome, valor, valor.type.strip_typedefs().unqualified().tag))
+    return feitos
+
+
+def corre(resultado, ficheiro_do_desenho=None):
     for comando in ("set pagination off", "set confirm off", "set print inferior-events off",
                     "set print thread-events off"):
         gdb.execute(comando)
-    gdb.execute("run " + redireccoes, to_string=True)
+    gdb.execute("run", to_string=True)
     fim = {}
     if gdb.selected_inferior().pid != 0:
-        numero = int(gdb.parse_and_eval("$_siginfo.si_signo"))
-        try:
-            nome = signal.Signals(numero).name
-        except ValueError:
-            nome = "signal %d" % numero
-        pares = _quadros()
+        pares, quadro = [], gdb.newest_frame()
+        while quadro is not None:
+            pares.append((quadro, _quadro(quadro)))
+            quadro = quadro.older()
         quadros = [q for _, q in pares]
-        _, chamado, _, _ = analisa(quadros)
-        objectos = []
-        desenho = None
-        if chamado is not None:
-            (quadro,) = [f for f, q in pares if q is chamado]
-            objectos = _objectos(quadro)
-            if ficheiro_do_desenho:
-                try:
-                    desenho = gdb.execute("desenha -o %s %s" % (
-                        ficheiro_do_desenho, " ".join(n for n, _ in objectos)),
-                        to_string=True).strip()
-                except gdb.error as erro:
-                    desenho = "desenha: %s" % erro
-        fim["relato"] = relato(quadros, nome, objectos, desenho)
+        mensagem = _mensagem()
+        aprendiz, chamado, _, _ = analisa(quadros, mensagem)
+        objetos, desenho, valores = [], None, []
+        k = indice(quadros, chamado)
+        try:
+            if k is not None:
+                pares[k][0].select()
+                valores = _valores(pares[k][0], True)
+                objetos = [(n, v.format_string(), c) for n, v, c in valores]
+            if aprendiz is not None:
+                valores += _valores(pares[indice(quadros, aprendiz)][0], False)
+        except (gdb.error, RuntimeError, ValueError):
+            pass
+        if ficheiro_do_desenho and valores:
+            desenho = desenha(valores, ficheiro_do_desenho, para_gdb.LeituraGdb)
+        fim["relato"] = relato(quadros, nome_do_sinal(int(gdb.parse_and_eval(
+            "$_siginfo.si_signo"))), objetos, desenho, mensagem)
         # On, as it would have gone without the debugger.
         gdb.execute("continue", to_string=True)
     codigo = gdb.convenience_variable("_exitcode")
@@ -93,5 +91,4 @@ def corre(resultado, redireccoes, ficheiro_do_desenho=None):
         fim["codigo"] = int(codigo)
     elif sinal is not None:
         fim["sinal"] = int(sinal)
-    with open(resultado, "w", encoding="utf-8") as saida:
-        json.dump(fim, saida)
+    escreve_fim(resultado, fim)

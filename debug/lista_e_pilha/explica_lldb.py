@@ -1,81 +1,94 @@
 """lista_e_pilha_explica's work inside lldb, as explica_gdb's in gdb: runs
-the program with its streams opened on the command's own (caminhos), and,
-where a signal stops it, says what happened and lets it end as it would."""
+the program with its arguments as given and its streams opened on the
+command's own (caminhos), its terminal, where it is one (fd), handed to it
+while it runs; where a signal stops it, reads its frames and objects for
+explicacao."""
 
-import json
-import signal
+import os
 
 import lldb
 
-from .explicacao import DO_ASSERT, Quadro, analisa, relato
+from . import para_lldb
+from .explicacao import MENSAGEM_DO_ASSERT, Quadro, analisa, argumento_do_assert, desenha, \
+    escreve_fim, indice, nome_do_sinal, relato
+from .lancador import Terminal
 
 
 def _quadro(quadro):
     nome = quadro.GetFunctionName() or quadro.GetDisplayFunctionName() or "??"
     entrada = quadro.GetLineEntry()
-    ficheiro = caminho = None
-    if entrada.IsValid() and entrada.GetFileSpec().IsValid():
-        local = entrada.GetFileSpec()
-        ficheiro = local.GetFilename()
-        caminho = local.fullpath
-    expressao = None
-    simples = nome.split("(")[0]
-    for funcao_do_assert, argumento in DO_ASSERT.items():
-        if simples.endswith(funcao_do_assert):
-            valor = quadro.FindVariable(argumento)
-            if valor.IsValid() and valor.GetSummary():
-                expressao = valor.GetSummary().strip('"')
-    return Quadro(nome, ficheiro, entrada.GetLine() if entrada.IsValid() else 0, caminho,
-                  expressao)
+    local = entrada.GetFileSpec() if entrada.IsValid() else None
+    ficheiro = local.GetFilename() if local is not None and local.IsValid() else None
+    valor = quadro.FindVariable(argumento_do_assert(nome) or "")
+    expressao = valor.GetSummary().strip('"') if valor.IsValid() and valor.GetSummary() else None
+    return Quadro(nome, ficheiro, entrada.GetLine() if entrada.IsValid() else 0,
+                  local.fullpath if ficheiro else None, expressao)
 
 
-def _objectos(quadro):
-    objectos = []
-    este = quadro.FindVariable("this")
-    if este.IsValid():
-        valor = este.Dereference()
-        objectos.append(("*this", valor.GetSummary() or valor.GetValue() or "?"))
-    argumentos = quadro.GetVariables(True, False, False, True)
-    for k in range(argumentos.GetSize()):
-        valor = argumentos.GetValueAtIndex(k)
-        if valor.GetName() != "this":
-            objectos.append((valor.GetName(), valor.GetSummary() or valor.GetValue() or "?"))
-    return objectos
+def _mensagem(alvo, processo):
+    simbolo, deslocamento = MENSAGEM_DO_ASSERT
+    erro = lldb.SBError()
+    for achado in alvo.FindSymbols(simbolo):
+        ponteiro = processo.ReadPointerFromMemory(achado.GetSymbol().GetStartAddress()
+                                                  .GetLoadAddress(alvo), erro)
+        if erro.Success() and ponteiro:
+            texto = processo.ReadCStringFromMemory(ponteiro + deslocamento, 4096, erro)
+            if erro.Success():
+                return texto
+    return None
 
 
-def corre(depurador, resultado, caminhos, ficheiro_do_desenho=None):
+def _valores(quadro, argumentos):
+    """[(name, value, class)]: *this and the arguments (argumentos), or the
+    locals declared before its line, of quadro's function, a reference as
+    the value it refers to."""
+    lidos = quadro.GetVariables(argumentos, not argumentos, False, True)
+    linha = quadro.GetLineEntry().GetLine()
+    valores = []
+    for valor in [lidos.GetValueAtIndex(k) for k in range(lidos.GetSize())]:
+        nome = valor.GetName()
+        if argumentos or valor.GetDeclaration().GetLine() < linha:
+            if nome == "this" or valor.GetType().IsReferenceType():
+                valor = valor.Dereference()
+            valores.append(("*this" if nome == "this" else nome, para_lldb._nao_sintetico(valor),
+                            valor.GetType().GetUnqualifiedType().GetCanonicalType().GetName()))
+    return sorted(valores, key=lambda v: v[0] != "*this")
+
+
+def corre(depurador, resultado, caminhos, argumentos, fd_terminal, ficheiro_do_desenho=None):
     depurador.SetAsync(False)
     alvo = depurador.GetSelectedTarget()
     informacao = alvo.GetLaunchInfo()
-    informacao.AddOpenFileAction(0, caminhos[0], True, False)
-    informacao.AddOpenFileAction(1, caminhos[1], False, True)
-    informacao.AddOpenFileAction(2, caminhos[2], False, True)
+    informacao.SetArguments(argumentos, False)
+    for k, caminho in enumerate(caminhos):
+        informacao.AddOpenFileAction(k, caminho, k == 0, k != 0)
+    terminal = Terminal(fd_terminal)
+    if terminal.fd is not None:
+        informacao.SetLaunchFlags(informacao.GetLaunchFlags() | lldb.eLaunchFlagStopAtEntry)
     erro = lldb.SBError()
     processo = alvo.Launch(informacao, erro)
+    if terminal.fd is not None and processo.GetState() == lldb.eStateStopped:
+        terminal.ao_programa(os.getpgid(processo.GetProcessID()))
+        processo.Continue()
+        terminal.de_volta()
     fim = {}
     if processo.GetState() == lldb.eStateStopped:
         fio = next((f for f in processo if f.GetStopReason() == lldb.eStopReasonSignal),
                    processo.GetSelectedThread())
         numero = fio.GetStopReasonDataAtIndex(0)
-        try:
-            nome = signal.Signals(numero).name
-        except ValueError:
-            nome = "signal %d" % numero
-        lidos = [(k, _quadro(fio.GetFrameAtIndex(k))) for k in range(fio.GetNumFrames())]
-        quadros = [q for _, q in lidos]
-        _, chamado, _, _ = analisa(quadros)
-        objectos, desenho = [], None
-        if chamado is not None:
-            (indice,) = [k for k, q in lidos if q is chamado]
-            fio.SetSelectedFrame(indice)
-            objectos = _objectos(fio.GetFrameAtIndex(indice))
-            if ficheiro_do_desenho:
-                feito = lldb.SBCommandReturnObject()
-                depurador.GetCommandInterpreter().HandleCommand(
-                    "desenha -o %s %s" % (ficheiro_do_desenho, " ".join(n for n, _ in objectos)),
-                    feito)
-                desenho = (feito.GetOutput() or feito.GetError() or "").strip()
-        fim["relato"] = relato(quadros, nome, objectos, desenho)
+        quadros = [_quadro(fio.GetFrameAtIndex(k)) for k in range(fio.GetNumFrames())]
+        mensagem = _mensagem(alvo, processo)
+        aprendiz, chamado, _, _ = analisa(quadros, mensagem)
+        objetos, desenho, valores = [], None, []
+        if indice(quadros, chamado) is not None:
+            fio.SetSelectedFrame(indice(quadros, chamado))
+            valores = _valores(fio.GetFrameAtIndex(indice(quadros, chamado)), True)
+            objetos = [(n, v.GetSummary() or v.GetValue() or "?", c) for n, v, c in valores]
+        if aprendiz is not None:
+            valores += _valores(fio.GetFrameAtIndex(indice(quadros, aprendiz)), False)
+        if ficheiro_do_desenho and valores:
+            desenho = desenha(valores, ficheiro_do_desenho, para_lldb.LeituraLldb)
+        fim["relato"] = relato(quadros, nome_do_sinal(numero), objetos, desenho, mensagem)
         fim["sinal"] = numero
         processo.Kill()
     elif processo.GetState() == lldb.eStateExited:
@@ -84,5 +97,4 @@ def corre(depurador, resultado, caminhos, ficheiro_do_desenho=None):
         fim["relato"] = ["lista_e_pilha_explica: lldb could not run the program: %s"
                          % (erro.GetCString() or processo.GetState())]
         fim["codigo"] = 127
-    with open(resultado, "w", encoding="utf-8") as saida:
-        json.dump(fim, saida)
+    escreve_fim(resultado, fim)

@@ -2,18 +2,68 @@
 its frames, whichever debugger read them: the learner's own line (the first
 frame outside the classes' files and the standard library's), the member
 of the classes it called, the failed check as the program reported it and
-in plain words, and the objects as they were."""
+in plain words, the objects as they were and what was drawn of them."""
 
+import collections
+import json
 import os
 import re
+import signal
 
 from .contratos import em_palavras
+from .desenho import Desenho, corre_dot, desenha_objeto, escreve_desenho
 
 DAS_CLASSES = re.compile(r"^(lista_de_double|pilha_de_int)(_impl)?\.(hpp|cpp)$")
+MEMBRO_DAS_CLASSES = ("ListaDeDouble::", "PilhaDeInt::")
 # The C libraries' functions that report a failed assert, and the argument
 # that holds its expression.
 DO_ASSERT = {"__assert_fail": "assertion", "__assert_rtn": "expression",
              "_assert": "_Message", "_wassert": "_Message"}
+# glibc keeps a failed assert's message in __abort_msg, a pointer to
+# {unsigned int size; char msg[];}: a symbol of its own, read without the
+# debug information of the program or of the C library.
+MENSAGEM_DO_ASSERT = ("__abort_msg", 4)
+_MENSAGEM = re.compile(r"^(?:[^:\n/]*: )?(.+?):(\d+): (.+?): Assertion `(.*)' failed\.", re.S)
+Mensagem = collections.namedtuple("Mensagem", "ficheiro linha funcao expressao")
+# The classes desenha draws; the other arguments are named with their values.
+DESENHADAS = ("ListaDeDouble", "ListaDeDouble::Iterador", "ListaDeDouble::IteradorConstante",
+              "PilhaDeInt")
+RECOMPILA = "  rebuild it with -g to have its own line and its objects shown (with CMake: " \
+    "-DCMAKE_BUILD_TYPE=Debug)"
+# A diagnosis of an object read inside one of its members: after a failed
+# check the object is as the program left it, and what is wrong is damage.
+_EDICAO = re.compile(r"(its list's )?invariant not holding inside \S+, as during an edit: ")
+
+
+def argumento_do_assert(funcao):
+    """The argument holding the expression, where funcao is one of the C
+    libraries' that report a failed assert (by a name of its own or an
+    alias of it, as glibc's __GI___assert_fail); or None."""
+    simples = (funcao or "").split("(")[0]
+    return next((a for f, a in DO_ASSERT.items() if simples.endswith(f)), None)
+
+
+def nome_do_sinal(numero):
+    try:
+        return signal.Signals(numero).name
+    except ValueError:
+        return "signal %d" % numero
+
+
+def mensagem_do_assert(texto):
+    """The file, line, function and expression of glibc's message of a
+    failed assert ("PROGRAM: FILE:LINE: FUNCTION: Assertion `E' failed."),
+    or None."""
+    achada = _MENSAGEM.match(texto or "")
+    if not achada:
+        return None
+    return Mensagem(achada.group(1), int(achada.group(2)), achada.group(3), achada.group(4))
+
+
+def como_dano(texto):
+    """texto, a printed object, with a diagnosis made as during an edit
+    said as damage."""
+    return _EDICAO.sub(lambda a: "its list is damaged: " if a.group(1) else "damaged: ", texto)
 
 
 def da_biblioteca(ficheiro):
@@ -45,24 +95,82 @@ class Quadro:
 
     @property
     def nas_classes(self):
-        return bool(self.ficheiro) and bool(DAS_CLASSES.match(os.path.basename(self.ficheiro)))
+        """Of the classes' files; without a file (no debug information),
+        a member of the classes by its symbol."""
+        if not self.ficheiro:
+            return self.funcao.startswith(MEMBRO_DAS_CLASSES)
+        return bool(DAS_CLASSES.match(os.path.basename(self.ficheiro)))
+
+    @property
+    def sem_fonte(self):
+        """A frame of the program's own without debug information: no file,
+        and a symbol of neither the classes nor the libraries."""
+        return not self.ficheiro and not self.nas_classes and \
+            not self.funcao.startswith(("_", "std::", "__gnu_cxx::", "??")) and \
+            self.funcao.split("(")[0] not in ("raise", "abort", "gsignal")
 
 
-def analisa(quadros):
+def analisa(quadros, mensagem=None):
     """(the learner's frame or None; the frame of the member of the classes
     it called, and the innermost frame of the classes', where the check
-    stands, or None; the failed check's expression as the C library got it,
-    or None), from the frames innermost first."""
-    expressao = next((q.expressao for q in quadros if q.expressao), None)
+    stands, or None; the failed check's expression, or None), from the
+    frames innermost first and the C library's message of the failed
+    check, where it was read (which names the check's file and line
+    where the frames have no debug information, and the member where it
+    has no frame of its own, inlined)."""
+    lida = mensagem_do_assert(mensagem)
+    expressao = next((q.expressao for q in quadros if q.expressao), None) or \
+        (lida.expressao if lida else None)
     das_classes = [k for k, q in enumerate(quadros) if q.nas_classes]
     chamado = verificacao = None
+    aprendiz = None
     for quadro in quadros[das_classes[0] if das_classes else 0:]:
         if quadro.nas_classes:
             chamado = quadro
             verificacao = verificacao or quadro
         elif quadro.proprio:
-            return quadro, chamado, verificacao, expressao
-    return None, chamado, verificacao, expressao
+            aprendiz = quadro
+            break
+    if lida and DAS_CLASSES.match(os.path.basename(lida.ficheiro)):
+        if chamado is None:
+            funcao = lida.funcao
+            comeco = min((funcao.find(m) for m in MEMBRO_DAS_CLASSES if m in funcao), default=0)
+            chamado = Quadro(funcao[comeco:], lida.ficheiro, lida.linha)
+        if verificacao is None or not verificacao.ficheiro:
+            verificacao = Quadro(chamado.funcao, lida.ficheiro, lida.linha)
+    return aprendiz, chamado, verificacao, expressao
+
+
+def indice(quadros, quadro):
+    """Where quadro stands among quadros, or None (one made of the C
+    library's message)."""
+    return next((k for k, q in enumerate(quadros) if q is quadro), None)
+
+
+def desenha(valores, ficheiro, leitura):
+    """Draws into ficheiro the lists, iterators and stacks among valores
+    [(name, value, class)], read by leitura (an adapter's reader of
+    desenha's) with no edit in progress: after a failed check the objects
+    are as the program left them.  Returns the line that says so, or why
+    nothing was written."""
+    class SemEdicao(leitura):
+        edicao = staticmethod(lambda: (None, []))
+
+    desenho = Desenho()
+    try:
+        for nome, valor, classe in valores:
+            if classe in DESENHADAS:
+                desenha_objeto(desenho, nome, classe, valor, SemEdicao)
+        return escreve_desenho(desenho.dot(), ficheiro, corre_dot)
+    except (OSError, RuntimeError) as erro:
+        return "desenha: %s" % erro
+
+
+def escreve_fim(resultado, fim):
+    """What the adapter leaves for the command: the report's lines, and the
+    program's status (codigo) or signal (sinal)."""
+    with open(resultado, "w", encoding="utf-8") as saida:
+        json.dump(fim, saida)
 
 
 def linha_do_fonte(caminho, linha):
@@ -82,15 +190,23 @@ def expressao_do_fonte(quadro):
     return achada.group(1) if achada else None
 
 
-def relato(quadros, sinal, objectos, desenho=None):
+def relato(quadros, sinal, objetos, desenho=None, mensagem=None):
     """The report, as lines: quadros the frames (innermost first), sinal the
-    signal's name, objectos [(name, as printed)] read in the called member's
-    frame, desenho the drawing's file or a word on why there is none."""
-    aprendiz, chamado, verificacao, expressao = analisa(quadros)
+    signal's name, objetos [(name, as printed[, class])] read in the
+    called member's frame, desenho the drawing's file or a word on why
+    there is none, mensagem the C library's message of a failed check."""
+    aprendiz, chamado, verificacao, expressao = analisa(quadros, mensagem)
+    sem_fonte = None
+    if aprendiz is None:
+        comeco = max([k + 1 for k, q in enumerate(quadros) if q.nas_classes] or [0])
+        sem_fonte = next((q for q in quadros[comeco:] if q.sem_fonte), None)
     linhas = []
     if aprendiz is not None:
         linhas.append("%s:%d: in %s: %s" % (aprendiz.caminho, aprendiz.linha, aprendiz.funcao,
                                             linha_do_fonte(aprendiz.caminho, aprendiz.linha)))
+    elif sem_fonte is not None:
+        linhas.append("the program stopped in %s, a function of its own built without debug "
+                      "information" % sem_fonte.funcao)
     else:
         linhas.append("the program stopped outside any function of its own source")
     if chamado is not None and expressao is None and sinal == "SIGABRT":
@@ -101,10 +217,10 @@ def relato(quadros, sinal, objectos, desenho=None):
         palavras = em_palavras(chamado.funcao, expressao)
         if palavras:
             linhas.append("  that is: %s." % palavras)
-        if objectos:
+        if objetos:
             linhas.append("  as it was, in %s:" % chamado.funcao)
-            for nome, texto in objectos:
-                linhas.append("    %s = %s" % (nome, texto))
+            for objeto in objetos:
+                linhas.append("    %s = %s" % (objeto[0], como_dano(objeto[1])))
     elif expressao is not None:
         linhas.append("  its own check failed: \"%s\"" % expressao)
     else:
@@ -118,4 +234,10 @@ def relato(quadros, sinal, objectos, desenho=None):
             linhas.append("    #%d %s%s" % (k, quadro.funcao, onde))
     if desenho:
         linhas.append("  %s" % desenho)
+        outros = ["%s = %s" % (o[0], o[1]) for o in objetos if len(o) > 2 and
+                  o[2] not in DESENHADAS]
+        if outros:
+            linhas.append("  not drawn, being no list, iterator or stack: " + ", ".join(outros))
+    if sem_fonte is not None:
+        linhas.append(RECOMPILA)
     return linhas

@@ -8,6 +8,7 @@ import subprocess
 import threading
 
 from .comum import Falha, Saltado, ambiente_de_depurador, corre, ferramenta
+from lista_e_pilha import lancador  # noqa: E402 (the package is on the path comum sets)
 
 
 def _programa(config):
@@ -61,55 +62,30 @@ class ServidorRemoto:
         self.processo.wait()
 
 
-def _ambiente_lldb(config):
-    """Debian's lldb looks for its own Python module where it is not (lldb
-    -P names a directory that does not exist): the module beside its own
-    installation, when that is so."""
-    ambiente = ambiente_de_depurador()
-    prova = corre([config.lldb, "-b", "-o", "script import lldb.embedded_interpreter"],
-                  juntos=True, limite=60, env=ambiente)
-    if prova.estado == 0 and "rror" not in prova.saida:
-        return ambiente
-    raiz = os.path.dirname(os.path.dirname(os.path.realpath(config.lldb)))
-    for pasta in sorted(os.listdir(os.path.join(raiz, "lib"))):
-        modulo = os.path.join(raiz, "lib", pasta, "dist-packages", "lldb")
-        if pasta.startswith("python3") and \
-                os.path.exists(os.path.join(modulo, "embedded_interpreter.py")):
-            ambiente["PYTHONPATH"] = os.path.dirname(modulo)
-            return ambiente
-    raise Falha("%s cannot load its Python module, and none is under %s/lib" % (config.lldb, raiz))
-
-
 def depura(config, depurador, comandos, antes=(), argumentos=(), windows=False, ao_parar=()):
     """Runs the debugger on the program in batch mode with the given
     commands (and, in lldb, ao_parar where the program stops on a signal);
     returns its output, both streams in the order written."""
     programa = _programa(config)
+    em_falta = lancador.programa_em_falta(programa)
+    if em_falta:
+        raise Falha(em_falta[0])
     ambiente = ambiente_de_depurador()
     if _no_windows(config) and not windows:
         raise Saltado("on a Windows program, only gdb's printers and xmethods are tested")
     if depurador == "lldb":
         ferramenta(config, "lldb")
-        ambiente.update(_ambiente_lldb(config))
-        linha = [config.lldb, "-b"]
-        for comando in comandos:
-            linha += ["-o", comando]
-        for comando in ao_parar:
-            linha += ["-k", comando]
-        linha += ["--", programa] + list(argumentos)
-        return corre(linha, juntos=True, env=ambiente, limite=120).saida
+        linha = lancador.linha_lldb(config.lldb, programa, argumentos, comandos, ao_parar)
+        return corre(linha, juntos=True, env=lancador.ambiente_lldb(config.lldb, ambiente),
+                     limite=120).saida
     ferramenta(config, "gdb")
     servidor = None
     if _no_windows(config):
         ferramenta(config, "gdbserver")
         servidor = ServidorRemoto(config, programa)
         comandos = servidor.comandos(comandos)
-    linha = [config.gdb, "-batch", "-nx", "-iex", "add-auto-load-safe-path " + programa]
-    for comando in antes:
-        linha += ["-iex", comando]
-    for comando in comandos:
-        linha += ["-ex", comando]
-    linha += ["--args", programa] + list(argumentos)
+    linha = lancador.linha_gdb(config.gdb, programa, argumentos,
+                               ["add-auto-load-safe-path " + programa] + list(antes), comandos)
     try:
         return corre(linha, juntos=True, env=ambiente, limite=120).saida
     finally:

@@ -1,19 +1,23 @@
 """lista_e_pilha_explica on the learner's program of tests/explica, one
 case of explica/casos.json:
 
-    explica CASE DEBUGGER COMMAND PROGRAM
+    explica CASE DEBUGGER COMMAND PROGRAM [PROGRAM_WITHOUT_DEBUG_INFORMATION]
 
 COMMAND is the tool (the installed one, or the source tree's), PROGRAM the
 learner's.  The program's own report comes first on standard error, the
 tool's after it; the status is the program's."""
 
 import os
+import pty
 import re
+import select
 import signal
 import sys
 import tempfile
+import time
 
-from .comum import Falha, Saltado, ambiente_de_depurador, corre, dados, por_ordem, precisa
+from .comum import Falha, Saltado, ambiente_de_depurador, corre, dados, por_ordem, precisa, sem
+from .grafo import Grafo
 
 
 def sem_depurador(nome, comando, programa):
@@ -36,8 +40,58 @@ def sem_depurador(nome, comando, programa):
     print(feito.relato())
 
 
+def programa_do_caso(caso, programas, pasta):
+    """The program a case runs: the learner's, built with debug information
+    or without; a path to nothing; a file without the execute bit."""
+    qual = caso.get("programa", "com_g")
+    if qual == "em_falta":
+        return os.path.join(pasta, "nada", "aprendiz")
+    if qual == "nao_executavel":
+        caminho = os.path.join(pasta, "aprendiz.txt")
+        with open(caminho, "w", encoding="utf-8") as texto:
+            texto.write("not a program\n")
+        return caminho
+    if qual == "sem_g" and programas[1] is None:
+        raise Falha("the case needs the program built without debug information")
+    return programas[1] if qual == "sem_g" else programas[0]
+
+
+def no_terminal(comando, caso, limite=120):
+    """comando run on a pseudo-terminal, as a learner runs it from a shell:
+    caso's entrada typed once its pergunta is written; (status, what the
+    terminal showed, the typed input echoed)."""
+    processo, terminal = pty.fork()
+    if processo == 0:
+        try:
+            os.execvpe(comando[0], comando, ambiente_de_depurador())
+        finally:
+            os._exit(127)
+    visto, escrito, fim = b"", False, time.monotonic() + limite
+    while time.monotonic() < fim:
+        if not escrito and caso["pergunta"].encode("utf-8") in visto:
+            os.write(terminal, caso["entrada"].encode("utf-8"))
+            escrito = True
+        if select.select([terminal], [], [], 0.2)[0]:
+            try:
+                bloco = os.read(terminal, 65536)
+            except OSError:
+                break
+            if not bloco:
+                break
+            visto += bloco
+    else:
+        os.kill(processo, signal.SIGKILL)
+    _, estado = os.waitpid(processo, 0)
+    os.close(terminal)
+    texto = visto.decode("utf-8", "replace").replace("\r\n", "\n")
+    if time.monotonic() >= fim:
+        raise Falha("%s did not finish on a terminal in %d s; it showed:\n%s"
+                    % (" ".join(comando), limite, texto))
+    return os.waitstatus_to_exitcode(estado), texto
+
+
 def principal(config, argumentos):
-    nome, depurador, comando, programa = argumentos
+    nome, depurador, comando, programa = argumentos[:4]
     if config.sistema != config.sistema_do_anfitriao:
         raise Saltado("the program is for %s; the command debugs this machine's programs"
                       % config.sistema)
@@ -47,9 +101,27 @@ def principal(config, argumentos):
     precisa(getattr(config, depurador), "%s was not found (Debian: %s)" % (
         depurador, "gdb" if depurador == "gdb" else "lldb-14, python3-lldb-14"))
     caso = dados("explica/casos.json")["casos"][nome]
+    with tempfile.TemporaryDirectory(prefix="explica.") as pasta:
+        confere(config, caso, depurador, comando,
+                programa_do_caso(caso, [programa] + argumentos[4:5] + [None], pasta), pasta)
+
+
+def confere(config, caso, depurador, comando, programa, pasta):
     entrada = caso.get("entrada", "").encode("utf-8")
-    feito = corre([comando, "--depurador", depurador, programa] + caso["argumentos"],
-                  input=entrada, env=ambiente_de_depurador(), limite=120)
+    opcoes = []
+    if "desenho" in caso:
+        desenho = os.path.join(pasta, "desenho.dot")
+        opcoes = ["-o", desenho]
+    linha = [comando, "--depurador", depurador] + opcoes + [programa] + caso["argumentos"]
+    feito = corre(linha, input=entrada, env=ambiente_de_depurador(), limite=120)
+    if "erro" in caso:
+        # The command's one line, and a shell's status for that program.
+        if feito.erro != caso["erro"].replace("{programa}", programa) or \
+                feito.estado != caso["estado"] or feito.saida:
+            raise Falha("expected status %d and only [%s]:\n%s" % (
+                caso["estado"], caso["erro"].replace("{programa}", programa), feito.relato()))
+        print(feito.relato())
+        return
     if "sinal" in caso:
         # The status is the program's own, whatever ends it: its signal, or,
         # built with the sanitizers, their report's status.
@@ -63,33 +135,60 @@ def principal(config, argumentos):
     elif feito.estado != caso["estado"] or feito.saida != caso["saida"]:
         raise Falha("expected status %d and the program's output [%s]:\n%s"
                     % (caso["estado"], caso["saida"], feito.relato()))
-    if "funcao" not in caso:
+    if caso.get("terminal"):
+        estado, visto = no_terminal(linha, caso)
+        pergunta = caso["pergunta"]
+        esperado = pergunta + caso["entrada"] + caso["saida"][len(pergunta):]
+        if estado != caso["estado"] or visto != esperado:
+            raise Falha("on a terminal: expected status %d and [%s]; got status %d and [%s]"
+                        % (caso["estado"], esperado, estado, visto))
+        print("on a terminal: status %d, showed [%s]" % (estado, visto))
+    sem(feito.erro, caso.get("proibidos", ()), "the command's report")
+    if "membro" not in caso and "relato" not in caso:
         if feito.erro:
             raise Falha("expected nothing from the command where the program ran through:\n"
                         + feito.relato())
         print(feito.relato())
         return
-    # The learner's line first, as compilers write it, then the rest in order.
-    linhas = feito.erro.splitlines()
-    proprias = [k for k, linha in enumerate(linhas)
-                if re.match(r"^\S*aprendiz\.cpp:\d+: in ", linha)]
-    if not proprias:
-        raise Falha("no line FILE:LINE: in FUNCTION: of aprendiz.cpp:\n" + feito.relato())
-    primeira = linhas[proprias[0]]
-    if not re.match(r"^/\S*/aprendiz\.cpp:\d+: in .*%s\(.*\): .*%s" % (
-            re.escape(caso["funcao"]), re.escape(caso["linha"])), primeira):
-        raise Falha("expected %s's line calling %s first; got\n%s\n%s"
-                    % (caso["funcao"], caso["linha"], primeira, feito.relato()))
-    resto = "\n".join(linhas[proprias[0]:])
+    resto = feito.erro
+    if "funcao" in caso:
+        # The learner's line first, as compilers write it, then the rest in order.
+        linhas = feito.erro.splitlines()
+        proprias = [k for k, linha in enumerate(linhas)
+                    if re.match(r"^\S*aprendiz\.cpp:\d+: in ", linha)]
+        if not proprias:
+            raise Falha("no line FILE:LINE: in FUNCTION: of aprendiz.cpp:\n" + feito.relato())
+        primeira = linhas[proprias[0]]
+        if not re.match(r"^/\S*/aprendiz\.cpp:\d+: in .*%s\(.*\): .*%s" % (
+                re.escape(caso["funcao"]), re.escape(caso["linha"])), primeira):
+            raise Falha("expected %s's line calling %s first; got\n%s\n%s"
+                        % (caso["funcao"], caso["linha"], primeira, feito.relato()))
+        resto = "\n".join(linhas[proprias[0]:])
     if "membro" in caso:
         por_ordem(resto, ["it called %s" % caso["membro"],
                           "whose check failed: \"%s\" (%s:" % (caso["expressao"], caso["ficheiro"]),
                           "that is: %s" % caso["palavras"], "as it was",
-                          caso["objecto"]], "the command's report")
+                          caso["objeto"]], "the command's report")
         # The program's own report of the failed check comes before.
-        if "Assertion" in feito.erro and feito.erro.index("Assertion") > feito.erro.index(primeira):
+        if "Assertion" in feito.erro and \
+                feito.erro.index("Assertion") > feito.erro.index(resto.splitlines()[0]):
             raise Falha("the program's own report came after the command's:\n" + feito.erro)
     else:
-        por_ordem(resto, caso["relato"] + ["%s" % caso["funcao"]], "the command's report")
+        por_ordem(resto, caso["relato"] + ["%s" % caso.get("funcao", "")], "the command's report")
+    if "desenho" in caso:
+        confere_desenho(config, caso["desenho"], desenho, resto)
     print(feito.erro)
 
+
+def confere_desenho(config, esperado, desenho, relato):
+    """The report's lines on the drawing, and the drawing as Graphviz's dot
+    reads it: a node for each list of words of nos."""
+    por_ordem(relato, [r.replace("{desenho}", desenho) for r in esperado["relato"]],
+              "the command's report")
+    precisa(config.dot, "Graphviz's dot was not found (Debian: graphviz); the drawing is read "
+            "with it")
+    with open(desenho, encoding="utf-8") as texto:
+        lido = Grafo(config.dot, texto.read())
+    for palavras in esperado["nos"]:
+        if not lido.celulas(*palavras):
+            raise Falha("%s: no node with %s" % (desenho, palavras))

@@ -19,10 +19,10 @@ import re
 import statistics
 import time
 
-from . import depurador
 from .comum import Falha, Saltado, ambiente_de_depurador, dados, ferramenta
 from .dap import Dap
 from .mi import Mi, dicionario, filhos
+from lista_e_pilha import lancador  # noqa: E402 (the package is on the path comum sets)
 
 LAUNCH = "ide/launch.json"
 SESSAO = "ide/sessao.json"
@@ -378,7 +378,7 @@ def dap(config, programa):
     caso = dados(SESSAO)
     fonte, linhas = _marcadas(caso)
     lancamento = _configuracao(config, "lldb", programa)
-    cliente = Dap(adaptador, depurador._ambiente_lldb(config))
+    cliente = Dap(adaptador, lancador.ambiente_lldb(config.lldb, ambiente_de_depurador()))
     try:
         _sessao_dap(cliente, caso, fonte, linhas, lancamento)
     finally:

@@ -680,7 +680,4 @@ class Explanation(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    # The package's tests: this file's and those of the files beside it
-    # (test_*.py), as the one test that runs them.
-    unittest.main(module=None, argv=[sys.argv[0], "discover", "-s",
-                                     os.path.dirname(os.path.abspath(__file__)), "-p", "test_*.py"])
+    unittest.main()

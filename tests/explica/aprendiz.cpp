@@ -1,7 +1,10 @@
 // A learner's program for lista_e_pilha_explica's tests: each case breaks
 // one contract of the classes in a function of its own, chosen by the
-// first argument.  Without one that is known, it copies its standard
-// input to its standard output and returns 7.
+// first argument.  "argumentos" writes the other arguments, each in
+// brackets, and returns 3; "soma" reads two numbers and writes their sum,
+// and returns 4.  Without a first argument that is known, it copies its
+// standard input to its standard output and returns 7.
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <string>
@@ -120,6 +123,19 @@ void tiraDeUmaPilhaVazia()
     vazia.tiraItem();
 }
 
+void poeAtrasDeUmaListaEstragada()
+{
+    ListaDeDouble lista = umaLista();
+    ListaDeDouble::Iterador const primeiro = lista.primeiro();
+    // A stray write, as through a pointer gone wrong, over the list's count
+    // (its first member).
+    int const lixo = 5;
+    std::memcpy(static_cast<void*>(&lista), &lixo, sizeof lixo);
+    double const item = 3.5;
+    lista.poeAtras(item);
+    (void)primeiro;
+}
+
 int escreveNoNulo(int* const onde)
 {
     *onde = 1;
@@ -149,13 +165,30 @@ int main(int const argc, char const* const argv[])
         {"compara", [] { (void)comparaIteradoresDeDuasListas(); }},
         {"topo", [] { (void)topoDeUmaPilhaVazia(); }},
         {"tiraItem", tiraDeUmaPilhaVazia},
+        {"estragada", poeAtrasDeUmaListaEstragada},
         {"nulo",
          [] {
              int* volatile const nulo = nullptr;
              (void)escreveNoNulo(nulo);
          }},
     };
-    auto const caso = casos.find(argc > 1 ? argv[1] : "");
+    std::string const pedido = argc > 1 ? argv[1] : "";
+    if (pedido == "argumentos") {
+        for (int k = 2; k < argc; ++k)
+            std::cout << '[' << argv[k] << ']';
+        std::cout << '\n';
+        return 3;
+    }
+    if (pedido == "soma") {
+        double a = 0.0;
+        double b = 0.0;
+        std::cout << "two numbers: " << std::flush;
+        if (not(std::cin >> a >> b))
+            return 1;
+        std::cout << a + b << '\n';
+        return 4;
+    }
+    auto const caso = casos.find(pedido);
     if (caso != casos.end()) {
         caso->second();
         return 0;

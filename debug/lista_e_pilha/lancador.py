@@ -1,0 +1,144 @@
+"""How a program is started under gdb or lldb, for lista_e_pilha_explica
+and for the tests' debugger runs alike: its arguments passed exactly
+(empty ones, spaces, quotes), a program that cannot run said in one line,
+lldb's Python module found, and the terminal handed to the program while
+it runs.  Plain Python: no gdb or lldb here."""
+
+import json
+import os
+import shutil
+import signal
+import stat
+import subprocess
+
+
+def programa_em_falta(programa):
+    """Why programa (a path, or a name looked up on PATH as a shell does)
+    cannot run, in one line, with the status a shell gives (127 for no such
+    program, 126 for one that is not an executable file); or None."""
+    if os.sep not in programa:
+        if shutil.which(programa) is None:
+            return "%s: no such program on PATH" % programa, 127
+        return None
+    try:
+        modo = os.stat(programa).st_mode
+    except OSError as erro:
+        return "%s: %s" % (programa, erro.strerror), 127
+    if not stat.S_ISREG(modo):
+        return "%s: not a file" % programa, 126
+    if not os.access(programa, os.X_OK):
+        return "%s: not executable" % programa, 126
+    return None
+
+
+def linha_gdb(gdb, programa, argumentos=(), antes=(), comandos=()):
+    """gdb in batch mode on programa, running the -iex commands antes, then
+    the -ex commands comandos.  gdb takes the arguments through --args and
+    quotes them for the shell that starts the program, each as given."""
+    linha = [gdb, "-q", "-batch", "-nx"]
+    for comando in antes:
+        linha += ["-iex", comando]
+    for comando in comandos:
+        linha += ["-ex", comando]
+    return linha + ["--args", programa] + list(argumentos)
+
+
+def envoltorio_gdb(redireccoes):
+    """gdb's command that starts the program with the shell's redireccoes:
+    an exec-wrapper, which gdb runs with the program and its arguments
+    after it, each quoted by gdb itself from --args as given (a newline
+    too, which a run command's line could not hold)."""
+    return "set exec-wrapper /bin/sh -c 'exec \"$0\" \"$@\" %s'" % redireccoes
+
+
+def chamada(pacote, modulo, antes="", **parametros):
+    """A debugger's one-line Python that calls corre(antes, **parametros)
+    of the package's modulo, the package in the folder pacote.  The values
+    go as hex of their JSON: lldb substitutes `...` in a command's line,
+    and neither debugger takes a line break in one."""
+    dados = json.dumps(dict(parametros, pacote=pacote)).encode("utf-8").hex()
+    return ("import sys, json; p = json.loads(bytes.fromhex('%s')); "
+            "sys.path.insert(0, p.pop('pacote')); from lista_e_pilha import %s; "
+            "%s.corre(%s**p)" % (dados, modulo, modulo, antes))
+
+
+def argumentos_lldb(argumentos):
+    """lldb's command that makes argumentos the program's, exactly: the
+    driver's "-- PROGRAM ARGS" and "settings set target.run-args" both drop
+    an empty argument, its launch information keeps each one as given."""
+    dados = json.dumps([str(a) for a in argumentos]).encode("utf-8").hex()
+    return ("script import json; alvo = lldb.debugger.GetSelectedTarget(); "
+            "informacao = alvo.GetLaunchInfo(); informacao.SetArguments("
+            "json.loads(bytes.fromhex('%s')), False); alvo.SetLaunchInfo(informacao)" % dados)
+
+
+def linha_lldb(lldb, programa, argumentos=(), comandos=(), ao_parar=()):
+    """lldb in batch mode on programa, its arguments set first, then the -o
+    commands comandos, and the -k commands ao_parar where the program stops
+    on a signal."""
+    linha = [lldb, "-b"] + (["-o", argumentos_lldb(argumentos)] if argumentos else [])
+    for comando in comandos:
+        linha += ["-o", comando]
+    for comando in ao_parar:
+        linha += ["-k", comando]
+    return linha + ["--", programa]
+
+
+def ambiente_lldb(lldb, ambiente):
+    """ambiente, where lldb cannot load its own Python module, with the
+    PYTHONPATH that finds it.  Debian's lldb names (lldb -P) a folder that
+    does not exist, /usr/lib/local/lib/python3.X/dist-packages: the module
+    is in that same python3.X folder under lldb's own installation.  The
+    python3.X is the one lldb says, since a module is built for the Python
+    lldb embeds; another version's folder (Debian has a bare python3 one
+    beside it) would not load."""
+    try:
+        dito = subprocess.run([lldb, "-P"], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, env=ambiente, timeout=60)
+    except (OSError, subprocess.TimeoutExpired):
+        return ambiente
+    pasta = (dito.stdout.decode("utf-8", "replace").strip().splitlines() or [""])[0]
+    if not pasta or os.path.exists(os.path.join(pasta, "lldb", "embedded_interpreter.py")):
+        return ambiente
+    versao = os.path.basename(os.path.dirname(pasta))
+    raiz = os.path.dirname(os.path.dirname(os.path.realpath(lldb)))
+    modulos = os.path.join(raiz, "lib", versao, os.path.basename(pasta))
+    if os.path.exists(os.path.join(modulos, "lldb", "embedded_interpreter.py")):
+        return dict(ambiente, PYTHONPATH=os.pathsep.join(
+            [modulos] + [p for p in ambiente.get("PYTHONPATH", "").split(os.pathsep) if p]))
+    return ambiente
+
+
+class Terminal:
+    """The terminal on descriptor fd, when it is one, handed to the
+    program's process group while it runs and taken back when it stops, as
+    a shell does for a job in the foreground: a program started by lldb
+    runs in a process group of its own, and reading its terminal from the
+    background would stop it with SIGTTIN."""
+
+    def __init__(self, fd):
+        # Only a terminal this process group has in the foreground: run
+        # from the background, the program stays there, as it would.
+        try:
+            self.fd = fd if fd is not None and os.tcgetpgrp(fd) == os.getpgrp() else None
+        except OSError:
+            self.fd = None
+
+    def ao_programa(self, grupo):
+        if self.fd is not None:
+            try:
+                os.tcsetpgrp(self.fd, grupo)
+            except OSError:
+                self.fd = None
+
+    def de_volta(self):
+        if self.fd is None:
+            return
+        # Asked from the background, which SIGTTOU would stop.
+        antes = signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+        try:
+            os.tcsetpgrp(self.fd, os.getpgrp())
+        except OSError:
+            pass
+        finally:
+            signal.signal(signal.SIGTTOU, antes)
