@@ -7,7 +7,7 @@ would."""
 
 import gdb
 
-from . import para_gdb
+from . import para_gdb, vista
 from .explicacao import MENSAGEM_DO_ASSERT, Quadro, analisa, argumento_do_assert, desenha, \
     escreve_fim, indice, nome_do_sinal, relato
 
@@ -80,7 +80,7 @@ def corre(resultado, ficheiro_do_desenho=None):
         except (gdb.error, RuntimeError, ValueError):
             pass
         if ficheiro_do_desenho and valores:
-            desenho = desenha(valores, ficheiro_do_desenho, para_gdb.LeituraGdb)
+            desenho = desenha(valores, ficheiro_do_desenho, vista.Leitura(para_gdb.ObjetoGdb, tuple))
         fim["relato"] = relato(quadros, nome_do_sinal(int(gdb.parse_and_eval(
             "$_siginfo.si_signo"))), objetos, desenho, mensagem)
         # On, as it would have gone without the debugger.

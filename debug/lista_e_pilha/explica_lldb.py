@@ -8,7 +8,7 @@ import os
 
 import lldb
 
-from . import para_lldb
+from . import para_lldb, vista
 from .explicacao import MENSAGEM_DO_ASSERT, Quadro, analisa, argumento_do_assert, desenha, \
     escreve_fim, indice, nome_do_sinal, relato
 from .lancador import Terminal
@@ -87,7 +87,7 @@ def corre(depurador, resultado, caminhos, argumentos, fd_terminal, ficheiro_do_d
         if aprendiz is not None:
             valores += _valores(fio.GetFrameAtIndex(indice(quadros, aprendiz)), False)
         if ficheiro_do_desenho and valores:
-            desenho = desenha(valores, ficheiro_do_desenho, para_lldb.LeituraLldb)
+            desenho = desenha(valores, ficheiro_do_desenho, vista.Leitura(para_lldb.ObjetoLldb, tuple))
         fim["relato"] = relato(quadros, nome_do_sinal(numero), objetos, desenho, mensagem)
         fim["sinal"] = numero
         processo.Kill()

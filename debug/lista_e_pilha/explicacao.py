@@ -147,20 +147,32 @@ def indice(quadros, quadro):
     return next((k for k, q in enumerate(quadros) if q is quadro), None)
 
 
+class _SemEdicao:
+    """leitura, but that it sees no edit in progress."""
+
+    def __init__(self, leitura):
+        self._leitura = leitura
+
+    def __getattr__(self, nome):
+        return getattr(self._leitura, nome)
+
+    @staticmethod
+    def edicao():
+        return None, []
+
+
 def desenha(valores, ficheiro, leitura):
     """Draws into ficheiro the lists, iterators and stacks among valores
-    [(name, value, class)], read by leitura (an adapter's reader of
-    desenha's) with no edit in progress: after a failed check the objects
-    are as the program left them.  Returns the line that says so, or why
-    nothing was written."""
-    class SemEdicao(leitura):
-        edicao = staticmethod(lambda: (None, []))
-
+    [(name, value, class)], read by leitura (the adapter's vista.Leitura)
+    with no edit in progress: after a failed check the objects are as the
+    program left them.  Returns the line that says so, or why nothing was
+    written."""
     desenho = Desenho()
+    sem_edicao = _SemEdicao(leitura)
     try:
         for nome, valor, classe in valores:
             if classe in DESENHADAS:
-                desenha_objeto(desenho, nome, classe, valor, SemEdicao)
+                desenha_objeto(desenho, nome, classe, valor, sem_edicao)
         return escreve_desenho(desenho.dot(), ficheiro, corre_dot)
     except (OSError, RuntimeError) as erro:
         return "desenha: %s" % erro

@@ -66,19 +66,19 @@ def depura(config, depurador, comandos, antes=(), argumentos=(), windows=False, 
     """Runs the debugger on the program in batch mode with the given
     commands (and, in lldb, ao_parar where the program stops on a signal);
     returns its output, both streams in the order written."""
+    # A missing debugger is a skip, said before anything else is looked at.
+    ferramenta(config, depurador)
+    if _no_windows(config) and not windows:
+        raise Saltado("on a Windows program, only gdb's printers and xmethods are tested")
     programa = _programa(config)
     em_falta = lancador.programa_em_falta(programa)
     if em_falta:
         raise Falha(em_falta[0])
     ambiente = ambiente_de_depurador()
-    if _no_windows(config) and not windows:
-        raise Saltado("on a Windows program, only gdb's printers and xmethods are tested")
     if depurador == "lldb":
-        ferramenta(config, "lldb")
         linha = lancador.linha_lldb(config.lldb, programa, argumentos, comandos, ao_parar)
         return corre(linha, juntos=True, env=lancador.ambiente_lldb(config.lldb, ambiente),
                      limite=120).saida
-    ferramenta(config, "gdb")
     servidor = None
     if _no_windows(config):
         ferramenta(config, "gdbserver")
