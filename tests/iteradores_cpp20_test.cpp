@@ -1,4 +1,4 @@
-// The list's iterators as a C++20 program sees them: what the README says
+// The list's iterators as a C++20 program sees them: what doc/api.md says
 // they are not (C++20 bidirectional iterators, ranges), and that the classic
 // algorithms still take them there.
 #include "lista_de_double.hpp"

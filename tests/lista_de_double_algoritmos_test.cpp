@@ -141,10 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
         return nomeDoConteudo(parametro.param);
     });
 
-// Every algorithm the README names as taking the iterators, each run on the
+// Every algorithm doc/api.md names as taking the iterators, each run on the
 // list and on a vector of the same items: the same result and the same items
 // afterwards.  A result that is a position is given as its distance from the
-// first item.  The README's list is held to this table by a test.
+// first item.  That page's list is held to this table by a test.
 using IteradorDeVector = std::vector<double>::iterator;
 
 struct Algoritmo {

@@ -211,7 +211,7 @@ TEST(ListaCusto, CopiaAvaliaDuasVezesPorItemMaisUma)
               2 * 3 + 1 + /* destructor and its esvazia */ 1 + 2);
 }
 
-// The loops whose costs the README states, in links visited: a walk of a
+// The loops whose costs doc/custos.md states, in links visited: a walk of a
 // list of length L visits its L items and both sentinels, L + 2 links.
 // Each expectation adds up, operation by operation, the walks the tables
 // above hold, at the length the list has when each is made.

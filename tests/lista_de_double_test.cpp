@@ -413,7 +413,7 @@ TEST(ListaRemocao, DoUltimoLevaAoFim)
     esperaItens(lista, {});
 }
 
-TEST(ListaRemocao, PorObjectoConstanteOuTemporario)
+TEST(ListaRemocao, PorObjetoConstanteOuTemporario)
 {
     ListaDeDouble lista = listaCom({1.0, 2.0, 3.0, 4.0, 5.0});
     Iterador i = lista.primeiro();

@@ -80,7 +80,7 @@ def corre(resultado, ficheiro_do_desenho=None):
         except (gdb.error, RuntimeError, ValueError):
             pass
         if ficheiro_do_desenho and valores:
-            desenho = desenha(valores, ficheiro_do_desenho, vista.Leitura(para_gdb.ObjetoGdb, tuple))
+            desenho = desenha(valores, ficheiro_do_desenho, vista.Leitor(para_gdb.ObjetoGdb, tuple))
         fim["relato"] = relato(quadros, nome_do_sinal(int(gdb.parse_and_eval(
             "$_siginfo.si_signo"))), objetos, desenho, mensagem)
         # On, as it would have gone without the debugger.

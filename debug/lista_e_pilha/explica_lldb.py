@@ -87,7 +87,7 @@ def corre(depurador, resultado, caminhos, argumentos, fd_terminal, ficheiro_do_d
         if aprendiz is not None:
             valores += _valores(fio.GetFrameAtIndex(indice(quadros, aprendiz)), False)
         if ficheiro_do_desenho and valores:
-            desenho = desenha(valores, ficheiro_do_desenho, vista.Leitura(para_lldb.ObjetoLldb, tuple))
+            desenho = desenha(valores, ficheiro_do_desenho, vista.Leitor(para_lldb.ObjetoLldb, tuple))
         fim["relato"] = relato(quadros, nome_do_sinal(numero), objetos, desenho, mensagem)
         fim["sinal"] = numero
         processo.Kill()

@@ -163,7 +163,7 @@ class _SemEdicao:
 
 def desenha(valores, ficheiro, leitura):
     """Draws into ficheiro the lists, iterators and stacks among valores
-    [(name, value, class)], read by leitura (the adapter's vista.Leitura)
+    [(name, value, class)], read by leitura (the adapter's vista.Leitor)
     with no edit in progress: after a failed check the objects are as the
     program left them.  Returns the line that says so, or why nothing was
     written."""

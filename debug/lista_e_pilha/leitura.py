@@ -2,6 +2,7 @@
 a debugger's reader (desenha_objeto), and a list's chain, link by link, as
 far as it can be read (Leitura).  Nothing here draws."""
 
+from .classes import ITERADORES
 from .memoria import Danificado
 from .textos import real_em_texto
 
@@ -9,8 +10,6 @@ from .textos import real_em_texto
 # many); the links a drawing reads at most.
 ELOS_EM_CADA_PONTA = 4
 LIMITE_DO_DESENHO = 10000
-# The iterator classes drawn: the second is the const one.
-ITERADORES = ("ListaDeDouble::Iterador", "ListaDeDouble::IteradorConstante")
 
 
 class Leitura:

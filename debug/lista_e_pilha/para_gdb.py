@@ -302,7 +302,7 @@ def _variaveis(quadro):
 class PassadorGdb(Passador):
     """gdb's selected frame, stepped by gdb's commands."""
 
-    leitura = vista.Leitura(ObjetoGdb, lambda: (
+    leitura = vista.Leitor(ObjetoGdb, lambda: (
         (quadro.name(), lambda quadro=quadro: _variaveis(quadro)) for quadro in _quadros()))
 
     def objeto(self, expressao):

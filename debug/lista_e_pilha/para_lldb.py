@@ -252,7 +252,7 @@ def _classe(tipo):
 class PassadorLldb(Passador):
     """lldb's selected thread and frame, stepped by the thread's steps."""
 
-    leitura = vista.Leitura(ObjetoLldb, _quadros)
+    leitura = vista.Leitor(ObjetoLldb, _quadros)
 
     def __init__(self, depurador):
         self.depurador = depurador

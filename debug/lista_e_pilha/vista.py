@@ -119,7 +119,7 @@ class Objeto:
             raise Danificado(textos.ITEM_ILEGIVEL % indice) from None
 
 
-class Leitura:
+class Leitor:
     """What desenho_objeto reads of the objects, from an adapter's
     Objeto of each value (objeto_de) and its frames (quadros(): from the
     innermost, each frame's function name and a function giving its

@@ -1,10 +1,10 @@
-// The figures the README's plots are drawn from, written to the folder its
-// argument names:
+// The figures the plots of doc/api.md and doc/custos.md are drawn from,
+// written to the folder its argument names:
 //   pilha.dat  a stack's height and capacity after each of 200 pushes and
 //              200 removals, the capacity observed from outside the class,
 //              as the sizes of the arrays it allocates, and whether that
 //              step allocated one;
-//   lacos.dat  the link visits of the loops whose costs the README states,
+//   lacos.dat  the link visits of the loops whose costs doc/custos.md states,
 //              counted by the list's instrumented build, at sizes 10 to 1000.
 #include <cstdint>
 #include <cstdio>

@@ -512,7 +512,7 @@ class Commands(unittest.TestCase):
                    'desenha: x: No symbol "x" in current context.')
         self.falha(comandos.desenha, ["-o"], execucao, "desenha: -o needs a file")
         execucao.objetos["p"] = ("PilhaDeInt", None)
-        execucao.leitura = vista.Leitura(lambda _valor: pilha([1.0]), lambda: iter(()))
+        execucao.leitura = vista.Leitor(lambda _valor: pilha([1.0]), lambda: iter(()))
         self.assertEqual(comandos.desenha(["--etapa", "antes", "p"], execucao),
                          "desenha: stage 1, antes")
         self.assertEqual(comandos.desenha(["--etapa", "depois", "p"], execucao),
@@ -543,12 +543,12 @@ class Reading(unittest.TestCase):
         ]
         for quadros, esperado in casos:
             with self.subTest(quadros=quadros):
-                leitura = vista.Leitura(None, lambda quadros=quadros: (
+                leitura = vista.Leitor(None, lambda quadros=quadros: (
                     (nome, lambda variaveis=variaveis: variaveis) for nome, variaveis in quadros))
                 self.assertEqual(leitura.edicao(), esperado)
 
     def test_a_stack_and_an_iterators_list(self):
-        leitura = vista.Leitura(lambda valor: valor, None)
+        leitura = vista.Leitor(lambda valor: valor, None)
         objeto = pilha([1.0, 2.0])
         chave, campos, item, erro = leitura.pilha(objeto)
         self.assertEqual((campos, item(1), erro), ({"capacidade_actual": 32, "numero_de_itens": 2,
