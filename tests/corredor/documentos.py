@@ -3,9 +3,11 @@ read no doc):
 
     documentos receita NAME PAGE
                                the recipe NAME of PAGE shows
-                               doc/receitas/NAME.cpp and its output
+                               doc/receitas/NAME.hpp (where the recipe
+                               has one) and NAME.cpp and its output
                                NAME.txt, and its command, run as written
                                from a checkout's root, prints that output
+                               and writes a program git ignores
     documentos algoritmos      doc/api.md's lists of the algorithms that take
                                the iterators, and of those refused under
                                libstdc++'s concept checks, are those of
@@ -54,11 +56,16 @@ def _blocos(texto, marca, linguagens, onde):
 
 def receita(config, nome, pagina):
     texto = _le(config, pagina)
-    comando, codigo, saida = _blocos(texto, "<!-- receita: %s -->\n" % nome,
-                                     ("sh", "cpp", "text"), pagina)
-    fonte = os.path.join("doc", "receitas", nome + ".cpp")
-    if codigo != _le(config, fonte):
-        raise Falha("%s's recipe %s is not %s as it stands" % (pagina, nome, fonte))
+    # A recipe whose loop the tests and benchmarks use too keeps it in a
+    # header of its own, NAME.hpp, which the page shows before the program.
+    fontes = [os.path.join("doc", "receitas", nome + extensao) for extensao in (".hpp", ".cpp")
+              if os.path.exists(os.path.join(config.fonte, "doc", "receitas", nome + extensao))]
+    blocos = _blocos(texto, "<!-- receita: %s -->\n" % nome,
+                     ("sh",) + ("cpp",) * len(fontes) + ("text",), pagina)
+    comando, codigos, saida = blocos[0], blocos[1:-1], blocos[-1]
+    for fonte, codigo in zip(fontes, codigos):
+        if codigo != _le(config, fonte):
+            raise Falha("%s's recipe %s does not show %s as it stands" % (pagina, nome, fonte))
     if saida != _le(config, os.path.join("doc", "receitas", nome + ".txt")):
         raise Falha("%s's output of %s is not doc/receitas/%s.txt" % (pagina, nome, nome))
     if config.estilo != "gnu" or config.sistema != config.sistema_do_anfitriao:
@@ -73,8 +80,16 @@ def receita(config, nome, pagina):
     for parte in ("lista", "pilha", "doc"):
         os.symlink(os.path.join(config.fonte, parte), os.path.join(pasta, parte))
     palavras = shlex.split(comando.strip())
-    if palavras[0] != "g++" or "&&" not in palavras:
-        raise Falha("%s: recipe %s's command must be 'g++ ... && ./%s'" % (pagina, nome, nome))
+    if palavras[0] != "g++" or "&&" not in palavras or "-o" not in palavras:
+        raise Falha("%s: recipe %s's command must be 'g++ ... -o %s && ./%s'"
+                    % (pagina, nome, nome, nome))
+    # What the command writes at a checkout's root, git leaves untracked
+    # and unlisted.
+    escrito = palavras[palavras.index("-o") + 1]
+    if corre(["git", "-C", config.fonte, "rev-parse", "--is-inside-work-tree"]).estado == 0 and \
+            corre(["git", "-C", config.fonte, "check-ignore", "-q", escrito]).estado != 0:
+        raise Falha("%s: recipe %s's command writes %s, which the checkout does not ignore "
+                    "(.gitignore)" % (pagina, nome, escrito))
     feito = corre(["sh", "-c", comando.strip()], cwd=pasta)
     if feito.estado != 0 or feito.saida != saida:
         raise Falha("%s's command for %s does not print its output:\n%s"
