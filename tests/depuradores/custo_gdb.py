@@ -1,21 +1,27 @@
 # Sourced by gdb at the debugger tests' stop: pairs of the same request on
-# a short and a long object, each request's fastest taken in turns, and
+# a short and a long object, each request's cheapest taken in turns, and
 # each pair's ratio: printing the 100-item list and the 100,000-item one;
 # an iterator on the long list's first item and one on its last; and an
 # IDE's listing of the two lists' children through the machine interface,
 # as VS Code asks for them.
 #
-# The cost is held as a ratio, short against long, measured side by side,
-# so that a slow machine slows both alike; and within a bounded time, so
-# that it never runs out the test's.  A round asks each pair once, in
-# turns; rounds go on until ORCAMENTO seconds are spent, at least MINIMO
-# and at most MAXIMO of them.  On a quiet machine a Windows program,
-# whose every memory read is a round trip to gdbserver under wine, takes
-# 2.3 s a round (15 rounds, 35 s); with every core busy, 7 s or more: 15
-# rounds ran out gdb's 120 s in one run of five of the mingw suite.
-# Three rounds' fastest already holds the ratio well under its bound
-# (about 2 against 5), since a request's cost is many memory reads, each
-# slowed alike.
+# A request's cost is gdb's own processor time (time.process_time): its
+# memory reads (each a system call of gdb's on this machine, each a packet
+# it sends and parses with gdbserver), its printers' Python and its output.
+# That is what grows if a request walks the whole object, and it does not
+# wait on other processes.  The wall time does: a Windows program's every
+# read is a round trip to gdbserver under wine, 97% of the wall time of a
+# request, and with every core busy that wait varies tenfold from one
+# request to the next (the ratio of wall times reached 5.7 against its
+# bound of 5, where gdb's own time gave 1.9 in the same runs).  The wall
+# times are printed beside, for the record.
+#
+# Within a bounded time, so that the test never runs out gdb's 120 s: a
+# round asks each pair once, in turns; rounds go on until ORCAMENTO seconds
+# of wall time are spent, at least MINIMO and at most MAXIMO of them.  On a
+# quiet machine a Windows program takes 2.3 s of wall time a round (15
+# rounds, 35 s); with every core busy, 7 to 15 s, and 15 rounds ran out the
+# 120 s in one run of five of the mingw suite.
 import time
 
 import gdb
@@ -37,17 +43,25 @@ pares = {
 }
 ORCAMENTO, MINIMO, MAXIMO = 30.0, 3, 15
 
+ORCAMENTO, MINIMO, MAXIMO = 30.0, 3, 15
+
 gdb.execute('interpreter-exec mi "-enable-pretty-printing"', to_string=True)
-melhores = {nome: [float("inf"), float("inf")] for nome in pares}
+proprio = {nome: [float("inf"), float("inf")] for nome in pares}
+parede = {nome: [float("inf"), float("inf")] for nome in pares}
 inicio_das_rondas = time.perf_counter()
 rondas = 0
 while rondas < MAXIMO and (rondas < MINIMO or time.perf_counter() - inicio_das_rondas < ORCAMENTO):
-    for nome, (curto, longo) in pares.items():
-        for k, pedido in enumerate((curto, longo)):
-            inicio = time.perf_counter()
+    for nome, par in pares.items():
+        for k, pedido in enumerate(par):
+            inicio, inicio_proprio = time.perf_counter(), time.process_time()
             pedido()
-            melhores[nome][k] = min(melhores[nome][k], time.perf_counter() - inicio)
+            proprio[nome][k] = min(proprio[nome][k], time.process_time() - inicio_proprio)
+            parede[nome][k] = min(parede[nome][k], time.perf_counter() - inicio)
     rondas += 1
 print("%d rounds in %.1f s" % (rondas, time.perf_counter() - inicio_das_rondas))
-for nome, (curto, longo) in melhores.items():
-    print("%s: curto %.6f s, longo %.6f s, razao %.2f" % (nome, curto, longo, longo / curto))
+for nome in pares:
+    curto, longo = proprio[nome]
+    print("%s: curto %.6f s, longo %.6f s of gdb's time, razao %.2f" % (
+        nome, curto, longo, longo / curto))
+    curto, longo = parede[nome]
+    print("  (wall time: curto %.6f s, longo %.6f s, %.2f)" % (curto, longo, longo / curto))
