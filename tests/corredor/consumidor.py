@@ -159,7 +159,8 @@ def partilhadas(config, trabalho):
         "-DCMAKE_SHARED_LINKER_FLAGS=" + " ".join(config.opcoes_de_ligacao)]
     if config.sistema == "Windows":
         feito = corre(configuracao, limite=600)
-        if feito.estado == 0 or caso["recusa_no_windows"] not in feito.erro:
+        # CMake wraps a message's lines: the words are compared.
+        if feito.estado == 0 or caso["recusa_no_windows"] not in " ".join(feito.erro.split()):
             raise Falha("on Windows, BUILD_SHARED_LIBS=ON must be refused, saying %r:\n%s"
                         % (caso["recusa_no_windows"], feito.relato()))
         print("refused, as it must be:\n%s" % feito.erro)
