@@ -52,6 +52,19 @@ def constroi(config, trabalho, *definicoes):
     return construcao
 
 
+def confere_instalado(config, programa, prefixo):
+    """confere for a program built against the install: where this build's
+    libraries are shared (BUILD_SHARED_LIBS), gdb's script is in the
+    library, and the program finds it by LD_LIBRARY_PATH, as a user's of a
+    prefix of their own does."""
+    partilhadas = glob.glob(os.path.join(prefixo, "lib*", "liblista_de_double.so"))
+    if not partilhadas:
+        confere(config, programa)
+        return
+    confere(config, programa, com_script=partilhadas[0],
+            ambiente=dict(os.environ, LD_LIBRARY_PATH=os.path.dirname(partilhadas[0])))
+
+
 def confere(config, programa, com_script=None, ambiente=None):
     """com_script: the file that must carry gdb's script (the program
     itself, unless it takes the classes from shared libraries)."""
@@ -263,7 +276,8 @@ def pkg_config(config, trabalho, prefixo):
         raise Saltado("pkg-config was not found (Debian: pkg-config); it tests the .pc files")
     if config.estilo == "msvc":
         raise Saltado("the .pc files give GCC-style options, which this build's compiler does not take")
-    confere(config, compila_com_pkg_config(config, os.path.join(trabalho, "exemplo"), prefixo))
+    confere_instalado(config, compila_com_pkg_config(config, os.path.join(trabalho, "exemplo"),
+                                                     prefixo), prefixo)
 
 
 def principal(config, argumentos):
@@ -279,8 +293,8 @@ def principal(config, argumentos):
     elif modo == "FetchContent":
         fetchcontent(config, trabalho)
     elif modo == "find_package":
-        confere(config, os.path.join(
-            constroi(config, trabalho, "-DCMAKE_PREFIX_PATH=" + prefixo), "exemplo"))
+        confere_instalado(config, os.path.join(
+            constroi(config, trabalho, "-DCMAKE_PREFIX_PATH=" + prefixo), "exemplo"), prefixo)
     elif modo == "pkg-config":
         pkg_config(config, trabalho, prefixo)
     elif modo == "partilhadas":

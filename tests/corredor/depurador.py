@@ -140,7 +140,10 @@ def depura(config, depurador, comandos, antes=(), argumentos=(), windows=False, 
         precisa(config.gdbserver, "gdbserver.exe was not found (Debian: gdb-mingw-w64-target)")
         servidor = ServidorRemoto(config, programa)
         comandos = servidor.comandos(comandos)
-    linha = [config.gdb, "-batch", "-nx", "-iex", "add-auto-load-safe-path " + programa]
+    # The program, and the install's libraries, which carry gdb's script
+    # when they are shared (BUILD_SHARED_LIBS).
+    linha = [config.gdb, "-batch", "-nx", "-iex", "add-auto-load-safe-path " + programa,
+             "-iex", "add-auto-load-safe-path " + os.path.join(config.instalado, "lib")]
     for comando in antes:
         linha += ["-iex", comando]
     for comando in comandos:

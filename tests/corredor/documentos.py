@@ -31,6 +31,7 @@ read no doc):
                                the install of this build: every file under
                                a path it names, every path it names there"""
 
+import glob
 import json
 import os
 import re
@@ -316,6 +317,14 @@ def instalados(config):
     if config.sistema != config.sistema_do_anfitriao:
         nomeados = [c if not c.startswith("bin/teste_") else c + config.sufixo for c in nomeados]
     prefixo = config.instalado
+    # A build of shared libraries installs them, with their links, where the
+    # page names the static ones (and says so beside the list).
+    partilhadas = glob.glob(os.path.join(prefixo, "lib*", "liblista_de_double.so"))
+    if partilhadas:
+        pasta = os.path.relpath(os.path.dirname(partilhadas[0]), prefixo)
+        nomeados = [c for c in nomeados if not c.endswith(".a")] + [
+            "%s/lib%s.so%s" % (pasta, biblioteca, fim) for biblioteca in ("lista_de_double", "pilha_de_int")
+            for fim in ("", ".%s" % config.versao.split(".")[0], "." + config.versao)]
     faltam = [c for c in nomeados if not os.path.exists(os.path.join(prefixo, c))]
     if faltam:
         raise Falha("%s names what the install does not hold: %s" % (caso["pagina"], faltam))
