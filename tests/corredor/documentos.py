@@ -241,6 +241,10 @@ def comandos(config, nome):
     caso = dados("documentos.json")["comandos"][nome]
     _mostra_bloco(config, caso["pagina"], caso["comandos"])
     _so_neste_sistema(config, "%s's commands" % caso["pagina"])
+    if nome == "find_package" and (config.opcoes_de_compilacao or config.opcoes_de_ligacao):
+        raise Saltado("the README's commands build a project with the compiler's own defaults; "
+                      "this build's libraries need %s of a program that links them"
+                      % " ".join(config.opcoes_de_compilacao + config.opcoes_de_ligacao))
     pasta, ambiente = _checkout(config, nome)
     if nome == "find_package":
         # cmake --install writes the build's install_manifest.txt: it is put
