@@ -1,4 +1,5 @@
-# Install rules: the two libraries with their headers, the two programs
+# Install rules: the two libraries (static, or shared with their soname
+# links) with their headers, the two programs
 # (when they are built), the debuggers' printers, a
 # CMake package (find_package(lista_e_pilha CONFIG)) with imported targets
 # lista_e_pilha::lista_de_double and lista_e_pilha::pilha_de_int, and a
@@ -13,6 +14,7 @@ set(LISTA_PILHA_DIR_PKGCONFIG ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 install(TARGETS lista_de_double pilha_de_int
   EXPORT lista_e_pilha_alvos
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   INCLUDES DESTINATION ${LISTA_PILHA_DIR_CABECALHOS})
 install(FILES
   lista/lista_de_double.hpp lista/lista_de_double_impl.hpp

@@ -1,10 +1,12 @@
-// The loops over a list whose costs the README states: the cost tests count
+// The loops over a list whose costs doc/custos.md states: the cost tests count
 // their walks and link visits, and the loop benchmark times them.
 #ifndef LACOS_HPP
 #define LACOS_HPP
 
 #include <vector>
 
+#include "../doc/receitas/insere_ordenado.hpp"
+#include "../doc/receitas/remove_todas.hpp"
 #include "lista_de_double.hpp"
 
 namespace lacos {
@@ -27,30 +29,10 @@ inline double soma(ListaDeDouble const& lista)
     return total;
 }
 
-// Removes every item equal to valor while walking the list once.  fim() is
-// taken once: the final sentinel stays in place while items go.
-inline void removeTodas(ListaDeDouble& lista, double const valor)
-{
-    ListaDeDouble::Iterador i = lista.primeiro();
-    ListaDeDouble::Iterador const fim = lista.fim();
-    while (i != fim) {
-        if (*i == valor)
-            lista.remove(i); // i moves to the next item
-        else
-            ++i;
-    }
-}
-
-// Inserts valor before the first item not less than it: a sorted list stays
-// sorted.
-inline void insereOrdenado(ListaDeDouble& lista, double const valor)
-{
-    ListaDeDouble::Iterador i = lista.primeiro();
-    ListaDeDouble::Iterador const fim = lista.fim();
-    while (i != fim and *i < valor)
-        ++i;
-    lista.insereAntes(i, valor);
-}
+// The recipes' loops, written once in doc/receitas/ (the pages show them
+// from there): the costs measured are those of the code a reader copies.
+using ::insereOrdenado;
+using ::removeTodas;
 
 // An insertion sort: the items of valores, inserted one by one in order.
 inline ListaDeDouble ordenaPorInsercao(std::vector<double> const& valores)

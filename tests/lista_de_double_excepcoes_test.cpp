@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "espera_lista.hpp"
@@ -158,6 +160,29 @@ TEST(ListaMemoria, CopiaFazNMais2Alocacoes)
         EXPECT_EQ(contagem.alocadas(), n + 2);
         EXPECT_EQ(contagem.libertadas(), 0);
     }
+}
+
+// The class declares copy members and no move members: a move is a copy,
+// of the copy's cost, and leaves the source as it was.
+TEST(ListaMemoria, MoverCopia)
+{
+    static_assert(not std::is_nothrow_move_constructible_v<ListaDeDouble>);
+    ListaDeDouble original = listaCom(abertura);
+    memoria::Contagem const contagem;
+    // NOLINTNEXTLINE(performance-move-const-arg): the move the test shows is a
+    // copy
+    ListaDeDouble const movida = std::move(original);
+    EXPECT_EQ(contagem.alocadas(), 4 + 2);
+    ListaDeDouble destino = listaCom({7.0});
+    memoria::Contagem const na_atribuicao;
+    // NOLINTNEXTLINE(performance-move-const-arg,bugprone-use-after-move)
+    destino = std::move(original);
+    EXPECT_EQ(na_atribuicao.alocadas(), 4 + 2);
+    EXPECT_EQ(na_atribuicao.libertadas(), 1 + 2);
+    // NOLINTNEXTLINE(bugprone-use-after-move): the source is left as it was
+    esperaItens(original, abertura);
+    esperaItens(movida, abertura);
+    esperaItens(destino, abertura);
 }
 
 TEST(ListaMemoria, TrocaETransferenciaNaoAlocamNada)

@@ -8,6 +8,8 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "espera_pilha.hpp"
@@ -39,6 +41,30 @@ TEST(PilhaMemoria, CopiaFalhadaNaoDeixaNada)
                   }),
               2);
     esperaItens(*copia, 40);
+}
+
+// The class declares copy members and no move members: a move allocates
+// an array of the source's capacity and copies the items, leaving the
+// source as it was.
+TEST(PilhaMemoria, MoverCopia)
+{
+    static_assert(not std::is_nothrow_move_constructible_v<PilhaDeInt>);
+    PilhaDeInt original;
+    enche(original, 40);
+    memoria::esqueceArrays();
+    // NOLINTNEXTLINE(performance-move-const-arg): the move the test shows is a
+    // copy
+    PilhaDeInt const movida = std::move(original);
+    EXPECT_EQ(capacidadesAlocadas(), std::vector<int>{64});
+    PilhaDeInt destino;
+    memoria::esqueceArrays();
+    // NOLINTNEXTLINE(performance-move-const-arg,bugprone-use-after-move)
+    destino = std::move(original);
+    EXPECT_EQ(capacidadesAlocadas(), std::vector<int>{64});
+    // NOLINTNEXTLINE(bugprone-use-after-move): the source is left as it was
+    esperaItens(original, 40);
+    esperaItens(movida, 40);
+    esperaItens(destino, 40);
 }
 
 TEST(PilhaMemoria, CrescimentoFalhadoNaoMudaNada)

@@ -10,7 +10,14 @@ build it, in Release (so with NDEBUG), one way per mode:
                       parent puts them and installed with the libraries;
     FetchContent      this repository's last commit, fetched by git;
     find_package      the installed package, through CMAKE_PREFIX_PATH;
-    pkg-config        the installed .pc files and a plain compiler call.
+    pkg-config        the installed .pc files and a plain compiler call;
+    partilhadas       this tree built on its own with BUILD_SHARED_LIBS=ON
+                      and installed: shared libraries with their version
+                      and soname (consumidor.json), carrying gdb's script
+                      and the debuggers' queries, and the example built
+                      against them by find_package and by pkg-config,
+                      each program needing them; on Windows, the configure
+                      refuses, saying why.
 
 Each example must show its own assert off and still stop at the list's
 check of an empty front; a Release program of an ELF build must carry the
@@ -18,10 +25,11 @@ gdb script in a section that is not allocated."""
 
 import glob
 import os
+import re
 import shutil
 
 from . import elf
-from .comum import Falha, Saltado, corre, corre_bem, dados, linha
+from .comum import Falha, Saltado, corre, corre_bem, dados, linha, por_ordem
 from .programa import confere_falha
 
 
@@ -44,22 +52,41 @@ def constroi(config, trabalho, *definicoes):
     return construcao
 
 
-def confere(config, programa):
+def confere_instalado(config, programa, prefixo):
+    """confere for a program built against the install: where this build's
+    libraries are shared (BUILD_SHARED_LIBS), gdb's script is in the
+    library, and the program finds it by LD_LIBRARY_PATH, as a user's of a
+    prefix of their own does."""
+    partilhadas = glob.glob(os.path.join(prefixo, "lib*", "liblista_de_double.so"))
+    if not partilhadas:
+        confere(config, programa)
+        return
+    confere(config, programa, com_script=partilhadas[0],
+            ambiente=dict(os.environ, LD_LIBRARY_PATH=os.path.dirname(partilhadas[0])))
+
+
+def confere(config, programa, com_script=None, ambiente=None):
+    """com_script: the file that must carry gdb's script (the program
+    itself, unless it takes the classes from shared libraries)."""
     programa += config.sufixo
-    feito = corre(config.corre_programa(programa))
+    feito = corre(config.corre_programa(programa), env=ambiente)
     if feito.estado != 0 or "own asserts: off\n" not in feito.saida:
         raise Falha("expected status 0 and 'own asserts: off' (NDEBUG):\n" + feito.relato())
     print("%s:\n%s" % (programa, feito.saida))
-    confere_falha(config, corre(config.corre_programa(programa, "--quebra-contrato")),
+    confere_falha(config, corre(config.corre_programa(programa, "--quebra-contrato"), env=ambiente),
                   "lista_de_double_impl.hpp", "not estaVazia()")
     if config.formato == "ELF" and config.gdb_embutido:
-        seccao = elf.seccao(programa, ".debug_gdb_scripts")
-        if seccao is None:
-            raise Falha("%s carries no .debug_gdb_scripts section" % programa)
-        if seccao.alocada:
-            raise Falha("%s holds its .debug_gdb_scripts section in memory (%d bytes)"
-                        % (programa, seccao.tamanho))
-        print("%s: .debug_gdb_scripts of %d bytes, not allocated" % (programa, seccao.tamanho))
+        confere_script(com_script or programa)
+
+
+def confere_script(ficheiro):
+    seccao = elf.seccao(ficheiro, ".debug_gdb_scripts")
+    if seccao is None:
+        raise Falha("%s carries no .debug_gdb_scripts section" % ficheiro)
+    if seccao.alocada:
+        raise Falha("%s holds its .debug_gdb_scripts section in memory (%d bytes)"
+                    % (ficheiro, seccao.tamanho))
+    print("%s: .debug_gdb_scripts of %d bytes, not allocated" % (ficheiro, seccao.tamanho))
 
 
 def instala(config, trabalho, prefixo):
@@ -132,11 +159,100 @@ def fetchcontent(config, trabalho):
     confere(config, os.path.join(construcao, "exemplo"))
 
 
-def pkg_config(config, trabalho, prefixo):
-    if not config.pkg_config:
-        raise Saltado("pkg-config was not found (Debian: pkg-config); it tests the .pc files")
-    if config.estilo == "msvc":
-        raise Saltado("the .pc files give GCC-style options, which this build's compiler does not take")
+def _dinamica(readelf, ficheiro, opcao="-d"):
+    return corre_bem([readelf, "-W", opcao, ficheiro]).saida
+
+
+def partilhadas(config, trabalho):
+    caso = dados("consumidor.json")["partilhadas"]
+    construcao = os.path.join(trabalho, "construcao")
+    prefixo = os.path.join(trabalho, "instalado")
+    configuracao = [config.cmake, "-S", config.fonte, "-B", construcao] + _opcoes_cmake(config) + [
+        "-DBUILD_SHARED_LIBS=ON", "-DLISTA_PILHA_TESTES=OFF", "-DLISTA_PILHA_BENCH=OFF",
+        "-DCMAKE_SHARED_LINKER_FLAGS=" + " ".join(config.opcoes_de_ligacao)]
+    if config.sistema == "Windows":
+        feito = corre(configuracao, limite=600)
+        # CMake wraps a message's lines: the words are compared.
+        if feito.estado == 0 or caso["recusa_no_windows"] not in " ".join(feito.erro.split()):
+            raise Falha("on Windows, BUILD_SHARED_LIBS=ON must be refused, saying %r:\n%s"
+                        % (caso["recusa_no_windows"], feito.relato()))
+        print("refused, as it must be:\n%s" % feito.erro)
+        return
+    if config.formato != "ELF":
+        raise Saltado("the shared libraries' files are checked on ELF systems (this is %s)"
+                      % config.formato)
+    readelf = shutil.which("readelf")
+    if not readelf:
+        raise Saltado("readelf was not found (Debian: binutils); it reads the libraries' sonames")
+    corre_bem(configuracao, limite=600)
+    corre_bem([config.cmake, "--build", construcao], limite=600)
+    corre_bem([config.cmake, "--install", construcao, "--prefix", prefixo])
+    pasta = os.path.join(prefixo, "lib")
+    for biblioteca in ("lista_de_double", "pilha_de_int"):
+        nomes = {chave: modelo.format(nome=biblioteca, versao=config.versao,
+                                      maior=config.versao.split(".")[0])
+                 for chave, modelo in caso["ficheiros"].items()}
+        real = os.path.join(pasta, nomes["real"])
+        if not os.path.isfile(real) or os.path.islink(real):
+            raise Falha("the install has no shared library %s: %s" % (real, os.listdir(pasta)))
+        for ligacao in ("soname", "ligacao"):
+            caminho = os.path.join(pasta, nomes[ligacao])
+            if not os.path.islink(caminho) or os.path.realpath(caminho) != os.path.realpath(real):
+                raise Falha("%s is not a link to %s" % (caminho, nomes["real"]))
+        if "(SONAME)" not in _dinamica(readelf, real) or \
+                "[%s]" % nomes["soname"] not in _dinamica(readelf, real):
+            raise Falha("%s's soname is not %s:\n%s" % (real, nomes["soname"],
+                                                        _dinamica(readelf, real)))
+        simbolos = _dinamica(readelf, real, "--dyn-syms")
+        for simbolo in caso["exportados"][biblioteca]:
+            if not re.search(r"\s%s$" % re.escape(simbolo), simbolos, re.M):
+                raise Falha("%s does not export %s" % (real, simbolo))
+        if config.gdb_embutido:
+            confere_script(real)
+        print("%s: soname %s, links %s and %s, exports %s" % (
+            real, nomes["soname"], nomes["soname"], nomes["ligacao"],
+            ", ".join(caso["exportados"][biblioteca])))
+
+    def precisa_das_bibliotecas(programa):
+        dinamica = _dinamica(readelf, programa)
+        for biblioteca in ("lista_de_double", "pilha_de_int"):
+            soname = "lib%s.so.%s" % (biblioteca, config.versao.split(".")[0])
+            if "[%s]" % soname not in dinamica:
+                raise Falha("%s does not need %s:\n%s" % (programa, soname, dinamica))
+        print("%s needs both shared libraries" % programa)
+
+    # find_package: CMake gives the program the libraries' folder as its
+    # run path in the build tree.
+    programa = os.path.join(constroi(config, os.path.join(trabalho, "find_package"),
+                                     "-DCMAKE_PREFIX_PATH=" + prefixo), "exemplo")
+    precisa_das_bibliotecas(programa)
+    confere(config, programa, com_script=os.path.join(pasta, "liblista_de_double.so"))
+    # pkg-config: a plain compiler call, and the folder on LD_LIBRARY_PATH,
+    # as a user of a prefix of their own runs it.
+    if config.pkg_config and config.estilo == "gnu":
+        programa = compila_com_pkg_config(config, os.path.join(trabalho, "exemplo-pc"), prefixo)
+        precisa_das_bibliotecas(programa)
+        ambiente = dict(os.environ, LD_LIBRARY_PATH=pasta)
+        confere(config, programa, com_script=os.path.join(pasta, "liblista_de_double.so"),
+                ambiente=ambiente)
+    else:
+        print("pkg-config not tried: pkg-config was not found (Debian: pkg-config)")
+    # gdb loads its script from the shared library, and finds the queries
+    # there.
+    if config.gdb and config.gdb_embutido:
+        feito = corre([config.gdb, "-batch", "-nx", "-iex", "add-auto-load-safe-path " + prefixo,
+                       "-ex", "run", "-ex", "info auto-load python-scripts"]
+                      + [palavra for f in caso["consultas_no_gdb"] for palavra in ("-ex", "print '%s'" % f)]
+                      + ["--args", programa, "--quebra-contrato"], juntos=True,
+                      env=dict(os.environ, LD_LIBRARY_PATH=pasta))
+        if not re.search(r"^Yes\s+%s\s*$" % re.escape(caso["script_do_gdb"]), feito.saida, re.M):
+            raise Falha("gdb did not load %s from the shared library:\n%s"
+                        % (caso["script_do_gdb"], feito.saida))
+        por_ordem(feito.saida, caso["gdb_imprime"], "gdb's output")
+        print(feito.saida)
+
+
+def compila_com_pkg_config(config, programa, prefixo):
     pcs = glob.glob(os.path.join(prefixo, "**", "lista_de_double.pc"), recursive=True)
     if not pcs:
         raise Falha("the install has no lista_de_double.pc")
@@ -146,14 +262,22 @@ def pkg_config(config, trabalho, prefixo):
         feito = corre_bem([config.pkg_config, "--" + parte, "lista_de_double", "pilha_de_int"],
                           env=ambiente)
         partes[parte] = feito.saida.split()
-    programa = os.path.join(trabalho, "exemplo")
     compilacao = ([config.compilador, "-std=c++17", "-O2", "-DNDEBUG"]
                   + config.opcoes_de_compilacao + partes["cflags"]
                   + [os.path.join(config.fonte, "tests", "exemplo", "exemplo.cpp")]
                   + partes["libs"] + config.opcoes_de_ligacao + ["-o", programa + config.sufixo])
     print(linha(compilacao))
     corre_bem(compilacao)
-    confere(config, programa)
+    return programa
+
+
+def pkg_config(config, trabalho, prefixo):
+    if not config.pkg_config:
+        raise Saltado("pkg-config was not found (Debian: pkg-config); it tests the .pc files")
+    if config.estilo == "msvc":
+        raise Saltado("the .pc files give GCC-style options, which this build's compiler does not take")
+    confere_instalado(config, compila_com_pkg_config(config, os.path.join(trabalho, "exemplo"),
+                                                     prefixo), prefixo)
 
 
 def principal(config, argumentos):
@@ -169,9 +293,11 @@ def principal(config, argumentos):
     elif modo == "FetchContent":
         fetchcontent(config, trabalho)
     elif modo == "find_package":
-        confere(config, os.path.join(
-            constroi(config, trabalho, "-DCMAKE_PREFIX_PATH=" + prefixo), "exemplo"))
+        confere_instalado(config, os.path.join(
+            constroi(config, trabalho, "-DCMAKE_PREFIX_PATH=" + prefixo), "exemplo"), prefixo)
     elif modo == "pkg-config":
         pkg_config(config, trabalho, prefixo)
+    elif modo == "partilhadas":
+        partilhadas(config, trabalho)
     else:
         raise Falha("consumidor: no mode %s" % modo)

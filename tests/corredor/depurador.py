@@ -84,8 +84,12 @@ def depura(config, depurador, comandos, antes=(), argumentos=(), windows=False, 
         ferramenta(config, "gdbserver")
         servidor = ServidorRemoto(config, programa)
         comandos = servidor.comandos(comandos)
+    # The program, and the install's libraries, which carry gdb's script
+    # when they are shared (BUILD_SHARED_LIBS).
     linha = lancador.linha_gdb(config.gdb, programa, argumentos,
-                               ["add-auto-load-safe-path " + programa] + list(antes), comandos)
+                               ["add-auto-load-safe-path " + programa,
+                                "add-auto-load-safe-path " + os.path.join(config.instalado, "lib")]
+                               + list(antes), comandos)
     try:
         return corre(linha, juntos=True, env=ambiente, limite=120).saida
     finally:

@@ -3,9 +3,11 @@ read no doc):
 
     documentos receita NAME PAGE
                                the recipe NAME of PAGE shows
-                               doc/receitas/NAME.cpp and its output
+                               doc/receitas/NAME.hpp (where the recipe
+                               has one) and NAME.cpp and its output
                                NAME.txt, and its command, run as written
                                from a checkout's root, prints that output
+                               and writes a program git ignores
     documentos algoritmos      doc/api.md's lists of the algorithms that take
                                the iterators, and of those refused under
                                libstdc++'s concept checks, are those of
@@ -17,15 +19,28 @@ read no doc):
                                file that exists
     documentos versao          the changelog's newest version is the
                                project's
-    documentos sessao_gdb      doc/depuracao.md's gdb session, run as written"""
+    documentos sessao_gdb      doc/depuracao.md's gdb session, run as written
+    documentos comandos NAME   the commands NAME of documentos.json stand in
+                               their page as a block, and do what it says
+                               run as a reader runs them
+    documentos requisitos      the README states the minimum CMake the
+                               presets require
+    documentos bt_de_falhas    doc/falhas.md's backtrace frames are gdb's, in
+                               order, with their files and lines
+    documentos instalados      doc/uso.md's list of what an install holds is
+                               the install of this build: every file under
+                               a path it names, every path it names there"""
 
+import glob
+import json
 import os
 import re
 import shlex
 import shutil
 
+from . import depurador
 from .sessao import corre_passos
-from .comum import Falha, Saltado, corre, dados
+from .comum import Falha, Saltado, corre, corre_bem, dados, por_ordem
 
 
 def _le(config, nome):
@@ -54,11 +69,16 @@ def _blocos(texto, marca, linguagens, onde):
 
 def receita(config, nome, pagina):
     texto = _le(config, pagina)
-    comando, codigo, saida = _blocos(texto, "<!-- receita: %s -->\n" % nome,
-                                     ("sh", "cpp", "text"), pagina)
-    fonte = os.path.join("doc", "receitas", nome + ".cpp")
-    if codigo != _le(config, fonte):
-        raise Falha("%s's recipe %s is not %s as it stands" % (pagina, nome, fonte))
+    # A recipe whose loop the tests and benchmarks use too keeps it in a
+    # header of its own, NAME.hpp, which the page shows before the program.
+    fontes = [os.path.join("doc", "receitas", nome + extensao) for extensao in (".hpp", ".cpp")
+              if os.path.exists(os.path.join(config.fonte, "doc", "receitas", nome + extensao))]
+    blocos = _blocos(texto, "<!-- receita: %s -->\n" % nome,
+                     ("sh",) + ("cpp",) * len(fontes) + ("text",), pagina)
+    comando, codigos, saida = blocos[0], blocos[1:-1], blocos[-1]
+    for fonte, codigo in zip(fontes, codigos):
+        if codigo != _le(config, fonte):
+            raise Falha("%s's recipe %s does not show %s as it stands" % (pagina, nome, fonte))
     if saida != _le(config, os.path.join("doc", "receitas", nome + ".txt")):
         raise Falha("%s's output of %s is not doc/receitas/%s.txt" % (pagina, nome, nome))
     if config.estilo != "gnu" or config.sistema != config.sistema_do_anfitriao:
@@ -73,8 +93,16 @@ def receita(config, nome, pagina):
     for parte in ("lista", "pilha", "vistas", "doc"):
         os.symlink(os.path.join(config.fonte, parte), os.path.join(pasta, parte))
     palavras = shlex.split(comando.strip())
-    if palavras[0] != "g++" or "&&" not in palavras:
-        raise Falha("%s: recipe %s's command must be 'g++ ... && ./%s'" % (pagina, nome, nome))
+    if palavras[0] != "g++" or "&&" not in palavras or "-o" not in palavras:
+        raise Falha("%s: recipe %s's command must be 'g++ ... -o %s && ./%s'"
+                    % (pagina, nome, nome, nome))
+    # What the command writes at a checkout's root, git leaves untracked
+    # and unlisted.
+    escrito = palavras[palavras.index("-o") + 1]
+    if corre(["git", "-C", config.fonte, "rev-parse", "--is-inside-work-tree"]).estado == 0 and \
+            corre(["git", "-C", config.fonte, "check-ignore", "-q", escrito]).estado != 0:
+        raise Falha("%s: recipe %s's command writes %s, which the checkout does not ignore "
+                    "(.gitignore)" % (pagina, nome, escrito))
     feito = corre(["sh", "-c", comando.strip()], cwd=pasta)
     if feito.estado != 0 or feito.saida != saida:
         raise Falha("%s's command for %s does not print its output:\n%s"
@@ -178,11 +206,153 @@ def sessao_gdb(config):
     print(corre_passos(config, "gdb", passos + [["kill"]]))
 
 
+def _mostra_bloco(config, pagina, linhas):
+    """The page shows linhas as one sh block of their own."""
+    bloco = "```sh\n" + "".join(linha + "\n" for linha in linhas) + "```\n"
+    if bloco not in _le(config, pagina):
+        raise Falha("%s does not show, as a block of its own:\n%s" % (pagina, bloco))
+
+
+def _checkout(config, nome):
+    """A folder that a command takes for the root of a checkout: a link
+    to each of this one's files and folders, but build/, which is its own
+    (build/default the build under test); and HOME a folder of its own."""
+    pasta = os.path.join(config.trabalho, "documentos", nome)
+    shutil.rmtree(pasta, ignore_errors=True)
+    os.makedirs(os.path.join(pasta, "build"))
+    os.makedirs(os.path.join(pasta, "casa"))
+    for parte in os.listdir(config.fonte):
+        if parte not in ("build", ".git"):
+            os.symlink(os.path.join(config.fonte, parte), os.path.join(pasta, parte))
+    os.symlink(config.construcao, os.path.join(pasta, "build", "default"))
+    ambiente = dict(os.environ, HOME=os.path.join(pasta, "casa"))
+    for variavel in ("CMAKE_PREFIX_PATH", "PKG_CONFIG_PATH"):
+        ambiente.pop(variavel, None)
+    return pasta, ambiente
+
+
+def _so_neste_sistema(config, o_que):
+    if config.estilo != "gnu" or config.sistema != config.sistema_do_anfitriao:
+        raise Saltado("%s runs on a build for this machine with g++ or clang++ (this one is "
+                      "for %s with %s)" % (o_que, config.sistema, config.compilador))
+
+
+def comandos(config, nome):
+    caso = dados("documentos.json")["comandos"][nome]
+    _mostra_bloco(config, caso["pagina"], caso["comandos"])
+    _so_neste_sistema(config, "%s's commands" % caso["pagina"])
+    if nome == "find_package" and (config.opcoes_de_compilacao or config.opcoes_de_ligacao):
+        raise Saltado("the README's commands build a project with the compiler's own defaults; "
+                      "this build's libraries need %s of a program that links them"
+                      % " ".join(config.opcoes_de_compilacao + config.opcoes_de_ligacao))
+    pasta, ambiente = _checkout(config, nome)
+    if nome == "find_package":
+        # cmake --install writes the build's install_manifest.txt: it is put
+        # back as it was.
+        manifesto = os.path.join(config.construcao, "install_manifest.txt")
+        anterior = open(manifesto, "rb").read() if os.path.exists(manifesto) else None
+        try:
+            feito = corre(["sh", "-e", "-c", "\n".join(caso["comandos"])], cwd=pasta, env=ambiente,
+                          limite=600)
+        finally:
+            if anterior is None:
+                if os.path.exists(manifesto):
+                    os.remove(manifesto)
+            else:
+                with open(manifesto, "wb") as escrito:
+                    escrito.write(anterior)
+        if feito.estado != 0 or not feito.saida.endswith(caso["imprime"]):
+            raise Falha("%s's find_package commands do not end printing %r:\n%s"
+                        % (caso["pagina"], caso["imprime"], feito.relato()))
+        print(feito.saida)
+    elif nome == "fuzz":
+        if not shutil.which("clang++"):
+            raise Saltado("clang++ was not found (Debian: clang); the fuzz preset needs it")
+        for comando in caso["corre"]:
+            corre_bem(["sh", "-e", "-c", comando], cwd=pasta, env=ambiente, limite=600)
+        construcao = os.path.join(pasta, caso["pasta"])
+        with open(os.path.join(construcao, "CMakeCache.txt"), encoding="utf-8") as cache:
+            valor = re.search(r"^LISTA_PILHA_FUZZ_SEGUNDOS:\w+=(.*)$", cache.read(), re.M)
+        testes = corre_bem([config.ctest, "--test-dir", construcao, "-N", "-V"]).saida
+        linhas = [linha for linha in testes.splitlines() if "Test command:" in linha]
+        if not valor or valor.group(1) != str(caso["segundos"]) or not linhas or \
+                any('"%d"' % caso["segundos"] not in linha for linha in linhas):
+            raise Falha("after %s, the fuzz tests do not run %d s:\ncache: %s\n%s" % (
+                " then ".join(caso["corre"]), caso["segundos"], valor and valor.group(0),
+                "\n".join(linhas)))
+        print("after %s the fuzz tests run %d s:\n%s" % (" then ".join(caso["corre"]),
+                                                         caso["segundos"], "\n".join(linhas)))
+    else:
+        raise Falha("documentos comandos: no case %s" % nome)
+
+
+def requisitos(config):
+    caso = dados("documentos.json")["requisitos"]
+    with open(os.path.join(config.fonte, "CMakePresets.json"), encoding="utf-8") as texto:
+        minimo = json.load(texto)["cmakeMinimumRequired"]
+    frase = caso["cmake"].format(versao="%d.%d" % (minimo["major"], minimo["minor"]))
+    if frase not in _le(config, caso["pagina"]):
+        raise Falha("%s does not say %r, as CMakePresets.json requires" % (caso["pagina"], frase))
+    print("%s says %r" % (caso["pagina"], frase))
+
+
+def bt_de_falhas(config):
+    caso = dados("documentos.json")["bt_de_falhas"]
+    (bloco,) = _blocos(_le(config, caso["pagina"]), caso["marca"] + "\n", ("",), caso["pagina"])
+    quadros = re.findall(r"^#\d+ +0x\.\.\. in (\S+) \(.*\) at \.\.\./(\S+):(\d+)$", bloco, re.M)
+    if len(quadros) != len(bloco.strip().splitlines()):
+        raise Falha("%s's backtrace has lines that are no frame:\n%s" % (caso["pagina"], bloco))
+    saida = depurador.depura(config, "gdb", caso["comandos"], argumentos=caso["argumentos"])
+    esperados = []
+    for funcao, ficheiro, linha in quadros:
+        esperados += [" in %s (" % funcao, "/%s:%s\n" % (ficheiro, linha)]
+    por_ordem(saida, esperados, "gdb's output")
+    print("%s: %d frames, as gdb prints them:\n%s" % (caso["pagina"], len(quadros), saida))
+
+
+def instalados(config):
+    caso = dados("documentos.json")["instalados"]
+    marca = caso["marca"]
+    achada = re.search(r"<!-- %s -->(.*)<!-- fim dos %s -->" % (marca, marca),
+                       _le(config, caso["pagina"]), re.S)
+    if not achada:
+        raise Falha("%s has no list between <!-- %s --> and its end" % (caso["pagina"], marca))
+    nomeados = [c for c in re.findall(r"`([a-z]+/[^`]*)`", achada.group(1))]
+    if config.sistema != config.sistema_do_anfitriao:
+        nomeados = [c if not c.startswith("bin/teste_") else c + config.sufixo for c in nomeados]
+    prefixo = config.instalado
+    # A build of shared libraries installs them, with their links, where the
+    # page names the static ones (and says so beside the list).
+    partilhadas = glob.glob(os.path.join(prefixo, "lib*", "liblista_de_double.so"))
+    if partilhadas:
+        pasta = os.path.relpath(os.path.dirname(partilhadas[0]), prefixo)
+        nomeados = [c for c in nomeados if not c.endswith(".a")] + [
+            "%s/lib%s.so%s" % (pasta, biblioteca, fim) for biblioteca in ("lista_de_double", "pilha_de_int")
+            for fim in ("", ".%s" % config.versao.split(".")[0], "." + config.versao)]
+    faltam = [c for c in nomeados if not os.path.exists(os.path.join(prefixo, c))]
+    if faltam:
+        raise Falha("%s names what the install does not hold: %s" % (caso["pagina"], faltam))
+    fora = []
+    for raiz, _, ficheiros in os.walk(prefixo):
+        for ficheiro in ficheiros:
+            caminho = os.path.relpath(os.path.join(raiz, ficheiro), prefixo).replace(os.sep, "/")
+            if not any(caminho == c or (c.endswith("/") and caminho.startswith(c))
+                       for c in nomeados):
+                fora.append(caminho)
+    if fora:
+        raise Falha("the install holds what %s does not name: %s" % (caso["pagina"], fora))
+    print("%s names the %d paths of the install, which holds nothing else" % (
+        caso["pagina"], len(nomeados)))
+
+
 def principal(config, argumentos):
     modo = argumentos[0]
     if modo == "receita":
         receita(config, argumentos[1], argumentos[2])
-    elif modo in ("algoritmos", "fixado", "versao", "sessao_gdb", "ligacoes"):
+    elif modo == "comandos":
+        comandos(config, argumentos[1])
+    elif modo in ("algoritmos", "fixado", "versao", "sessao_gdb", "ligacoes", "requisitos",
+                  "bt_de_falhas", "instalados"):
         globals()[modo](config)
     else:
         raise Falha("documentos: no mode %s" % modo)
