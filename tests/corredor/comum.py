@@ -2,6 +2,7 @@
 missing one a skip with the configure's reason), running a command with a
 time limit, and holding an output to expected texts in order."""
 
+import contextlib
 import json
 import os
 import shlex
@@ -140,3 +141,20 @@ def ferramenta(config, chave):
     skipped, with the reason the configure gave, where it is missing."""
     precisa(getattr(config, chave), config.faltas[chave])
     return getattr(config, chave)
+
+
+@contextlib.contextmanager
+def manifesto_guardado(config):
+    """cmake --install of the build under test writes its
+    install_manifest.txt: within this, it is put back as it was after."""
+    manifesto = os.path.join(config.construcao, "install_manifest.txt")
+    anterior = open(manifesto, "rb").read() if os.path.exists(manifesto) else None
+    try:
+        yield
+    finally:
+        if anterior is None:
+            if os.path.exists(manifesto):
+                os.remove(manifesto)
+        else:
+            with open(manifesto, "wb") as escrito:
+                escrito.write(anterior)

@@ -29,7 +29,7 @@ import re
 import shutil
 
 from . import elf
-from .comum import Falha, Saltado, corre, corre_bem, dados, linha, por_ordem
+from .comum import Falha, Saltado, corre, corre_bem, dados, linha, manifesto_guardado, por_ordem
 from .programa import confere_falha
 
 
@@ -91,19 +91,9 @@ def confere_script(ficheiro):
 
 def instala(config, trabalho, prefixo):
     provisorio = os.path.join(trabalho, "provisorio")
-    # cmake --install writes the build's install_manifest.txt: the user's,
-    # of their own install, is put back as it was.
-    manifesto = os.path.join(config.construcao, "install_manifest.txt")
-    anterior = open(manifesto, "rb").read() if os.path.exists(manifesto) else None
-    try:
+    # The user's install_manifest.txt, of their own install, is kept.
+    with manifesto_guardado(config):
         corre_bem([config.cmake, "--install", config.construcao, "--prefix", provisorio])
-    finally:
-        if anterior is None:
-            if os.path.exists(manifesto):
-                os.remove(manifesto)
-        else:
-            with open(manifesto, "wb") as escrito:
-                escrito.write(anterior)
     shutil.rmtree(prefixo, ignore_errors=True)
     os.rename(provisorio, prefixo)
     for esperado in dados("consumidor.json")["instalados"]:

@@ -40,7 +40,7 @@ import shutil
 
 from . import depurador
 from .sessao import corre_passos
-from .comum import Falha, Saltado, corre, corre_bem, dados, por_ordem
+from .comum import Falha, Saltado, corre, corre_bem, dados, manifesto_guardado, por_ordem
 
 
 def _le(config, nome):
@@ -247,20 +247,9 @@ def comandos(config, nome):
                       % " ".join(config.opcoes_de_compilacao + config.opcoes_de_ligacao))
     pasta, ambiente = _checkout(config, nome)
     if nome == "find_package":
-        # cmake --install writes the build's install_manifest.txt: it is put
-        # back as it was.
-        manifesto = os.path.join(config.construcao, "install_manifest.txt")
-        anterior = open(manifesto, "rb").read() if os.path.exists(manifesto) else None
-        try:
+        with manifesto_guardado(config):
             feito = corre(["sh", "-e", "-c", "\n".join(caso["comandos"])], cwd=pasta, env=ambiente,
                           limite=600)
-        finally:
-            if anterior is None:
-                if os.path.exists(manifesto):
-                    os.remove(manifesto)
-            else:
-                with open(manifesto, "wb") as escrito:
-                    escrito.write(anterior)
         if feito.estado != 0 or not feito.saida.endswith(caso["imprime"]):
             raise Falha("%s's find_package commands do not end printing %r:\n%s"
                         % (caso["pagina"], caso["imprime"], feito.relato()))

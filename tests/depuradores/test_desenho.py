@@ -11,51 +11,13 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "..", "..", "debug"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from lista_e_pilha import desenho, dot, paleta  # noqa: E402
-from lista_e_pilha.cadeia import Cadeia  # noqa: E402
-from lista_e_pilha.memoria import Danificado, Memoria  # noqa: E402
 from lista_e_pilha.paleta import CERTO, EM_EDICAO, ERRADO, MUDOU  # noqa: E402
 from lista_e_pilha.pilha_desenhada import Diferenca, itens_mostrados  # noqa: E402
 from lista_e_pilha.sequencia import Sequencia, colunas_da_etapa, colunas_da_sequencia  # noqa: E402
-
-# A link's layout here: item, anterior, seguinte, 8 bytes each.
-ITEM, ANTERIOR, SEGUINTE = 0, 8, 16
-
-
-class MemoriaFalsa(Memoria):
-    """Words at addresses; reading anything else is unreadable memory."""
-
-    def __init__(self):
-        self.palavras = {}
-
-    def ponteiro(self, endereco):
-        if endereco not in self.palavras:
-            raise Danificado("unreadable memory at 0x%x" % endereco)
-        return self.palavras[endereco]
-
-    real = valor_real = ponteiro
-
-
-class Lista:
-    """A healthy list of itens at the links 0x1000, 0x1100, ...: elos[0]
-    is elo_inicial, elos[-1] elo_final."""
-
-    def __init__(self, itens):
-        self.memoria = MemoriaFalsa()
-        self.elos = [0x1000 + 0x100 * k for k in range(len(itens) + 2)]
-        self.numero_de_itens = len(itens)
-        for k, (elo, valor) in enumerate(zip(self.elos, [0.0] + list(itens) + [0.0])):
-            self.poe(elo, valor, self.elos[k - 1] if k else 0,
-                     self.elos[k + 1] if k + 1 < len(self.elos) else 0)
-
-    def poe(self, elo, item, anterior, seguinte):
-        self.memoria.palavras.update({elo + ITEM: item, elo + ANTERIOR: anterior,
-                                      elo + SEGUINTE: seguinte})
-
-    def cadeia(self):
-        return Cadeia(self.memoria, self.numero_de_itens, self.elos[0], self.elos[-1],
-                      ANTERIOR, SEGUINTE, ITEM)
+from test_pacote import ANTERIOR, SEGUINTE, Lista  # noqa: E402
 
 
 class Leitor:

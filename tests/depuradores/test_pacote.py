@@ -60,6 +60,11 @@ class Lista:
                 self.elos[k + 1] if k + 1 < len(self.elos) else 0
         self.numero_de_itens = len(itens)
 
+    def poe(self, elo, item, anterior, seguinte):
+        """Writes the three fields of the link at elo."""
+        self.memoria.palavras.update({elo + ITEM: item, elo + ANTERIOR: anterior,
+                                      elo + SEGUINTE: seguinte})
+
     def liga(self, k, campo, alvo):
         """Sets link k's field (ANTERIOR or SEGUINTE) to alvo, an address."""
         self.memoria.palavras[self.elos[k] + campo] = alvo
