@@ -56,18 +56,24 @@ def _configuracao(config, depurador_, programa):
     return json.loads(texto)
 
 
-def _mediana_das_razoes(medir, pares, repeticoes):
-    """Each pair (short, long) measured repeticoes times, the runs of all
-    pairs interleaved at random; for each pair the medians and their
-    ratio."""
+def _confere_custos(cliente, verbo, medir, caso):
+    """Each pair (short, long) of caso's longos measured as many times as
+    caso's repeticoes, the runs of all pairs interleaved at random: the
+    long one's median within razao_maxima times the short one's."""
+    pares, repeticoes = caso["longos"], caso["repeticoes"]
     tempos = {nome: [] for par in pares for nome in par}
     ordem = [nome for nome in tempos for _ in range(repeticoes)]
     random.shuffle(ordem)
     for nome in ordem:
         tempos[nome].append(medir(nome))
-    return [(curto, longo, statistics.median(tempos[curto]), statistics.median(tempos[longo]),
-             statistics.median(tempos[longo]) / max(statistics.median(tempos[curto]), 1e-6))
-            for curto, longo in pares]
+    for curto, longo in pares:
+        t_curto, t_longo = statistics.median(tempos[curto]), statistics.median(tempos[longo])
+        razao = t_longo / max(t_curto, 1e-6)
+        print("%s: %s %.4f s, %s %.4f s (medians of %d), razao %.2f"
+              % (cliente, curto, t_curto, longo, t_longo, repeticoes, razao))
+        if razao > caso["razao_maxima"]:
+            raise Falha("%s: %s %s costs %.2f times %s (at most %s)"
+                        % (cliente, verbo, longo, razao, curto, caso["razao_maxima"]))
 
 
 # gdb's machine interface.
@@ -288,13 +294,7 @@ def _sessao_mi(sessao, caso, fonte, linhas, lancamento):
         _, pares = mi.pede("-var-list-children --all-values %s" % objeto)
         return dicionario(pares), filhos(pares)
 
-    for curto, longo, t_curto, t_longo, razao in _mediana_das_razoes(
-            lista_de, caso["longos"], caso["repeticoes"]):
-        print("gdb MI: %s %.4f s, %s %.4f s (medians of %d), razao %.2f"
-              % (curto, t_curto, longo, t_longo, caso["repeticoes"], razao))
-        if razao > caso["razao_maxima"]:
-            raise Falha("gdb MI: listing %s costs %.2f times %s (at most %s)"
-                        % (longo, razao, curto, caso["razao_maxima"]))
+    _confere_custos("gdb MI", "listing", lista_de, caso)
     sessao.cria("longa_vista", "longa")
     resultado, lista = filhos_e_pares("longa_vista")
     if not re.match(r"^\[99800 more items", lista[-1]["exp"]) or lista[-1]["value"] != "99800":
@@ -461,13 +461,7 @@ def _sessao_dap(cliente, caso, fonte, linhas, lancamento):
             "variables"][-1]
         if not ultimo["name"].startswith("[%d more items" % (total - mostrados)):
             raise Falha("%s's last child in lldb-vscode is %s" % (nome, ultimo))
-    for curto, longo, t_curto, t_longo, razao in _mediana_das_razoes(
-            expande, caso["longos"], caso["repeticoes"]):
-        print("lldb-vscode: %s %.4f s, %s %.4f s (medians of %d), razao %.2f"
-              % (curto, t_curto, longo, t_longo, caso["repeticoes"], razao))
-        if razao > caso["razao_maxima"]:
-            raise Falha("lldb-vscode: expanding %s costs %.2f times %s (at most %s)"
-                        % (longo, razao, curto, caso["razao_maxima"]))
+    _confere_custos("lldb-vscode", "expanding", expande, caso)
 
     cliente.pede("continue", threadId=fio)
     visto, saida = cliente.evento("exited", visto)
