@@ -23,7 +23,7 @@ import os
 import re
 import shutil
 
-from .comum import Falha, Saltado, corre, corre_bem, linha
+from .comum import Falha, Saltado, corre, corre_bem, ferramenta, linha
 from .consumidor import _opcoes_cmake
 from .programa import confere_falha
 
@@ -42,16 +42,27 @@ def constroi(config, trabalho, *definicoes):
     return os.path.join(construcao, "consumidor_da_vista")
 
 
+def _ambiente(config):
+    """Where the install's libraries are shared (BUILD_SHARED_LIBS), the
+    program finds them by LD_LIBRARY_PATH, as a user's of a prefix of their
+    own does (a plain compiler call gives it no path to them)."""
+    partilhadas = glob.glob(os.path.join(config.instalado, "lib*", "liblista_de_double.so"))
+    if not partilhadas:
+        return None
+    return dict(os.environ, LD_LIBRARY_PATH=os.path.dirname(partilhadas[0]))
+
+
 def confere(config, programa):
     programa += config.sufixo
     with open(_projecto(config, "saida.txt"), encoding="utf-8") as texto:
         esperada = texto.read()
-    feito = corre(config.corre_programa(programa))
+    ambiente = _ambiente(config)
+    feito = corre(config.corre_programa(programa), env=ambiente)
     if feito.estado != 0 or feito.saida != esperada or feito.erro:
         raise Falha("expected status 0 and the output of saida.txt:\n%s\n%s"
                     % (esperada, feito.relato()))
     print("%s:\n%s" % (programa, feito.saida))
-    confere_falha(config, corre(config.corre_programa(programa, "--passo-a-mais")),
+    confere_falha(config, corre(config.corre_programa(programa, "--passo-a-mais"), env=ambiente),
                   "lista_de_double_impl.hpp", "*this != lista_associada->fim()")
 
 
@@ -70,8 +81,7 @@ def fetchcontent(config, trabalho):
 
 
 def pkg_config(config, trabalho):
-    if not config.pkg_config:
-        raise Saltado("pkg-config was not found (Debian: pkg-config); it tests the .pc files")
+    ferramenta(config, "pkg_config")
     if config.estilo == "msvc":
         raise Saltado("the .pc files give GCC-style options, which this build's compiler does not take")
     pcs = glob.glob(os.path.join(instalado(config), "**", "lista_de_double.pc"), recursive=True)
