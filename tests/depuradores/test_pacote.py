@@ -216,23 +216,22 @@ class Texts(unittest.TestCase):
         self.assertEqual(textos.DANIFICADO % ("PilhaDeInt", "damaged: null itens", "{}"),
                          "PilhaDeInt (damaged: null itens) {}")
 
-    def test_diagnoses_by_where_the_program_stands(self):
+    def test_diagnoses_by_the_member_editing_the_object(self):
+        """The words for each answer of classes.quem_edita: the member
+        running on the object, named without its parameters, or none."""
         casos = [
-            (None, "ListaDeDouble", False, "damaged: E"),
-            ("main()", "ListaDeDouble", False, "damaged: E"),
-            ("ListaDeDouble::poe(Elo*, Elo*, double const&)", "ListaDeDouble", False,
+            (None, False, "damaged: E"),
+            (None, True, "its list is damaged: E"),
+            ("ListaDeDouble::poe(Elo*, Elo*, double const&)", False,
              "invariant not holding inside ListaDeDouble::poe, as during an edit: E"),
-            ("ListaDeDouble::tira(Elo*)", "ListaDeDouble", True,
+            ("ListaDeDouble::tira(Elo*)", True,
              "its list's invariant not holding inside ListaDeDouble::tira, as during an edit: E"),
-            ("ListaDeDouble::Iterador::operator++()", "ListaDeDouble", True,
-             "its list is damaged: E"),
-            ("PilhaDeInt::poe(double const&)", "PilhaDeInt", False,
+            ("PilhaDeInt::poe(double const&)", False,
              "invariant not holding inside PilhaDeInt::poe, as during an edit: E"),
-            ("PilhaDeInt::poe(double const&)", "ListaDeDouble", False, "damaged: E"),
         ]
-        for funcao, classe, da_lista, esperado in casos:
-            with self.subTest(funcao=funcao, classe=classe):
-                self.assertEqual(textos.diagnostico("E", funcao, classe, da_lista), esperado)
+        for editor, da_lista, esperado in casos:
+            with self.subTest(editor=editor, da_lista=da_lista):
+                self.assertEqual(textos.diagnostico("E", editor, da_lista), esperado)
 
     def test_a_failed_check_and_raw_members(self):
         self.assertEqual(textos.falha("frente()", "not estaVazia()"),
@@ -274,7 +273,7 @@ class Leitura:
         return id(pilha), campos, lambda k: itens[k], erro
 
     @classmethod
-    def edicao(cls):
+    def edicao(cls, _endereco):
         return cls.edicao_actual
 
 
