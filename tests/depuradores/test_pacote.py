@@ -671,7 +671,12 @@ class Explanation(unittest.TestCase):
              "past it"),
             ("PilhaDeInt::poe(double const&)", "cumpreInvariante() and outra_pilha.cumpreInvariante()",
              contratos.PALAVRAS[(None, None, "cumpreInvariante()")]),
+            ("ListaDeDouble::transfereDe(ListaDeDouble&)", "lista_fonte.cumpreInvariante()",
+             "the invariant of lista_fonte, passed to transfereDe(), does not hold: its memory is "
+             "damaged (an object used after it was destroyed, a write out of bounds, or an "
+             "iterator on an item that was removed)"),
             ("ListaDeDouble::frente()", "something else", None),
+            ("ListaDeDouble::frente()", "a.b.cumpreInvariante()", None),
         ]
         for funcao, expressao, esperado in casos:
             with self.subTest(funcao=funcao, expressao=expressao):
