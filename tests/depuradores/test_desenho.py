@@ -368,10 +368,21 @@ class EditsAndBounds(unittest.TestCase):
                     self.assertTrue(linhas_com(texto, "links not read"))
                 else:
                     self.assertTrue(linhas_com(texto, "numero_de_itens = %d<" % quantos))
+        # An iterator on a link between the walks: said so, not red.
+        lista = Lista([float(k) for k in range(2 * LIMITE_DO_DESENHO)])
+        texto = self.desenhada(lista, None, ("i", "ListaDeDouble::Iterador",
+                                             (lista, lista.elos[LIMITE_DO_DESENHO + 100])))
+        self.assertTrue(linhas_com(texto, "a link past the %d items read" % LIMITE_DO_DESENHO))
+        self.assertNotIn(paleta.DANO, texto)
         # Damage within the bound is still red; past it, nothing is judged.
         lista = Lista([float(k) for k in range(2 * LIMITE_DO_DESENHO)])
         lista.memoria.palavras[lista.elos[50] + ANTERIOR] = lista.elos[10]
         self.assertIn(paleta.DANO, self.desenhada(lista))
+        lista = Lista([float(k) for k in range(2 * LIMITE_DO_DESENHO)])
+        lista.memoria.palavras[lista.elos[15000] + ANTERIOR] = lista.elos[10]
+        texto = self.desenhada(lista)
+        self.assertNotIn(paleta.DANO, texto)
+        self.assertTrue(linhas_com(texto, "nor checked"))
 
 
 class StackDifference(unittest.TestCase):
