@@ -137,8 +137,8 @@ def desenha(valores, ficheiro, leitura):
     """Draws into ficheiro the lists, iterators and stacks among valores
     [(name, value, class)], read by leitura (the adapter's vista.Leitor):
     after a failed check the objects are as the program left them, no edit
-    in progress (classes.quem_edita).  Returns the line that says so, or why nothing was
-    written."""
+    in progress (classes.quem_edita).  Returns the line that says so, or
+    why nothing was written."""
     desenho = Desenho()
     try:
         for nome, valor, classe in valores:

@@ -111,8 +111,8 @@ def desenha_objeto(desenho, expressao, classe, valor, depurador):
     None; the fields a dict of capacidade_actual, numero_de_itens, itens
     and piso, its floor); edicao(address) gives the non-const member running
     on the list at that address (None if none) and the links its frame
-    holds, [(name, link)].  Each
-    raises Danificado for what cannot be read."""
+    holds, [(name, link)].  Each raises Danificado for what cannot be
+    read."""
     constante = getattr(depurador, "constante", lambda _valor: False)
     edicao = getattr(depurador, "edicao", lambda _endereco: (None, []))
 

@@ -52,7 +52,8 @@ FILME_ESCRITO = "filma: wrote %s, %d frames"
 SEM_FONTE = "filma: the selected frame's function has no source"
 ETAPA = "desenha: stage %d, %s"
 # A list longer than a drawing reads.
-LIMITE_DO_DESENHO = "a long list: drawn to its first %d items and its last %d;\nthe links between are not read here, nor checked"
+LIMITE_DO_DESENHO = "a long list: drawn to its first %d items and its last %d;\n" \
+    "the links between are not read here, nor checked"
 
 
 def diagnostico(erro, editor, da_lista=False):
