@@ -44,6 +44,10 @@ PALAVRAS = {
         "object used after it was destroyed, a write out of bounds, or an "
         "iterator on an item that was removed)",
 }
+# The invariant of another object than *this (an argument) not holding.
+INVARIANTE_DE_OUTRO = "the invariant of %s, passed to {membro}, does not hold: its memory is " \
+    "damaged (an object used after it was destroyed, a write out of bounds, or an iterator " \
+    "on an item that was removed)"
 
 
 def classe_e_membro(funcao):
@@ -65,4 +69,7 @@ def em_palavras(funcao, expressao):
                   (None, None, expressao.split(" and ")[0])):
         if chave in PALAVRAS:
             return PALAVRAS[chave].format(membro=membro + "()")
+    outro = expressao.split(" and ")[0]
+    if outro.endswith(".cumpreInvariante()") and outro.count(".") == 1:
+        return (INVARIANTE_DE_OUTRO % outro.split(".")[0]).format(membro=membro + "()")
     return None

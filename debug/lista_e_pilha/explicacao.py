@@ -10,15 +10,12 @@ import os
 import re
 import signal
 
+from .classes import DO_ASSERT, simples
 from .contratos import em_palavras
 from .desenho import Desenho, corre_dot, desenha_objeto, escreve_desenho
 
 DAS_CLASSES = re.compile(r"^(lista_de_double|pilha_de_int)(_impl)?\.(hpp|cpp)$")
 MEMBRO_DAS_CLASSES = ("ListaDeDouble::", "PilhaDeInt::")
-# The C libraries' functions that report a failed assert, and the argument
-# that holds its expression.
-DO_ASSERT = {"__assert_fail": "assertion", "__assert_rtn": "expression",
-             "_assert": "_Message", "_wassert": "_Message"}
 # glibc keeps a failed assert's message in __abort_msg, a pointer to
 # {unsigned int size; char msg[];}: a symbol of its own, read without the
 # debug information of the program or of the C library.
@@ -30,17 +27,12 @@ DESENHADAS = ("ListaDeDouble", "ListaDeDouble::Iterador", "ListaDeDouble::Iterad
               "PilhaDeInt")
 RECOMPILA = "  rebuild it with -g to have its own line and its objects shown (with CMake: " \
     "-DCMAKE_BUILD_TYPE=Debug)"
-# A diagnosis of an object read inside one of its members: after a failed
-# check the object is as the program left it, and what is wrong is damage.
-_EDICAO = re.compile(r"(its list's )?invariant not holding inside \S+, as during an edit: ")
-
 
 def argumento_do_assert(funcao):
     """The argument holding the expression, where funcao is one of the C
     libraries' that report a failed assert (by a name of its own or an
     alias of it, as glibc's __GI___assert_fail); or None."""
-    simples = (funcao or "").split("(")[0]
-    return next((a for f, a in DO_ASSERT.items() if simples.endswith(f)), None)
+    return next((a for f, a in DO_ASSERT.items() if simples(funcao).endswith(f)), None)
 
 
 def nome_do_sinal(numero):
@@ -58,12 +50,6 @@ def mensagem_do_assert(texto):
     if not achada:
         return None
     return Mensagem(achada.group(1), int(achada.group(2)), achada.group(3), achada.group(4))
-
-
-def como_dano(texto):
-    """texto, a printed object, with a diagnosis made as during an edit
-    said as damage."""
-    return _EDICAO.sub(lambda a: "its list is damaged: " if a.group(1) else "damaged: ", texto)
 
 
 def da_biblioteca(ficheiro):
@@ -147,32 +133,17 @@ def indice(quadros, quadro):
     return next((k for k, q in enumerate(quadros) if q is quadro), None)
 
 
-class _SemEdicao:
-    """leitura, but that it sees no edit in progress."""
-
-    def __init__(self, leitura):
-        self._leitura = leitura
-
-    def __getattr__(self, nome):
-        return getattr(self._leitura, nome)
-
-    @staticmethod
-    def edicao():
-        return None, []
-
-
 def desenha(valores, ficheiro, leitura):
     """Draws into ficheiro the lists, iterators and stacks among valores
-    [(name, value, class)], read by leitura (the adapter's vista.Leitor)
-    with no edit in progress: after a failed check the objects are as the
-    program left them.  Returns the line that says so, or why nothing was
-    written."""
+    [(name, value, class)], read by leitura (the adapter's vista.Leitor):
+    after a failed check the objects are as the program left them, no edit
+    in progress (classes.quem_edita).  Returns the line that says so, or
+    why nothing was written."""
     desenho = Desenho()
-    sem_edicao = _SemEdicao(leitura)
     try:
         for nome, valor, classe in valores:
             if classe in DESENHADAS:
-                desenha_objeto(desenho, nome, classe, valor, sem_edicao)
+                desenha_objeto(desenho, nome, classe, valor, leitura)
         return escreve_desenho(desenho.dot(), ficheiro, corre_dot)
     except (OSError, RuntimeError) as erro:
         return "desenha: %s" % erro
@@ -232,7 +203,7 @@ def relato(quadros, sinal, objetos, desenho=None, mensagem=None):
         if objetos:
             linhas.append("  as it was, in %s:" % chamado.funcao)
             for objeto in objetos:
-                linhas.append("    %s = %s" % (objeto[0], como_dano(objeto[1])))
+                linhas.append("    %s = %s" % (objeto[0], objeto[1]))
     elif expressao is not None:
         linhas.append("  its own check failed: \"%s\"" % expressao)
     else:

@@ -7,7 +7,8 @@ from .memoria import Danificado
 from .textos import real_em_texto
 
 # The links a long list shows at each end (the walk from the back reads as
-# many); the links a drawing reads at most.
+# many); the items a drawing reads at most from the front, besides the two
+# sentinels.
 ELOS_EM_CADA_PONTA = 4
 LIMITE_DO_DESENHO = 10000
 
@@ -15,7 +16,7 @@ LIMITE_DO_DESENHO = 10000
 class Leitura:
     """A list's chain as a drawing reads it: from elo_inicial by seguinte,
     every link's three fields, until elo_final, a null or unreadable
-    pointer, a link seen before, or LIMITE_DO_DESENHO links; then, if it
+    pointer, a link seen before, or LIMITE_DO_DESENHO items; then, if it
     stopped short, from elo_final back by anterior, as far.  Links being
     edited (extras) are read too."""
 
@@ -39,12 +40,13 @@ class Leitura:
             if elo == cadeia.elo_final:
                 self.fim_da_frente = ("final", elo)
                 break
-            if len(self.frente) > LIMITE_DO_DESENHO:
-                self.fim_da_frente = ("limite", elo)
-                break
             seguinte = self.campos[elo][2]
             if seguinte is None or seguinte == 0:
                 self.fim_da_frente = ("nulo" if seguinte == 0 else "ilegivel", elo)
+                break
+            if seguinte != cadeia.elo_final and len(self.frente) > LIMITE_DO_DESENHO:
+                # elo_inicial and LIMITE_DO_DESENHO items read, more follow.
+                self.fim_da_frente = ("limite", elo)
                 break
             if not self._le(seguinte):
                 self.fim_da_frente = ("ilegivel", seguinte)
@@ -107,17 +109,18 @@ def desenha_objeto(desenho, expressao, classe, valor, depurador):
     address, its link's address); pilha(stack) gives (its address, its
     fields, a function of k giving item k, and what is wrong with it or
     None; the fields a dict of capacidade_actual, numero_de_itens, itens
-    and piso, its floor); edicao() gives the list's member that is running
-    (None if none) and the links its frame holds, [(name, link)].  Each
-    raises Danificado for what cannot be read."""
+    and piso, its floor); edicao(address) gives the non-const member running
+    on the list at that address (None if none) and the links its frame
+    holds, [(name, link)].  Each raises Danificado for what cannot be
+    read."""
     constante = getattr(depurador, "constante", lambda _valor: False)
-    edicao = getattr(depurador, "edicao", lambda: (None, []))
+    edicao = getattr(depurador, "edicao", lambda _endereco: (None, []))
 
     def lista(rotulo, objeto, e_constante):
         chave = None
         try:
             chave, cadeia = depurador.cadeia(objeto)
-            desenho.lista(rotulo, chave, cadeia, None, e_constante, edicao())
+            desenho.lista(rotulo, chave, cadeia, None, e_constante, edicao(chave))
         except Danificado as erro:
             desenho.lista(rotulo, chave, None, "damaged: %s" % erro, e_constante)
 

@@ -3,13 +3,16 @@ count and the two pointers to its sentinels; each link the record of
 anterior, item and seguinte, every arrow leaving from its field, a null
 pointer drawn as nullptr.  What is damaged is drawn where it is: the chain
 as far as it can be read, each wrong pointer in the state ERRADO to where it
-really points.  Inside one of the list's own members (or while one runs,
-deeper), an edit may be half done: the links being linked in or out are
-drawn too, and the pointers not yet rewired are in the state EM_EDICAO.
-Iterators point into their list's links."""
+really points.  Inside a non-const member of the list running on it (its
+frame's this), where the invariant does not hold, an edit is half done: the
+links its frame holds are drawn too, and the pointers not yet rewired are in
+the state EM_EDICAO.  A list longer than the drawing reads is drawn to its
+bound, which a note names, with nothing past it judged.  Iterators point
+into their list's links."""
 
 from . import paleta, textos
 from .cadeia import Percurso
+from .classes import simples
 from .dot import ANTERIOR, SEGUINTE
 from .leitura import ELOS_EM_CADA_PONTA, ITERADORES, LIMITE_DO_DESENHO, Leitura
 from .paleta import CERTO, EM_EDICAO, ERRADO
@@ -77,6 +80,7 @@ class _Lista:
         self.iteradores = [i for i in iteradores if i[2] == dados["chave"]]
         self.omitidos = {}   # link left out -> the node of its run
         self.ilegiveis = {}  # unreadable address -> its node
+        self.nao_lidos = None  # the node of the links between the walks
 
     def desenha(self, indice):
         escritor, dados = self.escritor, self.dados
@@ -89,11 +93,14 @@ class _Lista:
             escritor.registo_danificado(objeto, titulo, dados["erro"])
             escritor.fecha()
             return
-        edicao = dados["edicao"]
-        leitura = Leitura(cadeia, [elo for _, elo in edicao[1]] if edicao else [])
-        em_edicao = bool(edicao and edicao[0])
+        # The words print uses, from the same walk and checks.
+        erro = Percurso(cadeia).ate(LIMITE_DO_DESENHO).erro
+        # An edit in progress only where one runs on this list and its
+        # invariant does not hold.
+        editor = dados["edicao"][0] if dados["edicao"] and erro is not None else None
+        leitura = Leitura(cadeia, [elo for _, elo in dados["edicao"][1]] if editor else [])
         # Damage, or what an edit has not yet put right.
-        self.erro_de = EM_EDICAO if em_edicao else ERRADO
+        self.erro_de = EM_EDICAO if editor else ERRADO
         lidos_da_frente = len(leitura.frente) - 2 if leitura.fim_da_frente[0] == "final" else None
         contagem_errada = lidos_da_frente is not None and lidos_da_frente != cadeia.numero_de_itens
         contagem = "numero_de_itens = %d" % cadeia.numero_de_itens
@@ -101,19 +108,21 @@ class _Lista:
             contagem += " (%d links read)" % lidos_da_frente
         escritor.registo_da_lista(objeto, titulo, contagem,
                                   self.erro_de if contagem_errada else CERTO, grupo="g" + objeto)
-        # The words print uses, from the same walk and checks.
-        erro = Percurso(cadeia).ate(LIMITE_DO_DESENHO).erro
         if erro is not None:
-            nota = escritor.nota(textos.diagnostico(erro, edicao[0] if edicao else None,
-                                                    "ListaDeDouble"),
+            nota = escritor.nota(textos.diagnostico(erro, editor),
                                  paleta.cor(self.erro_de, paleta.TEXTO))
             escritor.mesma_linha([nota, objeto])
-        if em_edicao:
+        if editor:
             aviso = escritor.nota("an edit in progress, inside %s:\npointers in %s not yet "
-                                  "rewired" % (edicao[0], paleta.EDICAO_EM_PALAVRAS),
+                                  "rewired" % (simples(editor), paleta.EDICAO_EM_PALAVRAS),
                                   paleta.EDICAO)
             escritor.mesma_linha([aviso, objeto])
         nos = self._elos(leitura, "g" + objeto)
+        if leitura.fim_da_frente[0] == "limite" and self.nao_lidos is not None:
+            nota = escritor.nota(textos.LIMITE_DO_DESENHO % (
+                LIMITE_DO_DESENHO, len(leitura.tras) - 1 if leitura.tras else 0),
+                paleta.SECUNDARIO)
+            escritor.mesma_linha([nota, objeto])
         if leitura.frente and leitura.frente[0] in nos:
             escritor.fila([objeto, nos[leitura.frente[0]]])
         # The list's two pointers, from their fields.
@@ -163,6 +172,8 @@ class _Lista:
                 texto = "... %d links ..." % len(entrada.elos) if entrada.elos else \
                     "... links not read ..."
                 escritor.palavras(texto, paleta.SECUNDARIO, no=no)
+                if not entrada.elos:
+                    self.nao_lidos = no
                 for elo in entrada.elos:
                     self.omitidos[elo] = no
                 continue
@@ -190,6 +201,11 @@ class _Lista:
                 esperado_seguinte = leitura.tras[leitura.tras.index(elo) + 1]
             if elo == cadeia.elo_final:
                 esperado_seguinte = 0
+            elif leitura.fim_da_frente == ("limite", elo) and (
+                    seguinte not in nos or seguinte == (leitura.tras or [None])[0]):
+                # Past the bound, into the links not read or the first the
+                # back walk read: nothing to judge.
+                esperado_seguinte = seguinte
             estado = CERTO if seguinte == esperado_seguinte else self.erro_de
             self._ponteiro(no, SEGUINTE, seguinte, nos, leitura,
                            EM_EDICAO if elo in extras else estado)
@@ -230,6 +246,9 @@ class _Lista:
         elif alvo is not None and estado != CERTO:
             # Where a wrong pointer points, outside what was read.
             destino = escritor.endereco(alvo, estado)
+        elif alvo is not None and self.nao_lidos is not None:
+            # Into the links between the walks, not read.
+            destino = self.nao_lidos
         else:
             return
         escritor.ponteiro(no, campo, destino, estado, restringe)
@@ -245,7 +264,7 @@ class _Lista:
                               style="dashed" if constante else None)
                 escritor.mesma_linha([no, nos[elo]])
             elif leitura.fim_da_frente[0] == "limite":
-                fora = escritor.palavras("a link past the %d links read" % LIMITE_DO_DESENHO,
+                fora = escritor.palavras("a link past the %d items read" % LIMITE_DO_DESENHO,
                                          paleta.SECUNDARIO)
                 escritor.seta(no, fora, color=cor, style="dotted")
             else:

@@ -61,6 +61,12 @@ def _quadros():
         quadro = quadro.older()
 
 
+def _quadros_lidos():
+    """The frames from the newest, as classes.quem_edita takes them."""
+    for q in _quadros():
+        yield getattr(q.function(), "print_name", q.name()), lambda q=q: _variaveis(q), q.find_sal().line
+
+
 class ObjetoGdb(vista.Objeto):
     """A value of gdb's: the object, or a pointer to it (an xmethod's
     this)."""
@@ -118,12 +124,8 @@ class ObjetoGdb(vista.Objeto):
         except gdb.error:
             return None
 
-    def funcoes(self):
-        try:
-            selecionada = gdb.selected_frame().name()
-        except gdb.error:
-            selecionada = None
-        return (quadro.name() for quadro in _quadros()), selecionada
+    def quadros(self):
+        return _quadros_lidos()
 
 
 def _inteiro(numero):
@@ -302,8 +304,7 @@ def _variaveis(quadro):
 class PassadorGdb(Passador):
     """gdb's selected frame, stepped by gdb's commands."""
 
-    leitura = vista.Leitor(ObjetoGdb, lambda: (
-        (quadro.name(), lambda quadro=quadro: _variaveis(quadro)) for quadro in _quadros()))
+    leitura = vista.Leitor(ObjetoGdb, _quadros_lidos)
 
     def objeto(self, expressao):
         try:

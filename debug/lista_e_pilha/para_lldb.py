@@ -83,7 +83,7 @@ class ObjetoLldb(vista.Objeto):
         return ObjetoLldb(self._membro(nome).Dereference())
 
     def endereco(self):
-        return self.valor.GetLoadAddress()
+        return self.valor.GetValueAsUnsigned() if self.valor.TypeIsPointerType() else self.valor.GetLoadAddress()
 
     def memoria(self):
         return MemoriaLldb(self.valor)
@@ -119,11 +119,8 @@ class ObjetoLldb(vista.Objeto):
         membro = self.valor.GetChildMemberWithName(nome)
         return membro.GetValue() if membro.IsValid() else None
 
-    def funcoes(self):
-        fio, quadro = self.valor.GetThread(), self.valor.GetFrame()
-        nomes = (fio.GetFrameAtIndex(k).GetFunctionName()
-                 for k in range(fio.GetNumFrames() if fio.IsValid() else 0))
-        return nomes, quadro.GetFunctionName() if quadro.IsValid() else None
+    def quadros(self):
+        return _quadros(self.valor.GetThread())
 
 
 # The view each list's children provider made at its last update, by the
@@ -236,9 +233,11 @@ def _variaveis(quadro):
     return variaveis
 
 
-def _quadros():
-    fio = lldb.debugger.GetSelectedTarget().GetProcess().GetSelectedThread()
-    return ((quadro.GetFunctionName(), lambda quadro=quadro: _variaveis(quadro)) for quadro in fio)
+def _quadros(fio=None):
+    """fio's frames (else the selected thread's), as classes.quem_edita takes them."""
+    fio = fio or lldb.debugger.GetSelectedTarget().GetProcess().GetSelectedThread()
+    return ((quadro.GetFunctionName(), lambda quadro=quadro: _variaveis(quadro),
+             quadro.GetLineEntry().GetLine() or None) for quadro in fio)
 
 
 def _classe(tipo):

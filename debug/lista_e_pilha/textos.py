@@ -2,7 +2,7 @@
 printers' forms, the words of each diagnosis, the commands' messages, and
 the errors of a member called from the debugger."""
 
-from .classes import em_edicao
+from .classes import simples
 
 # The printed forms.
 LISTA = "ListaDeDouble of length %d"
@@ -51,17 +51,20 @@ NAO_DESENHAVEL = "desenha: %s is a %s, not a ListaDeDouble, one of its iterators
 FILME_ESCRITO = "filma: wrote %s, %d frames"
 SEM_FONTE = "filma: the selected frame's function has no source"
 ETAPA = "desenha: stage %d, %s"
+# A list longer than a drawing reads.
+LIMITE_DO_DESENHO = "a long list: drawn to its first %d items and its last %d;\n" \
+    "the links between are not read here, nor checked"
 
 
-def diagnostico(erro, funcao, classe, da_lista=False):
-    """The words for what is wrong with an object of classe (or, da_lista,
-    with the list an iterator stands in), read while the program stands in
-    funcao (the selected frame's, or None): inside a member of the class
-    itself, where an edit may be half done, the invariant not holding is no
-    sign of damage."""
-    if em_edicao(funcao, classe):
+def diagnostico(erro, editor, da_lista=False):
+    """The words for what is wrong with an object (or, da_lista, with the
+    list an iterator stands in): editor, the non-const member of its class
+    running on it (classes.quem_edita), or None.  Inside that member an
+    edit may be half done, and the invariant not holding is no sign of
+    damage; anywhere else it is damage."""
+    if editor:
         return "%sinvariant not holding inside %s, as during an edit: %s" % (
-            "its list's " if da_lista else "", funcao.split("(")[0], erro)
+            "its list's " if da_lista else "", simples(editor), erro)
     return "%s: %s" % ("its list is damaged" if da_lista else "damaged", erro)
 
 

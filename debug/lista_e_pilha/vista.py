@@ -7,7 +7,7 @@ fake one."""
 from . import textos
 from .cadeia import LIMITE_DE_ELOS, Cadeia, Percurso, erro_da_pilha, posicao
 from .classes import (CLASSES, ELO, LISTA, MEMBROS_DA_LISTA, MEMBROS_DA_PILHA, MEMBROS_DO_ITERADOR,
-                      PILHA, em_edicao, funcao_do_diagnostico)
+                      PILHA, quem_edita)
 from .memoria import Danificado, ListaDanificada
 from .textos import diagnostico, membros_crus
 
@@ -30,7 +30,8 @@ class Objeto:
         raise NotImplementedError
 
     def endereco(self):
-        """The object's address, or None where it has none."""
+        """The object's address (of a pointer, as an argument's this, the
+        address it holds), or None where it has none."""
         raise NotImplementedError
 
     def memoria(self):
@@ -67,10 +68,9 @@ class Objeto:
         cannot be read."""
         raise NotImplementedError
 
-    def funcoes(self):
-        """(the names of the functions of the object's thread, innermost
-        frame first, as an iterable read as asked; the selected frame's
-        function, or None)."""
+    def quadros(self):
+        """The frames of the object's thread from the innermost, as
+        classes.quem_edita takes them, an iterable read as asked."""
         raise NotImplementedError
 
     def crus(self, nomes):
@@ -122,8 +122,7 @@ class Objeto:
 class Leitor:
     """What desenho_objeto reads of the objects, from an adapter's
     Objeto of each value (objeto_de) and its frames (quadros(): from the
-    innermost, each frame's function name and a function giving its
-    variables, as a_desenhar takes them)."""
+    innermost, as classes.quem_edita takes them)."""
 
     def __init__(self, objeto_de, quadros):
         self.objeto_de, self.quadros = objeto_de, quadros
@@ -149,16 +148,17 @@ class Leitor:
             campos["piso"] = piso
         return objeto.endereco(), campos, objeto.item_da_pilha, estado_da_pilha(objeto)[2]
 
-    def edicao(self):
-        """The list's member running (the innermost member of the classes,
-        where it is the list's), and the links its frame holds."""
-        for nome, variaveis in self.quadros():
-            if em_edicao(nome):
-                if not em_edicao(nome, LISTA):
-                    break
-                return nome, [(variavel, elo) for variavel, classe, ponteiro, _, _, elo
-                              in variaveis() if ponteiro and classe == ELO and elo]
-        return None, []
+    def edicao(self, endereco):
+        """(the non-const member running on the list at endereco, the links
+        its frame holds: its arguments, and its locals whose declaration
+        the frame has passed), or (None, [])."""
+        quadro = quem_edita(self.quadros(), endereco, LISTA)
+        if quadro is None:
+            return None, []
+        nome, variaveis, linha = quadro[:3]
+        return nome, [(variavel, elo) for variavel, classe, ponteiro, declarada, argumento, elo
+                      in variaveis() if ponteiro and classe == ELO and elo and (
+                          argumento or None not in (declarada, linha) and declarada < linha)]
 
 
 def limite(pedido):
@@ -168,11 +168,13 @@ def limite(pedido):
     return LIMITE_DE_ELOS if not pedido or pedido <= 0 else min(pedido, LIMITE_DE_ELOS)
 
 
-def _diagnostico(erro, objeto, classe, da_lista=False):
-    """(the diagnosis by where the program stands, whether that is inside
-    a member of classe, where an edit may be half done)."""
-    funcao = funcao_do_diagnostico(*objeto.funcoes())
-    return diagnostico(erro, funcao, classe, da_lista), em_edicao(funcao, classe)
+def _diagnostico(erro, objeto, classe, endereco, da_lista=False):
+    """(the diagnosis of the object of classe at endereco by where the
+    program stands, whether a member of classe is running on it, where an
+    edit may be half done)."""
+    editor = quem_edita(objeto.quadros(), endereco, classe)
+    editor = editor[0] if editor else None
+    return diagnostico(erro, editor, da_lista), editor is not None
 
 
 def _danificado(nome, motivo, objeto, membros):
@@ -259,7 +261,7 @@ class VistaDaLista:
         except Danificado as excepcao:
             erro = str(excepcao)
         if erro is not None:
-            motivo, editada = _diagnostico(erro, objeto, LISTA)
+            motivo, editada = _diagnostico(erro, objeto, LISTA, _ou_nada(objeto.endereco))
             self.texto = _danificado(LISTA, motivo, objeto, MEMBROS_DA_LISTA)
             enderecos = [] if percurso is None else [
                 elo + percurso.cadeia.deslocamento_item for elo in percurso.elos[:ate]]
@@ -336,7 +338,8 @@ def resumo_do_iterador(objeto, classe, ate):
                                            cadeia.numero_de_itens, item)
         return textos.ITERADOR_NUM_ITEM % (nome, lugar, cadeia.numero_de_itens, item)
     except Danificado as erro:
-        motivo, _ = _diagnostico(str(erro), objeto, LISTA, isinstance(erro, ListaDanificada))
+        sua = _ou_nada(lambda: objeto.iterador_cru()[0])
+        motivo, _ = _diagnostico(str(erro), objeto, LISTA, sua, isinstance(erro, ListaDanificada))
         return _danificado(nome, motivo, objeto, MEMBROS_DO_ITERADOR)
 
 
@@ -376,7 +379,7 @@ class VistaDaPilha:
         self.endereco_do_item = objeto.endereco_na_pilha
         self.restos = None
         if erro is not None:
-            motivo, editada = _diagnostico(erro, objeto, PILHA)
+            motivo, editada = _diagnostico(erro, objeto, PILHA, _ou_nada(objeto.endereco))
             self.texto = _danificado(PILHA, motivo, objeto, MEMBROS_DA_PILHA)
             self.filhos = None
             self.restos = Restos(_ou_nada(lambda: objeto.numero("numero_de_itens", com_sinal=True)),

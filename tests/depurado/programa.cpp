@@ -2,7 +2,9 @@
 // printed forms the tests check and stops in para_aqui(), where a
 // breakpoint finds them one frame up.  With --quebra-contrato it asks for
 // the front of an empty list instead, in a function of its own, which the
-// tests look for in the backtrace as the caller of the failed check.
+// tests look for in the backtrace as the caller of the failed check.  With
+// --edicao it edits one list beside another left untouched, asks a const
+// query, and builds lists of 10,000 and 20,000 items.
 #include <cstring>
 
 #include "lista_de_double.hpp"
@@ -44,12 +46,54 @@ ListaDeDouble listaDe(int const primeiro, int const n)
     return lista;
 }
 
+// What the tests of edits and damage stop in.
+double primeiroDe(ListaDeDouble const& lista);
+double primeiroDe(ListaDeDouble const& lista)
+{
+    return lista.frente();
+}
+
+void acrescenta(ListaDeDouble& lista, double item);
+void acrescenta(ListaDeDouble& lista, double const item)
+{
+    lista.poeAtras(item);
+}
+
+// A list of n items, n a multiple of 100, moved in by parts of 100.
+ListaDeDouble listaLonga(int n);
+ListaDeDouble listaLonga(int const n)
+{
+    ListaDeDouble lista;
+    for (int parte = 0; parte != n / 100; ++parte) {
+        ListaDeDouble pedaco = listaDe(parte * 100, 100);
+        lista.transfereDe(pedaco);
+    }
+    return lista;
+}
+
+void editaAoLadoDeOutra();
+void editaAoLadoDeOutra()
+{
+    ListaDeDouble intacta;
+    intacta.poeAtras(1.5);
+    intacta.poeAtras(2.5);
+    ListaDeDouble editada;
+    acrescenta(editada, primeiroDe(intacta));
+    ListaDeDouble const dez_mil = listaLonga(10000);
+    ListaDeDouble const vinte_mil = listaLonga(20000);
+    para_aqui();
+}
+
 int main(int const argc, char const* const argv[])
 {
     if (argc > 1 and std::strcmp(argv[1], "--quebra-contrato") == 0)
         return static_cast<int>(pedeAFrenteDeUmaListaVazia());
     if (argc > 1 and std::strcmp(argv[1], "--filme") == 0) {
         editaUmaLista();
+        return 0;
+    }
+    if (argc > 1 and std::strcmp(argv[1], "--edicao") == 0) {
+        editaAoLadoDeOutra();
         return 0;
     }
 

@@ -25,12 +25,14 @@ OFFSETS = {"item": ITEM, "anterior": ANTERIOR, "seguinte": SEGUINTE}
 
 class ObjetoFalso(vista.Objeto):
     """A list, an iterator or a stack as members (a dict) over a fake
-    memory; funcoes the frames' functions, innermost first."""
+    memory; funcoes the frames' functions, innermost first, each a name
+    (a frame whose this is the object) or (name, the address its this
+    holds)."""
 
-    def __init__(self, membros, memoria, funcoes=(), selecionada=None, limite=200,
+    def __init__(self, membros, memoria, funcoes=(), limite=200,
                  apontados=None, constante=False):
         self.membros, self._memoria = membros, memoria
-        self._funcoes, self.selecionada = list(funcoes), selecionada
+        self._funcoes = list(funcoes)
         self.limite, self.apontados, self._constante = limite, apontados or {}, constante
 
     def numero(self, nome, com_sinal=False):
@@ -64,8 +66,10 @@ class ObjetoFalso(vista.Objeto):
     def cru(self, nome):
         return hex(self.membros[nome]) if nome in self.membros else None
 
-    def funcoes(self):
-        return iter(self._funcoes), self.selecionada
+    def quadros(self):
+        for funcao in self._funcoes:
+            nome, este = (funcao, self.endereco()) if isinstance(funcao, str) else funcao
+            yield nome, lambda este=este: [("this", "ListaDeDouble", True, None, True, este)], None
 
 
 def lista(itens, **opcoes):
@@ -133,20 +137,32 @@ class Views(unittest.TestCase):
             "ListaDeDouble (damaged: null link after 900 items) {numero_de_itens = 0x3e8, "))
 
     def test_damage_by_where_the_program_stands(self):
-        """The rule "a member of the classes, not of the iterators"."""
+        """The rule: an edit only inside a non-const member of the object's
+        class running on it (its this), not past a failed assert's report;
+        damage everywhere else."""
+        dano = "damaged: elo_final after 1 items, not 4"
+        edicao = "invariant not holding inside %s, as during an edit: elo_final after 1 items, not 4"
         casos = [
-            ([], "main()", "damaged: elo_final after 1 items, not 4"),
-            (["ListaDeDouble::poe(double const&)", "main()"], "main()",
-             "invariant not holding inside ListaDeDouble::poe, as during an edit: "
-             "elo_final after 1 items, not 4"),
-            (["ListaDeDouble::Iterador::operator++()", "main()"], "main()",
-             "damaged: elo_final after 1 items, not 4"),
-            (["PilhaDeInt::poe(double const&)", "main()"], "main()",
-             "damaged: elo_final after 1 items, not 4"),
+            ([], dano),
+            (["ListaDeDouble::poe(double const&)", "main()"], edicao % "ListaDeDouble::poe"),
+            # Another list's member, a const member, an iterator's, a stack's.
+            ([("ListaDeDouble::poe(double const&)", 0x5000), "main()"], dano),
+            (["ListaDeDouble::frente() const", "main()"], dano),
+            (["ListaDeDouble::Iterador::operator++()", "main()"], dano),
+            (["PilhaDeInt::poe(double const&)", "main()"], dano),
+            # A const query inside an edit; an edit of another list inside
+            # one of this list's.
+            (["ListaDeDouble::cumpreInvariante() const", "ListaDeDouble::poeAtras(double const&)"],
+             edicao % "ListaDeDouble::poeAtras"),
+            ([("ListaDeDouble::poe(double const&)", 0x5000),
+              "ListaDeDouble::transfereDe(ListaDeDouble&)"], edicao % "ListaDeDouble::transfereDe"),
+            # The program ending in a failed check: what is left is damage.
+            (["abort", "__GI___assert_fail", "ListaDeDouble::poe(double const&)", "main()"], dano),
+            (["_wassert", "ListaDeDouble::poe(double const&)"], dano),
         ]
-        for funcoes, selecionada, esperado in casos:
+        for funcoes, esperado in casos:
             with self.subTest(funcoes=funcoes):
-                objeto, _ = lista([1.5], funcoes=funcoes, selecionada=selecionada)
+                objeto, _ = lista([1.5], funcoes=funcoes)
                 objeto.membros["numero_de_itens"] = 4
                 mostrada = vista.VistaDaLista(objeto, 200)
                 self.assertIsNone(mostrada.filhos)
@@ -166,7 +182,7 @@ class Views(unittest.TestCase):
         for funcoes, motivo in (([], fora), (["ListaDeDouble::poe(double const&)", "main()"], None),
                                 (["PilhaDeInt::poe(double const&)", "main()"], fora)):
             with self.subTest(funcoes=funcoes):
-                objeto, feita = lista([1.5, 2.5, 3.5], funcoes=funcoes, selecionada="main()")
+                objeto, feita = lista([1.5, 2.5, 3.5], funcoes=funcoes)
                 objeto.membros["numero_de_itens"] = 7
                 restos = vista.VistaDaLista(objeto, 200).restos
                 self.assertEqual((restos.conta, restos.motivo), (7, motivo))
@@ -226,10 +242,15 @@ class Views(unittest.TestCase):
                          "{lista_associada = 0x0, elo_do_item_referenciado = 0x1100}")
         da_lista.membros["numero_de_itens"] = 20
         self.assertTrue(vista.resumo_do_iterador(
-            iterador(da_lista, feita.elos[1], funcoes=["ListaDeDouble::remove(int)"]),
+            iterador(da_lista, feita.elos[1], funcoes=[("ListaDeDouble::remove(int)", 0xA000)]),
             "ListaDeDouble::Iterador", 200).startswith(
                 "Iterador (its list's invariant not holding inside ListaDeDouble::remove, "
                 "as during an edit: elo_final after 10 items, not 20)"))
+        # Another list's edit running: this one's list is damaged.
+        self.assertTrue(vista.resumo_do_iterador(
+            iterador(da_lista, feita.elos[1], funcoes=[("ListaDeDouble::remove(int)", 0xB000)]),
+            "ListaDeDouble::Iterador", 200).startswith(
+                "Iterador (its list is damaged: elo_final after 10 items, not 20)"))
 
     def test_children_asked_one_by_one_answer_at_once_and_follow_the_bound(self):
         objeto, _ = lista([float(k) for k in range(100)])
@@ -527,25 +548,39 @@ class Reading(unittest.TestCase):
     """The drawing's reader, built on an Objeto."""
 
     def test_the_edit_in_progress_is_the_lists_own(self):
-        def elo(nome, endereco):
-            return (nome, "ListaDeDouble::Elo", True, 1, False, endereco)
+        """The links an edit's frame holds: only of a non-const member
+        running on the list asked for (its this), its arguments and the
+        locals whose declaration the frame has passed (line 10 here)."""
+        def elo(nome, endereco, declarada=1, argumento=False):
+            return (nome, "ListaDeDouble::Elo", True, declarada, argumento, endereco)
+        este = ("this", "ListaDeDouble", True, None, True, 0x50)
+        outro = ("this", "ListaDeDouble", True, None, True, 0x60)
+        poe = "ListaDeDouble::poe(ListaDeDouble::Elo*, ListaDeDouble::Elo*, double const&)"
         casos = [
             ([("main()", [elo("p", 0x10)])], (None, [])),
-            ([("ListaDeDouble::poe(double const&)",
-               [elo("novo", 0x20), elo("nulo", 0), ("n", "int", False, 2, False, None),
-                ("outra", "ListaDeDouble", True, 3, False, 0x50)]), ("main()", [])],
-             ("ListaDeDouble::poe(double const&)", [("novo", 0x20)])),
-            ([("ListaDeDouble::Iterador::operator++()", [elo("e", 0x30)]),
-              ("ListaDeDouble::insereAntes(double)", [elo("x", 0x40)])],
+            ([(poe, [este, elo("novo", 0x20), elo("nulo", 0), ("n", "int", False, 2, False, None),
+                     elo("ainda_nao", 0x28, declarada=10), elo("depois", 0x2C, declarada=12),
+                     elo("anterior", 0x30, declarada=None, argumento=True),
+                     ("outra", "ListaDeDouble", True, 3, False, 0x50)]), ("main()", [])],
+             (poe, [("novo", 0x20), ("anterior", 0x30)])),
+            # Another list's edit; a const member's locals; an iterator's.
+            ([(poe, [outro, elo("novo", 0x20)]), ("main()", [])], (None, [])),
+            ([("ListaDeDouble::cumpreInvariante() const", [este, elo("elo", 0x70)]),
+              ("main()", [])], (None, [])),
+            ([("ListaDeDouble::cumpreInvariante() const", [este, elo("elo", 0x70)]),
+              ("ListaDeDouble::insereAntes(double)", [este, elo("x", 0x40)])],
              ("ListaDeDouble::insereAntes(double)", [("x", 0x40)])),
-            ([("PilhaDeInt::poe(double)", []), ("ListaDeDouble::poe(double)", [elo("x", 1)])],
-             (None, [])),
+            ([("ListaDeDouble::Iterador::operator++()", [este, elo("e", 0x30)]),
+              ("ListaDeDouble::insereAntes(double)", [este, elo("x", 0x40)])],
+             ("ListaDeDouble::insereAntes(double)", [("x", 0x40)])),
+            ([("PilhaDeInt::poe(double)", [este]), ("main()", [elo("x", 1)])], (None, [])),
+            ([("__assert_fail", []), (poe, [este, elo("novo", 0x20)])], (None, [])),
         ]
         for quadros, esperado in casos:
             with self.subTest(quadros=quadros):
                 leitura = vista.Leitor(None, lambda quadros=quadros: (
-                    (nome, lambda variaveis=variaveis: variaveis) for nome, variaveis in quadros))
-                self.assertEqual(leitura.edicao(), esperado)
+                    (nome, lambda variaveis=variaveis: variaveis, 10) for nome, variaveis in quadros))
+                self.assertEqual(leitura.edicao(0x50), esperado)
 
     def test_a_stack_and_an_iterators_list(self):
         leitura = vista.Leitor(lambda valor: valor, None)

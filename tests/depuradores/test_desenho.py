@@ -1,6 +1,7 @@
 """The drawings' pieces under plain python3, on a fake memory: the DOT
 writer and its shapes, the palette (colours only written, never read
-back), a stack's difference from a stage before, and a sequence's node
+back), an edit drawn only where one is half done, a long list drawn to its
+bound, a stack's difference from a stage before, and a sequence's node
 names and columns."""
 
 import os
@@ -14,6 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from lista_e_pilha import desenho, dot, paleta  # noqa: E402
+from lista_e_pilha.leitura import LIMITE_DO_DESENHO  # noqa: E402
 from lista_e_pilha.paleta import CERTO, EM_EDICAO, ERRADO, MUDOU  # noqa: E402
 from lista_e_pilha.pilha_desenhada import Diferenca, itens_mostrados  # noqa: E402
 from lista_e_pilha.sequencia import Sequencia, colunas_da_etapa, colunas_da_sequencia  # noqa: E402
@@ -208,7 +210,7 @@ class Palette(unittest.TestCase):
 
             class Editor(Leitor):
                 @staticmethod
-                def edicao():
+                def edicao(_endereco):
                     return "ListaDeDouble::poe", [("novo_elo", 0x5000)]
 
             em_edicao = desenho.Desenho()
@@ -254,6 +256,95 @@ class Palette(unittest.TestCase):
         self.assertTrue(linhas_com(quadro, "color=cor_mudanca"))
         self.assertTrue(linhas_com(quadro, "cor_fundo_da_mudanca"))
         self.assertFalse(linhas_com(quadro, "cor_dano") + linhas_com(quadro, "cor_edicao"))
+
+
+class EditsAndBounds(unittest.TestCase):
+    """Orange only for an edit half done on the list drawn, red only for
+    what is wrong, and a bound said in words."""
+
+    @staticmethod
+    def desenhada(lista, editor=None, *mais):
+        class Editor(Leitor):
+            @staticmethod
+            def edicao(endereco):
+                # The reader names the member running on this list alone.
+                if editor is None or endereco != id(lista):
+                    return None, []
+                return editor, [("novo_elo", 0x5000)]
+        quadro = desenho.Desenho()
+        desenho.desenha_objeto(quadro, "l", "ListaDeDouble", lista, Editor)
+        for expressao, classe, valor in mais:
+            desenho.desenha_objeto(quadro, expressao, classe, valor, Editor)
+        return quadro.dot()
+
+    def test_an_edit_is_drawn_only_where_the_invariant_does_not_hold(self):
+        saudavel = Lista([1.5, 2.5])
+        # The new link allocated, not yet linked: the list still holds.
+        saudavel.poe(0x5000, 4.5, 0, 0)
+        texto = self.desenhada(saudavel, "ListaDeDouble::poe")
+        self.assertNotIn("edit", texto)
+        self.assertNotIn("4.5", texto)
+        self.assertNotIn(paleta.EDICAO, texto)
+        self.assertNotIn(paleta.DANO, texto)
+        # Linked from the front only, the count not yet raised: half done.
+        saudavel.poe(0x5000, 4.5, saudavel.elos[2], saudavel.elos[3])
+        saudavel.memoria.palavras[saudavel.elos[2] + SEGUINTE] = 0x5000
+        texto = self.desenhada(saudavel, "ListaDeDouble::poe")
+        self.assertTrue(linhas_com(texto, "an edit in progress, inside ListaDeDouble::poe"))
+        self.assertTrue(linhas_com(texto, "as during an edit"))
+        self.assertIn(paleta.EDICAO, texto)
+        self.assertNotIn(paleta.DANO, texto)
+
+    def test_damage_is_damage_beside_another_lists_edit(self):
+        estragada = Lista([1.5, 2.5])
+        estragada.numero_de_itens = 5
+        outra = Lista([7.0])
+        texto = self.desenhada(outra, "ListaDeDouble::poe", ("e", "ListaDeDouble", estragada))
+        self.assertTrue(linhas_com(texto, "damaged: elo_final after 2 items, not 5"))
+        self.assertNotIn("edit", texto)
+        self.assertNotIn(paleta.EDICAO, texto)
+        self.assertIn(paleta.DANO, texto)
+
+    def test_a_long_list_is_drawn_to_its_bound_in_words_and_nothing_red(self):
+        casos = [
+            (LIMITE_DO_DESENHO, None),
+            # The walk from the back meets the front's: all of it drawn.
+            (LIMITE_DO_DESENHO + 1, None),
+            (LIMITE_DO_DESENHO + 7, "a long list: drawn to its first %d items and its last 5"
+             % LIMITE_DO_DESENHO),
+            (2 * LIMITE_DO_DESENHO, "a long list: drawn to its first %d items and its last 5"
+             % LIMITE_DO_DESENHO),
+        ]
+        for quantos, nota in casos:
+            with self.subTest(quantos=quantos):
+                lista = Lista([float(k) for k in range(quantos)])
+                texto = self.desenhada(lista, None, (
+                    "i", "ListaDeDouble::Iterador", (lista, lista.elos[quantos - 3])))
+                self.assertNotIn(paleta.DANO, texto)
+                self.assertNotIn("0x", texto)
+                self.assertEqual(bool(linhas_com(texto, "a long list")), nota is not None)
+                if nota:
+                    self.assertTrue(linhas_com(texto, nota), nota)
+                    self.assertTrue(linhas_com(texto, "the links between are not read here, nor "
+                                               "checked"))
+                    self.assertTrue(linhas_com(texto, "links not read"))
+                else:
+                    self.assertTrue(linhas_com(texto, "numero_de_itens = %d<" % quantos))
+        # An iterator on a link between the walks: said so, not red.
+        lista = Lista([float(k) for k in range(2 * LIMITE_DO_DESENHO)])
+        texto = self.desenhada(lista, None, ("i", "ListaDeDouble::Iterador",
+                                             (lista, lista.elos[LIMITE_DO_DESENHO + 100])))
+        self.assertTrue(linhas_com(texto, "a link past the %d items read" % LIMITE_DO_DESENHO))
+        self.assertNotIn(paleta.DANO, texto)
+        # Damage within the bound is still red; past it, nothing is judged.
+        lista = Lista([float(k) for k in range(2 * LIMITE_DO_DESENHO)])
+        lista.memoria.palavras[lista.elos[50] + ANTERIOR] = lista.elos[10]
+        self.assertIn(paleta.DANO, self.desenhada(lista))
+        lista = Lista([float(k) for k in range(2 * LIMITE_DO_DESENHO)])
+        lista.memoria.palavras[lista.elos[15000] + ANTERIOR] = lista.elos[10]
+        texto = self.desenhada(lista)
+        self.assertNotIn(paleta.DANO, texto)
+        self.assertTrue(linhas_com(texto, "nor checked"))
 
 
 class StackDifference(unittest.TestCase):

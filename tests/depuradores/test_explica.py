@@ -15,7 +15,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "debug"))
 
-from lista_e_pilha import explicacao, lancador, textos  # noqa: E402
+from lista_e_pilha import classes, explicacao, lancador, textos, vista  # noqa: E402
 from lista_e_pilha.cadeia import Cadeia  # noqa: E402
 from lista_e_pilha.memoria import Danificado, Memoria  # noqa: E402
 
@@ -100,25 +100,27 @@ class WithoutDebugInformation(unittest.TestCase):
 
 class DamageAndDrawing(unittest.TestCase):
 
-    def test_a_diagnosis_made_inside_a_member_is_said_as_damage(self):
-        for da_lista in (False, True):
-            for classe in ("ListaDeDouble", "PilhaDeInt"):
-                dentro = textos.diagnostico("elo_final after 2 items, not 5",
-                                            classe + "::poeAtras(double const&)", classe, da_lista)
-                fora = textos.diagnostico("elo_final after 2 items, not 5", None, classe,
-                                          da_lista)
-                self.assertNotEqual(dentro, fora)
-                self.assertEqual(explicacao.como_dano(textos.DANIFICADO % (classe, dentro, "{}")),
-                                 textos.DANIFICADO % (classe, fora, "{}"))
-        self.assertEqual(explicacao.como_dano("ListaDeDouble of length 2"),
-                         "ListaDeDouble of length 2")
+    def test_after_a_failed_check_a_member_edits_nothing(self):
+        """The frames as a failed check leaves them: the member whose check
+        failed runs on the object no more, and what is wrong is damage."""
+        este = [("this", "ListaDeDouble", True, None, True, 0x2000)]
+        for relatora in ("__assert_fail", "__GI___assert_fail", "__assert_rtn", "_wassert"):
+            with self.subTest(relatora=relatora):
+                quadros = [("abort", list, None), (relatora, list, None),
+                           ("ListaDeDouble::poeAtras(double const&)", lambda: este, 233)]
+                self.assertIsNone(classes.quem_edita(quadros, 0x2000, "ListaDeDouble"))
+                self.assertEqual(classes.quem_edita(quadros[2:], 0x2000, "ListaDeDouble"),
+                                 quadros[2])
+        self.assertEqual(textos.diagnostico("elo_final after 2 items, not 5", None),
+                         "damaged: elo_final after 2 items, not 5")
+        self.assertEqual(textos.diagnostico("elo_final after 2 items, not 5", None, True),
+                         "its list is damaged: elo_final after 2 items, not 5")
 
     def test_the_objects_and_what_is_drawn(self):
         quadros = [Q("__assert_fail", None, 0, expressao="cumpreInvariante()"),
                    Q("ListaDeDouble::poeAtras(double const&)", "/x/lista_de_double_impl.hpp", 233)]
-        dentro = textos.diagnostico("elo_final after 2 items, not 5",
-                                    "ListaDeDouble::poeAtras(double const&)", "ListaDeDouble")
-        objetos = [("*this", textos.DANIFICADO % ("ListaDeDouble", dentro, "{}"), "ListaDeDouble"),
+        dano = textos.diagnostico("elo_final after 2 items, not 5", None)
+        objetos = [("*this", textos.DANIFICADO % ("ListaDeDouble", dano, "{}"), "ListaDeDouble"),
                    ("novo_item", "3.5", "double"),
                    ("iterador", "Iterador at fim()", "ListaDeDouble::Iterador")]
         linhas = explicacao.relato(quadros, "SIGABRT", objetos, "desenha: wrote f.svg")
@@ -150,9 +152,13 @@ class DamageAndDrawing(unittest.TestCase):
                             0x1100: 0.0, 0x1108: 0x1000, 0x1110: 0})
 
         class Leitura:
-            """Reads the list above; inside a member of the list, as a
-            failed check leaves the program, it would draw an edit."""
+            """Reads the list above, the frames as a failed check inside
+            one of the list's members leaves them."""
             lidos = []
+            quadros = [("__assert_fail", list, None), (
+                "ListaDeDouble::poeAtras(double const&)",
+                lambda: [("this", "ListaDeDouble", True, None, True, 0x2000),
+                         ("novo", "ListaDeDouble::Elo", True, 1, False, 0x1000)], 233)]
 
             @staticmethod
             def cadeia(lista):
@@ -160,8 +166,8 @@ class DamageAndDrawing(unittest.TestCase):
                 return 0x2000, Cadeia(memoria, 5, 0x1000, 0x1100, 8, 16, 0)
 
             @staticmethod
-            def edicao():
-                return "ListaDeDouble::poeAtras(double const&)", []
+            def edicao(endereco):
+                return vista.Leitor(None, lambda: Leitura.quadros).edicao(endereco)
 
         with tempfile.TemporaryDirectory() as pasta:
             ficheiro = os.path.join(pasta, "d.dot")

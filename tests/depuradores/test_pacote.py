@@ -221,23 +221,22 @@ class Texts(unittest.TestCase):
         self.assertEqual(textos.DANIFICADO % ("PilhaDeInt", "damaged: null itens", "{}"),
                          "PilhaDeInt (damaged: null itens) {}")
 
-    def test_diagnoses_by_where_the_program_stands(self):
+    def test_diagnoses_by_the_member_editing_the_object(self):
+        """The words for each answer of classes.quem_edita: the member
+        running on the object, named without its parameters, or none."""
         casos = [
-            (None, "ListaDeDouble", False, "damaged: E"),
-            ("main()", "ListaDeDouble", False, "damaged: E"),
-            ("ListaDeDouble::poe(Elo*, Elo*, double const&)", "ListaDeDouble", False,
+            (None, False, "damaged: E"),
+            (None, True, "its list is damaged: E"),
+            ("ListaDeDouble::poe(Elo*, Elo*, double const&)", False,
              "invariant not holding inside ListaDeDouble::poe, as during an edit: E"),
-            ("ListaDeDouble::tira(Elo*)", "ListaDeDouble", True,
+            ("ListaDeDouble::tira(Elo*)", True,
              "its list's invariant not holding inside ListaDeDouble::tira, as during an edit: E"),
-            ("ListaDeDouble::Iterador::operator++()", "ListaDeDouble", True,
-             "its list is damaged: E"),
-            ("PilhaDeInt::poe(double const&)", "PilhaDeInt", False,
+            ("PilhaDeInt::poe(double const&)", False,
              "invariant not holding inside PilhaDeInt::poe, as during an edit: E"),
-            ("PilhaDeInt::poe(double const&)", "ListaDeDouble", False, "damaged: E"),
         ]
-        for funcao, classe, da_lista, esperado in casos:
-            with self.subTest(funcao=funcao, classe=classe):
-                self.assertEqual(textos.diagnostico("E", funcao, classe, da_lista), esperado)
+        for editor, da_lista, esperado in casos:
+            with self.subTest(editor=editor, da_lista=da_lista):
+                self.assertEqual(textos.diagnostico("E", editor, da_lista), esperado)
 
     def test_a_failed_check_and_raw_members(self):
         self.assertEqual(textos.falha("frente()", "not estaVazia()"),
@@ -279,7 +278,7 @@ class Leitura:
         return id(pilha), campos, lambda k: itens[k], erro
 
     @classmethod
-    def edicao(cls):
+    def edicao(cls, _endereco):
         return cls.edicao_actual
 
 
@@ -677,7 +676,12 @@ class Explanation(unittest.TestCase):
              "past it"),
             ("PilhaDeInt::poe(double const&)", "cumpreInvariante() and outra_pilha.cumpreInvariante()",
              contratos.PALAVRAS[(None, None, "cumpreInvariante()")]),
+            ("ListaDeDouble::transfereDe(ListaDeDouble&)", "lista_fonte.cumpreInvariante()",
+             "the invariant of lista_fonte, passed to transfereDe(), does not hold: its memory is "
+             "damaged (an object used after it was destroyed, a write out of bounds, or an "
+             "iterator on an item that was removed)"),
             ("ListaDeDouble::frente()", "something else", None),
+            ("ListaDeDouble::frente()", "a.b.cumpreInvariante()", None),
         ]
         for funcao, expressao, esperado in casos:
             with self.subTest(funcao=funcao, expressao=expressao):

@@ -136,6 +136,16 @@ void poeAtrasDeUmaListaEstragada()
     (void)primeiro;
 }
 
+void transfereDeUmaListaEstragada()
+{
+    ListaDeDouble destino = umaLista();
+    ListaDeDouble fonte = umaLista();
+    // The same stray write, over the count of the list passed in.
+    int const lixo = 7;
+    std::memcpy(static_cast<void*>(&fonte), &lixo, sizeof lixo);
+    destino.transfereDe(fonte);
+}
+
 int escreveNoNulo(int* const onde)
 {
     *onde = 1;
@@ -166,6 +176,7 @@ int main(int const argc, char const* const argv[])
         {"topo", [] { (void)topoDeUmaPilhaVazia(); }},
         {"tiraItem", tiraDeUmaPilhaVazia},
         {"estragada", poeAtrasDeUmaListaEstragada},
+        {"transfereEstragada", transfereDeUmaListaEstragada},
         {"nulo",
          [] {
              int* volatile const nulo = nullptr;
