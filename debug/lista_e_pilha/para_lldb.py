@@ -226,13 +226,14 @@ def _variaveis(quadro):
     variaveis = []
     for argumento in (True, False):
         for valor in quadro.GetVariables(argumento, not argumento, False, True):
-            tipo = valor.GetType().GetCanonicalType()
+            nome, declaracao, tipo = valor.GetName(), valor.GetDeclaration(), valor.GetType().GetCanonicalType()
             if tipo.IsReferenceType():
-                tipo = tipo.GetDereferencedType()
-            ponteiro, declaracao = tipo.IsPointerType(), valor.GetDeclaration()
-            variaveis.append((valor.GetName(), _classe(tipo.GetPointeeType() if ponteiro else tipo),
-                              ponteiro, declaracao.GetLine() if declaracao.IsValid() else None,
-                              argumento, valor.GetValueAsUnsigned() if ponteiro else None))
+                tipo, valor = tipo.GetDereferencedType(), valor.Dereference()
+            ponteiro, composto = tipo.IsPointerType(), tipo.GetTypeClass() in (lldb.eTypeClassClass, lldb.eTypeClassStruct)
+            variaveis.append((nome, _classe(tipo.GetPointeeType() if ponteiro else tipo), ponteiro,
+                              declaracao.GetLine() if declaracao.IsValid() else None, argumento,
+                              valor.GetValueAsUnsigned() if ponteiro else valor.GetLoadAddress() if composto else None,
+                              None if ponteiro or composto else valor.GetValue()))
     return variaveis
 
 

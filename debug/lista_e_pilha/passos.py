@@ -7,6 +7,7 @@ read, the film cut at its bound."""
 
 from .desenho import Desenho, desenha_objeto
 from .filme import CONTADAS, nota_do_laco, nota_do_limite
+from .quadro import linhas_do_quadro
 from .vista import a_desenhar
 
 
@@ -79,17 +80,23 @@ class Passador:
         raise NotImplementedError
 
 
-def desenho_do_quadro(passador, linha, expressoes):
+def desenho_do_quadro(passador, linha, expressoes, funcao=None):
     """The drawing of expressoes in the selected frame, or of every list,
-    iterator and stack in scope there before linha; what cannot be
-    evaluated is left out."""
+    iterator, stack and link held in scope there before linha and the
+    frame itself, titled funcao (the innermost frame's function unless
+    given); what cannot be evaluated is left out."""
     desenho = Desenho()
-    for expressao in expressoes or a_desenhar(passador.variaveis(), linha):
+    variaveis = [] if expressoes else passador.variaveis()
+    for expressao in expressoes or a_desenhar(variaveis, linha):
         try:
             classe, valor = passador.objeto(expressao)
         except ValueError:
             continue
         desenha_objeto(desenho, expressao, classe, valor, passador.leitura)
+    if not expressoes:
+        leitor = passador.leitura
+        desenho.quadros.append((funcao or (leitor.funcao() if leitor else None) or "?",
+                                linhas_do_quadro(variaveis, linha)))
     return desenho
 
 

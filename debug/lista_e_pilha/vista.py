@@ -9,7 +9,7 @@ from .cadeia import LIMITE_DE_ELOS, Cadeia, Percurso, erro_da_pilha, posicao
 from .classes import (CLASSES, ELO, LISTA, MEMBROS_DA_LISTA, MEMBROS_DA_PILHA, MEMBROS_DO_ITERADOR,
                       PILHA, em_edicao, funcao_do_diagnostico)
 from .memoria import Danificado, ListaDanificada
-from .textos import diagnostico, membros_crus
+from .textos import diagnostico, membros_crus, real_em_texto
 
 
 class Objeto:
@@ -149,6 +149,25 @@ class Leitor:
             campos["piso"] = piso
         return objeto.endereco(), campos, objeto.item_da_pilha, estado_da_pilha(objeto)[2]
 
+    def elo(self, valor):
+        """(a link's address, its (anterior, item text, seguinte), None
+        where they cannot be read)."""
+        objeto = self._objeto(valor)
+        try:
+            anterior, seguinte = objeto.numero("anterior"), objeto.numero("seguinte")
+        except Danificado:
+            return objeto.endereco(), None
+        item = objeto.cru("item")
+        try:
+            item = real_em_texto(float(item))
+        except (TypeError, ValueError):
+            item = "?" if item is None else item
+        return objeto.endereco(), (anterior, item, seguinte)
+
+    def funcao(self):
+        """The innermost frame's function, or None."""
+        return next((nome for nome, _ in self.quadros()), None)
+
     def edicao(self):
         """The list's member running (the innermost member of the classes,
         where it is the list's), and the links its frame holds."""
@@ -156,7 +175,7 @@ class Leitor:
             if em_edicao(nome):
                 if not em_edicao(nome, LISTA):
                     break
-                return nome, [(variavel, elo) for variavel, classe, ponteiro, _, _, elo
+                return nome, [(variavel, elo) for variavel, classe, ponteiro, _, _, elo, *_
                               in variaveis() if ponteiro and classe == ELO and elo]
         return None, []
 
@@ -389,12 +408,17 @@ class VistaDaPilha:
 def a_desenhar(variaveis, linha):
     """The names to draw of a frame's variables, given as (name, the class
     of the object or of what it points to, whether a pointer, the line
-    declared or None, whether an argument, the address a pointer holds):
-    the lists, iterators and stacks declared before linha, the arguments,
-    and the object of a member's this (as *this), in the order declared."""
+    declared or None, whether an argument, the address a pointer holds or
+    the object's own (None for others, or where unreadable), the
+    debugger's text of any other value or None): the lists, iterators and
+    stacks declared before linha, the arguments, the object of a member's
+    this (as *this), and the links a non-null pointer declared before
+    linha holds (a link allocated and not yet linked is drawn so), in the
+    order declared."""
     nomes = []
-    for nome, classe, ponteiro, declarada, argumento, _ in variaveis:
-        if classe not in CLASSES or (ponteiro and nome != "this"):
+    for nome, classe, ponteiro, declarada, argumento, endereco, *_ in variaveis:
+        if not (classe in CLASSES and (not ponteiro or nome == "this") or
+                classe == ELO and ponteiro and endereco):
             continue
         if nome == "this" or argumento or declarada is None or declarada < linha:
             nomes.append((declarada or 0, "*this" if nome == "this" else nome))

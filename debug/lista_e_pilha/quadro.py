@@ -1,0 +1,111 @@
+"""The frame beside the heap, as a step-through visualiser shows it: a
+function's parameters and locals by name, a number, a bool or a character
+as its value, a pointer, a reference and an object of the classes as an
+arrow to what they stand for in the drawing (this to the object), and a
+local whose declaration has not yet run as not yet initialised, never as
+what its memory happens to hold.  The rows are decided here from the
+variables an adapter reads (see vista.a_desenhar); drawn by desenha_quadros."""
+
+from . import paleta
+from .dot import ANTERIOR, SEGUINTE, html, tabela
+from .paleta import CERTO
+
+# A row's kinds.
+VALOR = "valor"              # a value, its text
+SETA = "seta"                # an address: an arrow to what is drawn there
+NULO = "nulo"                # a null pointer
+POR_INICIAR = "por_iniciar"  # its declaration is still to run
+
+POR_INICIAR_TEXTO = "not yet initialised"
+ILEGIVEL_TEXTO = "?"
+NAO_DESENHADO = "(%s, not drawn)"
+SEM_ELO = "(no readable link there)"
+
+
+def linhas_do_quadro(variaveis, linha):
+    """The rows of a frame stopped before linha, from its variables (as
+    vista.a_desenhar takes them): [(name, kind, value, class)], the
+    arguments first, then the locals in the order declared; a name hidden
+    by an inner block's is shown once, the inner one (the first given)."""
+    linhas, vistos = [], set()
+    for ordem, (nome, classe, ponteiro, declarada, argumento, endereco, *texto) in \
+            enumerate(variaveis):
+        texto = texto[0] if texto else None
+        if nome in vistos:
+            continue
+        vistos.add(nome)
+        if nome != "this" and not argumento and declarada is not None and declarada >= linha:
+            linha_do_quadro = (nome, POR_INICIAR, POR_INICIAR_TEXTO, classe)
+        elif ponteiro and endereco == 0:
+            linha_do_quadro = (nome, NULO, "nullptr", classe)
+        elif ponteiro or endereco is not None:
+            linha_do_quadro = (nome, SETA, endereco, classe)
+        else:
+            linha_do_quadro = (nome, VALOR, ILEGIVEL_TEXTO if texto is None else texto, classe)
+        chave = (0 if nome == "this" or argumento else 1, declarada or 0, ordem)
+        linhas.append((chave, linha_do_quadro))
+    return [l for _, l in sorted(linhas, key=lambda par: par[0])]
+
+
+def desenha_ao_lado(escritor, elos, quadros, estado_do_elo=lambda _elo: CERTO):
+    """Writes, beside what is drawn, the links of elos (as Desenho holds
+    them) that no list drawn holds, with their pointers to the nodes
+    drawn, and then the frames of quadros, their arrows to escritor's
+    alvos; estado_do_elo(address), a link's state."""
+    ilegiveis = set()
+    soltos = []
+    for dados in elos:
+        if dados["chave"] in escritor.alvos:
+            continue
+        if dados["campos"] is None:
+            ilegiveis.add(dados["chave"])
+            continue
+        no = escritor.alvos[dados["chave"]] = escritor.no()
+        escritor.registo_do_elo(no, dados["campos"][1], None, estado_do_elo(dados["chave"]))
+        soltos.append((no, dados["campos"]))
+    for no, (anterior, _, seguinte) in soltos:
+        for campo, alvo in ((SEGUINTE, seguinte), (ANTERIOR, anterior)):
+            if alvo in escritor.alvos:
+                escritor.ponteiro(no, campo, escritor.alvos[alvo], CERTO)
+            elif alvo == 0:
+                escritor.ponteiro_nulo(no, campo, CERTO)
+    return desenha_quadros(escritor, quadros, lambda nome, endereco: escritor.alvos.get(
+        endereco, escritor.alvos.get(nome if nome != "this" else "*this")), ilegiveis)
+
+
+def desenha_quadros(escritor, quadros, alvo_de, ilegiveis=()):
+    """Writes each frame of quadros ([(function, rows)], the innermost
+    first, stacked from the top) as a record of its rows, each arrow to
+    the node alvo_de(name, address) gives (None where nothing is drawn
+    there); an address of ilegiveis is one where no link could be read."""
+    anterior = None
+    for k, (funcao, linhas) in enumerate(quadros):
+        no = escritor.no()
+        celulas = ['<TR><TD COLSPAN="2" BGCOLOR="%s"><B>%s</B></TD></TR>' % (
+            paleta.FUNDO_DO_QUADRO, html(funcao))]
+        setas = []
+        for j, (nome, tipo, valor, classe) in enumerate(linhas):
+            texto, cor = valor, paleta.TEXTO
+            if tipo == SETA:
+                destino = alvo_de(nome, valor)
+                if destino is not None:
+                    setas.append(("v%d" % j, destino))
+                    texto = "\u2022"  # the tail of its arrow
+                else:
+                    texto = SEM_ELO if valor in ilegiveis else NAO_DESENHADO % (
+                        (classe or "?") + ("" if nome == "this" else "*"))
+                    cor = paleta.SECUNDARIO
+            elif tipo in (NULO, POR_INICIAR):
+                cor = paleta.SECUNDARIO
+            celulas.append('<TR><TD ALIGN="RIGHT">%s</TD><TD PORT="v%d" ALIGN="LEFT">'
+                           '<FONT COLOR="%s">%s</FONT></TD></TR>' % (html(nome), j, cor,
+                                                                      html(texto)))
+        escritor.escreve("%s [label=%s];" % (no, tabela(celulas, paleta.MOLDURA_DO_QUADRO)))
+        for porto, destino in setas:
+            escritor.escreve("%s:%s:c -> %s [color=%s, tailclip=false, constraint=false, "
+                             "arrowsize=0.6];" % (no, porto, destino, paleta.SETA_DO_QUADRO))
+        if anterior is not None:
+            # The caller's frame below its callee's.
+            escritor.escreve("%s -> %s [style=invis];" % (anterior, no))
+        anterior = no
+    return anterior
