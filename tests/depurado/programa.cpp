@@ -44,10 +44,35 @@ ListaDeDouble listaDe(int const primeiro, int const n)
     return lista;
 }
 
+// A learner's own function: a counter, a double, a bool and a pointer
+// beside a list, then the list's links moved to another by transfereDe.
+void contaETransfere();
+void contaETransfere()
+{
+    ListaDeDouble lista;
+    int contador = 0;
+    double soma = 0.0;
+    for (; contador != 3; ++contador) {
+        soma += 1.5;
+        lista.poeAtras(soma);
+    }
+    bool const cheia = lista.comprimento() == 3;
+    ListaDeDouble* ponteiro = &lista;
+    para_aqui();
+    ListaDeDouble outra;
+    outra.transfereDe(*ponteiro);
+    para_aqui();
+    (void)cheia;
+}
+
 int main(int const argc, char const* const argv[])
 {
     if (argc > 1 and std::strcmp(argv[1], "--quebra-contrato") == 0)
         return static_cast<int>(pedeAFrenteDeUmaListaVazia());
+    if (argc > 1 and std::strcmp(argv[1], "--quadro") == 0) {
+        contaETransfere();
+        return 0;
+    }
     if (argc > 1 and std::strcmp(argv[1], "--filme") == 0) {
         editaUmaLista();
         return 0;
