@@ -276,8 +276,7 @@ class Membros(gdb.xmethod.XMethodMatcher):
 
 
 def _variaveis(quadro):
-    """quadro's variables and arguments in scope, innermost block first, as
-    vista.a_desenhar takes them."""
+    """quadro's variables in scope, innermost block first (see vista.a_desenhar)."""
     variaveis = []
     try:
         bloco = quadro.block()
@@ -295,9 +294,8 @@ def _variaveis(quadro):
                 texto = None if ponteiro or composto else valor.format_string(raw=True)
             except (gdb.error, TypeError):
                 elo = texto = None
-            classe = (tipo.target().strip_typedefs() if ponteiro else tipo).unqualified().tag
-            variaveis.append((simbolo.name, classe, ponteiro, simbolo.line, simbolo.is_argument, elo,
-                              texto))
+            variaveis.append((simbolo.name, (tipo.target().strip_typedefs() if ponteiro else tipo)
+                              .unqualified().tag, ponteiro, simbolo.line, simbolo.is_argument, elo, texto))
         bloco = None if bloco.function is not None else bloco.superblock
     return variaveis
 
@@ -305,8 +303,8 @@ def _variaveis(quadro):
 class PassadorGdb(Passador):
     """gdb's selected frame, stepped by gdb's commands."""
 
-    leitura = vista.Leitor(ObjetoGdb, lambda: (
-        (quadro.name(), lambda quadro=quadro: _variaveis(quadro)) for quadro in _quadros()))
+    leitura = vista.Leitor(ObjetoGdb, lambda: ((quadro.name(), lambda quadro=quadro: _variaveis(
+        quadro), quadro.find_sal().line) for quadro in _quadros()))
 
     def objeto(self, expressao):
         try:

@@ -227,8 +227,7 @@ def _variaveis(quadro):
     for argumento in (True, False):
         for valor in quadro.GetVariables(argumento, not argumento, False, True):
             nome, declaracao, tipo = valor.GetName(), valor.GetDeclaration(), valor.GetType().GetCanonicalType()
-            if tipo.IsReferenceType():
-                tipo, valor = tipo.GetDereferencedType(), valor.Dereference()
+            tipo, valor = (tipo.GetDereferencedType(), valor.Dereference()) if tipo.IsReferenceType() else (tipo, valor)
             ponteiro, composto = tipo.IsPointerType(), tipo.GetTypeClass() in (lldb.eTypeClassClass, lldb.eTypeClassStruct)
             variaveis.append((nome, _classe(tipo.GetPointeeType() if ponteiro else tipo), ponteiro,
                               declaracao.GetLine() if declaracao.IsValid() else None, argumento,
@@ -239,14 +238,13 @@ def _variaveis(quadro):
 
 def _quadros():
     fio = lldb.debugger.GetSelectedTarget().GetProcess().GetSelectedThread()
-    return ((quadro.GetFunctionName(), lambda quadro=quadro: _variaveis(quadro)) for quadro in fio)
+    return ((q.GetFunctionName(), lambda q=q: _variaveis(q), q.GetLineEntry().GetLine()) for q in fio)
 
 
 def _classe(tipo):
     """The name of the class of tipo, or of the type a reference refers to."""
     tipo = tipo.GetCanonicalType()
-    if tipo.IsReferenceType():
-        tipo = tipo.GetDereferencedType().GetCanonicalType()
+    tipo = tipo.GetDereferencedType().GetCanonicalType() if tipo.IsReferenceType() else tipo
     return tipo.GetUnqualifiedType().GetName()
 
 

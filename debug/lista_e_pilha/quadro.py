@@ -26,12 +26,15 @@ def linhas_do_quadro(variaveis, linha):
     """The rows of a frame stopped before linha, from its variables (as
     vista.a_desenhar takes them): [(name, kind, value, class)], the
     arguments first, then the locals in the order declared; a name hidden
-    by an inner block's is shown once, the inner one (the first given)."""
+    by an inner block's is shown once, the inner one (the first given),
+    and the names reserved to the compiler (from "__") not at all."""
     linhas, vistos = [], set()
     for ordem, (nome, classe, ponteiro, declarada, argumento, endereco, *texto) in \
             enumerate(variaveis):
         texto = texto[0] if texto else None
-        if nome in vistos:
+        # A name the compiler made (an assert's __PRETTY_FUNCTION__) is
+        # none of the learner's.
+        if nome in vistos or nome.startswith("__"):
             continue
         vistos.add(nome)
         if nome != "this" and not argumento and declarada is not None and declarada >= linha:
@@ -45,6 +48,28 @@ def linhas_do_quadro(variaveis, linha):
         chave = (0 if nome == "this" or argumento else 1, declarada or 0, ordem)
         linhas.append((chave, linha_do_quadro))
     return [l for _, l in sorted(linhas, key=lambda par: par[0])]
+
+
+def mesma_funcao(nome, outro):
+    """Whether two debuggers' names of a function name the same one (a
+    frame's name may come without the parameters' types)."""
+    return nome.split("(", 1)[0] == outro.split("(", 1)[0]
+
+
+def quadros_de_fora(quadros, ate):
+    """The frames that called the innermost of quadros (as vista.Leitor
+    reads them, innermost first), as [(function, rows)], up to and with
+    the frame of the function ate; none where ate is not among them."""
+    chamadores = []
+    for k, (nome, variaveis, *linha) in enumerate(quadros):
+        if k == 0:
+            continue
+        # A caller stands on the line of its call: what that line
+        # declares is still to be initialised.
+        chamadores.append((nome, linhas_do_quadro(variaveis(), linha[0] if linha else 0)))
+        if mesma_funcao(nome, ate):
+            return chamadores
+    return []
 
 
 def desenha_ao_lado(escritor, elos, quadros, estado_do_elo=lambda _elo: CERTO):
@@ -78,8 +103,8 @@ def desenha_quadros(escritor, quadros, alvo_de, ilegiveis=()):
     first, stacked from the top) as a record of its rows, each arrow to
     the node alvo_de(name, address) gives (None where nothing is drawn
     there); an address of ilegiveis is one where no link could be read."""
-    anterior = None
-    for k, (funcao, linhas) in enumerate(quadros):
+    nos = []
+    for funcao, linhas in quadros:
         no = escritor.no()
         celulas = ['<TR><TD COLSPAN="2" BGCOLOR="%s"><B>%s</B></TD></TR>' % (
             paleta.FUNDO_DO_QUADRO, html(funcao))]
@@ -104,8 +129,9 @@ def desenha_quadros(escritor, quadros, alvo_de, ilegiveis=()):
         for porto, destino in setas:
             escritor.escreve("%s:%s:c -> %s [color=%s, tailclip=false, constraint=false, "
                              "arrowsize=0.6];" % (no, porto, destino, paleta.SETA_DO_QUADRO))
-        if anterior is not None:
-            # The caller's frame below its callee's.
-            escritor.escreve("%s -> %s [style=invis];" % (anterior, no))
-        anterior = no
-    return anterior
+        nos.append(no)
+    if len(nos) > 1:
+        # The callers' frames below their callee's, in one column.
+        escritor.mesma_linha(nos)
+        escritor.escreve("%s [style=invis];" % " -> ".join(nos))
+    return nos

@@ -122,8 +122,8 @@ class Objeto:
 class Leitor:
     """What desenho_objeto reads of the objects, from an adapter's
     Objeto of each value (objeto_de) and its frames (quadros(): from the
-    innermost, each frame's function name and a function giving its
-    variables, as a_desenhar takes them)."""
+    innermost, each frame's function name, a function giving its
+    variables, as a_desenhar takes them, and the line it stands on)."""
 
     def __init__(self, objeto_de, quadros):
         self.objeto_de, self.quadros = objeto_de, quadros
@@ -166,12 +166,12 @@ class Leitor:
 
     def funcao(self):
         """The innermost frame's function, or None."""
-        return next((nome for nome, _ in self.quadros()), None)
+        return next((nome for nome, *_ in self.quadros()), None)
 
     def edicao(self):
         """The list's member running (the innermost member of the classes,
         where it is the list's), and the links its frame holds."""
-        for nome, variaveis in self.quadros():
+        for nome, variaveis, *_ in self.quadros():
             if em_edicao(nome):
                 if not em_edicao(nome, LISTA):
                     break

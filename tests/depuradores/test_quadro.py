@@ -61,6 +61,7 @@ class Rows(unittest.TestCase):
             ("this", "ListaDeDouble", True, 3, True, 0x500, None),
             ("item", "double", False, 3, True, None, "2"),
             ("lista", "ListaDeDouble", False, 4, False, 0x600, None),
+            ("__PRETTY_FUNCTION__", None, False, 3, False, None, '"void f()"'),
         ]
         self.assertEqual(quadro.linhas_do_quadro(variaveis, 13), [
             ("this", quadro.SETA, 0x500, "ListaDeDouble"),
@@ -81,6 +82,25 @@ class Rows(unittest.TestCase):
         self.assertNotIn("novo_elo", vista.a_desenhar(variaveis, 12))
         self.assertEqual(vista.a_desenhar(variaveis, 13), ["*this", "lista", "novo_elo"])
         self.assertNotIn("vazio", vista.a_desenhar(variaveis, 20))
+
+    def test_the_calls_frames_up_to_the_function_filmed(self):
+        interna = [("novo_elo", "ListaDeDouble::Elo", True, 12, False, 0x9000, None)]
+        chamador = [("i", "ListaDeDouble::Iterador", False, 31, False, 0x700, None),
+                    ("lista", "ListaDeDouble", False, 27, False, 0x600, None)]
+        quadros = [("ListaDeDouble::poe", lambda: interna, 13),
+                   ("ListaDeDouble::insereAntes", lambda: [], 269),
+                   ("editaUmaLista", lambda: chamador, 31),
+                   ("main", lambda: self.fail("read past the function filmed"), 52)]
+        self.assertEqual(quadro.quadros_de_fora(quadros, "editaUmaLista()"), [
+            ("ListaDeDouble::insereAntes", []),
+            # The caller stands on its call: i, declared there, is not yet.
+            ("editaUmaLista", [("lista", quadro.SETA, 0x600, "ListaDeDouble"),
+                               ("i", quadro.POR_INICIAR, quadro.POR_INICIAR_TEXTO,
+                                "ListaDeDouble::Iterador")])])
+        self.assertEqual(quadro.quadros_de_fora(quadros[:2], "editaUmaLista()"), [])
+        self.assertTrue(quadro.mesma_funcao("ListaDeDouble::poe(Elo*, Elo*, double const&)",
+                                            "ListaDeDouble::poe"))
+        self.assertFalse(quadro.mesma_funcao("ListaDeDouble::poeAtras", "ListaDeDouble::poe"))
 
     def test_delete_is_seen_on_the_line_run(self):
         for linha, esperado in [("    delete elo;", True), ("delete[] itens;", True),
