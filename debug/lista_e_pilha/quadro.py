@@ -72,15 +72,22 @@ def quadros_de_fora(quadros, ate):
     return []
 
 
-def desenha_ao_lado(escritor, elos, quadros, estado_do_elo=lambda _elo: CERTO):
+def desenha_ao_lado(escritor, elos, quadros, estado_do_elo=lambda _elo: CERTO,
+                    libertados=()):
     """Writes, beside what is drawn, the links of elos (as Desenho holds
     them) that no list drawn holds, with their pointers to the nodes
     drawn, and then the frames of quadros, their arrows to escritor's
-    alvos; estado_do_elo(address), a link's state."""
+    alvos; estado_do_elo(address), a link's state; a link at an address
+    of libertados, one the program freed, is a freed box, whatever its
+    memory holds now."""
     ilegiveis = set()
     soltos = []
     for dados in elos:
         if dados["chave"] in escritor.alvos:
+            continue
+        if dados["chave"] in libertados:
+            escritor.alvos[dados["chave"]] = no = escritor.no()
+            escritor.libertado(no)
             continue
         if dados["campos"] is None:
             ilegiveis.add(dados["chave"])

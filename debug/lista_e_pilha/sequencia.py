@@ -10,13 +10,18 @@ that no list holds.
 
 A link is one object for as long as its address is drawn: one that leaves
 a list for another list (a transfer) or for a pointer of the frame is not
-gone, and is drawn where it is now.  A link gone from every drawn object
-is drawn "freed" only where the film saw the delete: the line run into the
-stage (the line of the stage before) holds a delete expression, as
-stepping into the member that frees it shows; otherwise all the film knows
-is that nothing drawn reaches it any more (a call stepped over may have
-freed it, or moved it to an object not in scope), and it is drawn "no
-longer reachable"."""
+gone, and is drawn where it is now.  A link is "freed" only where the film
+saw the delete: the line run into the stage (the line of the stage before)
+holds a delete expression, as stepping into the member that frees it
+shows.  Its operand, where it is a variable of the innermost frame, names
+the address freed: that link is freed, and stays so (a pointer still
+holding it points to a freed box, never to what the freed memory now
+holds) until a list holds that address again; where the operand is no
+such variable (a member, an expression), the links gone on that line are
+the ones freed.  Otherwise all the film knows of a link gone is that
+nothing drawn reaches it any more (a call stepped over may have freed it,
+or moved it to an object not in scope): it is drawn "no longer
+reachable"."""
 
 import re
 
@@ -37,15 +42,31 @@ LIBERTADO = "freed"
 NAO_ALCANCAVEL = "no longer\nreachable"
 
 _DELETE = re.compile(r"\bdelete\b")
+_OPERANDO = re.compile(r"\bdelete\b\s*(?:\[\s*\]\s*)?([A-Za-z_]\w*)\s*(?=[;),])")
+
+
+def _codigo(linha):
+    """The code of a source line: its comment and its strings' text out."""
+    return re.sub(r'"(\\.|[^"\\])*"', '""', linha.split("//", 1)[0])
 
 
 def apaga(linha_corrida):
     """Whether the source line linha_corrida (its text, or None) frees
     memory: a delete expression outside a comment and a string."""
-    if not linha_corrida:
-        return False
-    codigo = re.sub(r'"(\\.|[^"\\])*"', '""', linha_corrida.split("//", 1)[0])
-    return bool(_DELETE.search(codigo))
+    return bool(linha_corrida) and bool(_DELETE.search(_codigo(linha_corrida)))
+
+
+def apagados(linha_corrida):
+    """The names of the variables linha_corrida deletes (delete NAME; or
+    delete[] NAME;)."""
+    return _OPERANDO.findall(_codigo(linha_corrida)) if linha_corrida else []
+
+
+def enderecos_de(nomes, quadros):
+    """The addresses the variables nomes of the innermost of quadros (as
+    Desenho holds them) point to."""
+    linhas = quadros[0][1] if quadros else []
+    return {valor for nome, tipo, valor, _ in linhas if nome in nomes and tipo == "seta"}
 
 
 def presentes(etapa):
@@ -55,7 +76,8 @@ def presentes(etapa):
     enderecos = set()
     for lista in listas:
         enderecos.update(lista["leitura"].elos())
-    enderecos.update(dados["chave"] for dados in etapa[4] if dados["campos"] is not None)
+    enderecos.update(dados["chave"] for dados in etapa[4]
+                     if dados["campos"] is not None or dados["chave"] in etapa[7])
     return enderecos
 
 
@@ -84,9 +106,20 @@ class Sequencia:
                 if dados["erro"] is None:
                     copia["item"] = itens_mostrados(dados["campos"], dados["item"]).__getitem__
                 pilhas.append(copia)
+        # The addresses freed: carried from the stage before, those the
+        # line run deletes, less those a list holds again.
+        libertados = set(self.etapas[-1][7]) if self.etapas else set()
+        nomes = apagados(linha_corrida)
+        if nomes:
+            libertados |= enderecos_de(nomes, desenho.quadros) | enderecos_de(
+                nomes, self.etapas[-1][5] if self.etapas else [])
+        for lista in listas:
+            libertados -= set(lista["leitura"].elos())
         self.etapas.append((titulo, listas, list(desenho.iteradores), pilhas,
                             [dict(dados, rotulos=list(dados["rotulos"])) for dados in desenho.elos],
-                            list(desenho.quadros), apaga(linha_corrida)))
+                            list(desenho.quadros), apaga(linha_corrida), libertados,
+                            bool(nomes) and bool(libertados - (set(self.etapas[-1][7])
+                                                               if self.etapas else set()))))
 
     def dot(self, apenas=None):
         """The stages as one picture; with apenas, the stage of that index
@@ -99,10 +132,16 @@ class Sequencia:
         nos_por_coluna = {}
         indices = reversed(range(len(self.etapas))) if apenas is None else [apenas]
         for indice in indices:
-            titulo, listas, iteradores, pilhas, elos, quadros, apagou = self.etapas[indice]
+            titulo, listas, iteradores, pilhas, elos, quadros, apagou, libertados, \
+                pelo_nome = self.etapas[indice]
             antes = self.etapas[indice - 1] if indice else None
             escritor.alvos = {}
-            sumidos = LIBERTADO if apagou else NAO_ALCANCAVEL
+
+            def sumidos(elo, apagou=apagou, libertados=libertados, pelo_nome=pelo_nome):
+                """The words of a link gone from every object drawn."""
+                if elo in libertados or apagou and not pelo_nome:
+                    return LIBERTADO
+                return NAO_ALCANCAVEL
             agora = presentes(self.etapas[indice])
             escritor.abre("cluster_%d" % indice, "label=%s; labeljust=l; fontsize=13; color=%s; "
                           'style="rounded";' % (texto_dot(titulo), paleta.MOLDURA_DA_ETAPA))
@@ -126,7 +165,7 @@ class Sequencia:
             conhecidos = presentes(antes) if antes else None
             with escritor.serie(SERIE_AO_LADO):
                 desenha_ao_lado(escritor, elos, quadros, lambda elo: MUDOU if conhecidos
-                                is not None and elo not in conhecidos else CERTO)
+                                is not None and elo not in conhecidos else CERTO, libertados)
             escritor.fecha()
         for nos in nos_por_coluna.values():
             if len(nos) > 1:
@@ -183,11 +222,11 @@ def iterador_moveu(rotulo, chave, elo, iteradores_antes):
 
 
 def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradores_antes,
-                    nos_por_coluna, nova=False, sumidos=LIBERTADO,
+                    nos_por_coluna, nova=False, sumidos=lambda _elo: LIBERTADO,
                     agora=()):
     """One stage of a list; nova, a list the stage before did not have,
-    whose every node and edge is new; sumidos, the words of a link gone
-    from every object drawn; agora, the links the stage draws anywhere."""
+    whose every node and edge is new; sumidos(link), the words of a link
+    gone from every object drawn; agora, the links the stage draws anywhere."""
     leitura = lista["leitura"]
     cadeia = leitura.cadeia
     # Compared with an empty chain, a new list: everything differs.
@@ -216,7 +255,7 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
                                     MUDOU if novo else CERTO, item_mudou=item_mudou)
         elif antes is not None and antes.legivel(elo) and elo in antes.frente and \
                 elo not in agora:
-            escritor.libertado(no, sumidos)
+            escritor.libertado(no, sumidos(elo))
         else:
             escritor.invisivel(no)
     escritor.fila(ordem)

@@ -1,6 +1,6 @@
 """The page filma wrote, read back: its frames' lines (counted from the
 first frame's), the notes by frame (from 1), the frames that mark what
-changed, the texts frames must show and none may, and nothing fetched
+changed, the texts frames must show and must not, and nothing fetched
 from elsewhere."""
 
 import base64
@@ -40,6 +40,9 @@ def confere(config, esperado, pasta, saida, _depurador):
         if em_falta:
             raise Falha("frame %s does not show %s:\n%s" % (numero, em_falta,
                                                            textos[int(numero) - 1]))
+    for numero, partes in esperado.get("sem_textos", {}).items():
+        if any(p in textos[int(numero) - 1] for p in partes):
+            raise Falha("frame %s shows one of %s:\n%s" % (numero, partes, textos[int(numero) - 1]))
     for parte in esperado.get("em_nenhum", []):
         if any(parte in texto for texto in textos):
             raise Falha("a frame shows %r" % parte)

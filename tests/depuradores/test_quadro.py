@@ -205,6 +205,46 @@ class Drawing(unittest.TestCase):
                 self.assertEqual(texto.count("freed") + texto.count("reachable"), 0)
                 self.assertEqual(texto.count(">1.5<"), 1)
 
+    def test_the_link_a_delete_names_is_freed_and_stays_so(self):
+        lista = Lista([1.5, 2.5])
+        tirado = lista.elos[1]
+        sequencia = Sequencia()
+
+        def etapa(linha):
+            linhas = [("elo_a_tirar", quadro.SETA, tirado, "ListaDeDouble::Elo"),
+                      ("outro", quadro.SETA, lista.elos[2], "ListaDeDouble::Elo")]
+            sequencia.etapa("", desenhado([("*this", "ListaDeDouble", lista),
+                                           ("elo_a_tirar", "ListaDeDouble::Elo", (lista, tirado))],
+                                          [("ListaDeDouble::tira", linhas)]), linha)
+            return sequencia.dot(apenas=len(sequencia.etapas) - 1)
+
+        self.assertEqual(etapa(None).count(">1.5<"), 1)
+        # Unlinked, still held by elo_a_tirar: one box, not gone.
+        p = lista.memoria.palavras
+        p[lista.elos[0] + SEGUINTE], p[lista.elos[2] + ANTERIOR] = lista.elos[2], lista.elos[0]
+        lista.numero_de_itens = 1
+        texto = etapa("    elo_a_tirar->seguinte->anterior = elo_a_tirar->anterior;")
+        self.assertEqual((texto.count(">1.5<"), texto.count("freed"), texto.count("reachable")),
+                         (1, 0, 0))
+        # delete elo_a_tirar: that link is freed, whatever its memory holds
+        # now, and elo_a_tirar points to the freed box; so on after.
+        p[tirado + ITEM] = 4.63557e-310
+        for linha in ("    delete elo_a_tirar;", "}"):
+            with self.subTest(linha=linha):
+                texto = etapa(linha)
+                self.assertEqual((texto.count(">1.5<"), texto.count("4.63557e-310"),
+                                  texto.count("freed"), texto.count("reachable")), (0, 0, 1, 0))
+                (freed,) = [l.split()[0] for l in texto.splitlines() if "freed" in l]
+                self.assertEqual(len([l for l in texto.splitlines() if "-> %s " % freed in l]), 1)
+        # The address taken again by a list: a live link there again.
+        p[lista.elos[0] + SEGUINTE], p[lista.elos[2] + ANTERIOR] = tirado, tirado
+        p[tirado + ANTERIOR], p[tirado + SEGUINTE], p[tirado + ITEM] = \
+            lista.elos[0], lista.elos[2], 7.0
+        lista.numero_de_itens = 2
+        texto = etapa("    lista.poeNaFrente(7.0);")
+        self.assertEqual((texto.count(">7<"), texto.count("freed")), (1, 0))
+        self.assertEqual(sequencia.etapas[-1][7], set())
+
 
 if __name__ == "__main__":
     unittest.main()
