@@ -20,6 +20,7 @@ POR_INICIAR_TEXTO = "not yet initialised"
 ILEGIVEL_TEXTO = "?"
 NAO_DESENHADO = "(%s, not drawn)"
 SEM_ELO = "(no readable link there)"
+SEM_ELO_EM = "%s: no readable link at 0x%x"
 
 
 def linhas_do_quadro(variaveis, linha):
@@ -91,6 +92,11 @@ def desenha_ao_lado(escritor, elos, quadros, estado_do_elo=lambda _elo: CERTO,
             continue
         if dados["campos"] is None:
             ilegiveis.add(dados["chave"])
+            if not quadros:
+                # Named alone (desenha EXPRESSION): said in words, where
+                # the frame would say it in its row.
+                escritor.nota(SEM_ELO_EM % (", ".join(dados["rotulos"]), dados["chave"] or 0),
+                              paleta.SECUNDARIO)
             continue
         no = escritor.alvos[dados["chave"]] = escritor.no()
         escritor.registo_do_elo(no, dados["campos"][1], None, estado_do_elo(dados["chave"]))

@@ -144,6 +144,12 @@ class Drawing(unittest.TestCase):
                 if svg(texto) is not None:
                     self.assertIn("<svg", svg(texto))
 
+    def test_a_pointer_to_no_readable_link_named_alone_is_said_in_words(self):
+        lista = Lista([1.5])
+        texto = desenhado([("novo_elo", "ListaDeDouble::Elo", (lista, 0xffffe0f0))]).dot()
+        self.assertIn("novo_elo: no readable link at 0xffffe0f0", texto)
+        self.assertNotIn("anterior", texto)
+
     @staticmethod
     def _etapa(objetos, linhas):
         sequencia = Sequencia()
