@@ -43,7 +43,8 @@ def linhas_do_quadro(variaveis, linha):
         elif ponteiro and endereco == 0:
             linha_do_quadro = (nome, NULO, "nullptr", classe)
         elif ponteiro or endereco is not None:
-            linha_do_quadro = (nome, SETA, endereco, classe)
+            linha_do_quadro = (nome, SETA, endereco, "%s*" % (classe or "?")
+                               if ponteiro and nome != "this" else classe)
         else:
             linha_do_quadro = (nome, VALOR, ILEGIVEL_TEXTO if texto is None else texto, classe)
         chave = (0 if nome == "this" or argumento else 1, declarada or 0, ordem)
@@ -121,7 +122,7 @@ def desenha_quadros(escritor, quadros, alvo_de, ilegiveis=()):
         no = escritor.no()
         celulas = ['<TR><TD COLSPAN="2" BGCOLOR="%s"><B>%s</B></TD></TR>' % (
             paleta.FUNDO_DO_QUADRO, html(funcao))]
-        setas = []
+        setas, por_iniciar = [], []
         for j, (nome, tipo, valor, classe) in enumerate(linhas):
             texto, cor = valor, paleta.TEXTO
             if tipo == SETA:
@@ -130,14 +131,24 @@ def desenha_quadros(escritor, quadros, alvo_de, ilegiveis=()):
                     setas.append(("v%d" % j, destino))
                     texto = "\u2022"  # the tail of its arrow
                 else:
-                    texto = SEM_ELO if valor in ilegiveis else NAO_DESENHADO % (
-                        (classe or "?") + ("" if nome == "this" else "*"))
+                    texto = SEM_ELO if valor in ilegiveis else NAO_DESENHADO % (classe or "?")
                     cor = paleta.SECUNDARIO
-            elif tipo in (NULO, POR_INICIAR):
+            elif tipo == POR_INICIAR:
+                por_iniciar.append(nome)
+                continue
+            elif tipo == NULO:
                 cor = paleta.SECUNDARIO
             celulas.append('<TR><TD ALIGN="RIGHT">%s</TD><TD PORT="v%d" ALIGN="LEFT">'
                            '<FONT COLOR="%s">%s</FONT></TD></TR>' % (html(nome), j, cor,
                                                                       html(texto)))
+        if por_iniciar:
+            # The locals still to be declared, in one row: their names, a
+            # few to a line.
+            grupos = [", ".join(por_iniciar[k:k + 3]) for k in range(0, len(por_iniciar), 3)]
+            celulas.append('<TR><TD COLSPAN="2" ALIGN="LEFT"><FONT COLOR="%s">%s</FONT></TD></TR>'
+                           % (paleta.SECUNDARIO, "".join(  # each line ended, to the left
+                               html(t) + '<BR ALIGN="LEFT"/>'
+                               for t in ["%s:" % POR_INICIAR_TEXTO] + grupos)))
         escritor.escreve("%s [label=%s];" % (no, tabela(celulas, paleta.MOLDURA_DO_QUADRO)))
         for porto, destino in setas:
             escritor.escreve("%s:%s:c -> %s [color=%s, tailclip=false, constraint=false, "

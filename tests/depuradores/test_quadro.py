@@ -72,7 +72,7 @@ class Rows(unittest.TestCase):
             ("achou", quadro.VALOR, "false", "bool"),
             ("vazio", quadro.NULO, "nullptr", "ListaDeDouble::Elo"),
             ("ilegivel", quadro.VALOR, "?", "int"),
-            ("novo_elo", quadro.SETA, 0x9000, "ListaDeDouble::Elo"),
+            ("novo_elo", quadro.SETA, 0x9000, "ListaDeDouble::Elo*"),
             # Declared on a line still to run: its memory is not shown.
             ("depois", quadro.POR_INICIAR, quadro.POR_INICIAR_TEXTO, "ListaDeDouble::Elo"),
         ])
@@ -123,7 +123,9 @@ class Drawing(unittest.TestCase):
         linhas = [("this", quadro.SETA, id(lista), "ListaDeDouble"),
                   ("novo_elo", quadro.SETA, novo, "ListaDeDouble::Elo"),
                   ("lixo", quadro.SETA, 0x7777, "ListaDeDouble::Elo"),
-                  ("contador", quadro.VALOR, "3", "int")]
+                  ("contador", quadro.VALOR, "3", "int"),
+                  ("depois", quadro.POR_INICIAR, quadro.POR_INICIAR_TEXTO, "int"),
+                  ("outro", quadro.POR_INICIAR, quadro.POR_INICIAR_TEXTO, "int")]
         for texto in (desenhado(objetos, [("ListaDeDouble::poe", linhas)]).dot(),
                       self._etapa(objetos, linhas)):
             with self.subTest(texto=texto[:30]):
@@ -141,6 +143,9 @@ class Drawing(unittest.TestCase):
                 self.assertIn(no_novo, setas)
                 self.assertIn(quadro.SEM_ELO, frame)
                 self.assertIn(">3<", frame)
+                # The locals still to be declared: one row of their names.
+                self.assertIn('>not yet initialised:<BR ALIGN="LEFT"/>depois, outro<BR ALIGN="LEFT"/><',
+                              frame)
                 if svg(texto) is not None:
                     self.assertIn("<svg", svg(texto))
 
