@@ -411,17 +411,17 @@ def a_desenhar(variaveis, linha):
     declared or None, whether an argument, the address a pointer holds or
     the object's own (None for others, or where unreadable), the
     debugger's text of any other value or None): the lists, iterators and
-    stacks declared before linha, the arguments, the object of a member's
-    this (as *this), and the links a non-null pointer declared before
-    linha holds (a link allocated and not yet linked is drawn so), in the
-    order declared."""
+    stacks declared before linha, the arguments, the object a non-null
+    pointer to one of them declared before linha points to (as *name: a
+    member's *this, a list made by new), and the links such a pointer
+    holds (a link allocated and not yet linked is drawn so), in the order
+    declared."""
     nomes = []
     for nome, classe, ponteiro, declarada, argumento, endereco, *_ in variaveis:
-        if not (classe in CLASSES and (not ponteiro or nome == "this") or
-                classe == ELO and ponteiro and endereco):
+        if not (classe in CLASSES + (ELO,) and (not ponteiro or endereco or nome == "this")):
             continue
         if nome == "this" or argumento or declarada is None or declarada < linha:
-            nomes.append((declarada or 0, "*this" if nome == "this" else nome))
+            nomes.append((declarada or 0, "*" + nome if ponteiro and classe != ELO else nome))
     vistos = set()
     return [n for _, n in sorted(nomes, key=lambda par: par[0])
             if not (n in vistos or vistos.add(n))]
