@@ -21,6 +21,7 @@ ILEGIVEL_TEXTO = "?"
 NAO_DESENHADO = "(%s, not drawn)"
 SEM_ELO = "(no readable link there)"
 SEM_ELO_EM = "%s: no readable link at 0x%x"
+NAO_DESENHADO_ELO = "(not drawn)"
 
 
 def linhas_do_quadro(variaveis, linha):
@@ -108,6 +109,19 @@ def desenha_ao_lado(escritor, elos, quadros, estado_do_elo=lambda _elo: CERTO,
                 escritor.ponteiro(no, campo, escritor.alvos[alvo], CERTO)
             elif alvo == 0:
                 escritor.ponteiro_nulo(no, campo, CERTO)
+            else:
+                # To a link the drawing does not hold: said so, not left
+                # out (no arrow would read as no pointer).
+                escritor.ponteiro(no, campo, escritor.palavras(
+                    NAO_DESENHADO_ELO, paleta.SECUNDARIO, tamanho=10), CERTO)
+    if not quadros:
+        # Named alone (desenha EXPRESSION): the names, as an arrow to the
+        # link, where the frame would draw them as its rows.
+        for dados in elos:
+            if dados["chave"] in escritor.alvos:
+                nome = escritor.palavras(", ".join(dados["rotulos"]), paleta.SETA_DO_QUADRO)
+                escritor.seta(nome, escritor.alvos[dados["chave"]], color=paleta.SETA_DO_QUADRO,
+                              constraint="false")
     return desenha_quadros(escritor, quadros, lambda nome, endereco: escritor.alvos.get(
         endereco, escritor.alvos.get(nome if nome != "this" else "*this")), ilegiveis)
 

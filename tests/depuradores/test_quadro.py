@@ -155,6 +155,22 @@ class Drawing(unittest.TestCase):
         self.assertIn("novo_elo: no readable link at 0xffffe0f0", texto)
         self.assertNotIn("anterior", texto)
 
+    def test_a_link_named_alone_is_pointed_at_by_its_name(self):
+        lista = Lista([1.5, 2.5])
+        for objetos in ([("novo_elo", "ListaDeDouble::Elo", (lista, lista.elos[1]))],
+                        [("lista", "ListaDeDouble", lista),
+                         ("novo_elo", "ListaDeDouble::Elo", (lista, lista.elos[1]))]):
+            with self.subTest(objetos=len(objetos)):
+                texto = desenhado(objetos).dot()
+                (elo,) = [l.split()[0] for l in texto.splitlines() if ">1.5</TD>" in l]
+                (nome,) = [l.split()[0] for l in texto.splitlines() if '"novo_elo"' in l]
+                self.assertIn("%s -> %s [" % (nome, elo), texto)
+                self.assertEqual(texto.count(">1.5</TD>"), 1)
+                # Alone, its two pointers go to what the drawing does not
+                # hold, and say so.
+                self.assertEqual(texto.count(quadro.NAO_DESENHADO_ELO), 2 if len(objetos) == 1
+                                 else 0)
+
     @staticmethod
     def _etapa(objetos, linhas):
         sequencia = Sequencia()
