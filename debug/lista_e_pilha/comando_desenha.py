@@ -1,7 +1,7 @@
 """The words of the debuggers' desenha command, read the same under gdb and
 lldb."""
 
-USO = ("usage: desenha [-o FILE.dot|FILE.svg|FILE.png] EXPRESSION...\n"
+USO = ("usage: desenha [-o FILE.dot|FILE.svg|FILE.png] [EXPRESSION...]\n"
        "       desenha --etapa TITLE EXPRESSION...   (a stage of a sequence)\n"
        "       desenha --sequencia [-o FILE]         (the stages, as one picture)")
 
@@ -29,6 +29,6 @@ def argumentos_de_desenha(palavras):
             continue
         expressoes.append(palavras[k])
         k += 1
-    if sequencia == bool(expressoes) or (etapa is not None and sequencia):
+    if sequencia and expressoes or (etapa is not None and sequencia):
         raise ValueError(USO)
     return ficheiro, expressoes, etapa, sequencia

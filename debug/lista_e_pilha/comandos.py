@@ -7,11 +7,12 @@ from .desenho import (Desenho, Sequencia, argumentos_de_desenha, corre_dot, dese
                       escreve_desenho, svg_de_dot)
 from .filme import Filme
 from .filme import argumentos as argumentos_de_filma
-from .passos import grava
+from .passos import desenho_do_quadro, grava
 
 DESENHA = """Draws lists, their iterators and stacks, as Graphviz DOT.
 
-    desenha EXPRESSION...             prints the drawing
+    desenha [EXPRESSION...]           prints the drawing (of every object
+                                      in scope and the frame, with none)
     desenha -o FILE EXPRESSION...     writes it: DOT for FILE.dot, SVG or
                                       PNG (by the extension) through dot
 
@@ -54,6 +55,10 @@ def desenha(palavras, passador):
     if sequencia:
         texto = SEQUENCIA.dot()
         SEQUENCIA.etapas = []
+    elif not expressoes:
+        # Every object in scope, and the frame, as filma draws them.
+        funcao = passador.funcao()
+        desenho = desenho_do_quadro(passador, passador.lugar()[1], [], funcao and funcao[0])
     else:
         desenho = Desenho()
         for expressao in expressoes:
@@ -63,6 +68,7 @@ def desenha(palavras, passador):
                 raise ErroDoComando("desenha: %s: %s" % (expressao, erro)) from None
             if not desenha_objeto(desenho, expressao, classe, valor, passador.leitura):
                 raise ErroDoComando(textos.NAO_DESENHAVEL % (expressao, classe))
+    if not sequencia:
         if etapa is not None:
             SEQUENCIA.etapa(etapa, desenho)
             return textos.ETAPA % (len(SEQUENCIA.etapas), etapa)

@@ -21,6 +21,7 @@ from .graphviz import corre_dot, escreve_desenho, svg_de_dot
 from .leitura import ITERADORES, desenha_objeto
 from .lista_desenhada import desenha_lista
 from .pilha_desenhada import desenha_pilha
+from .quadro import desenha_ao_lado
 from .sequencia import Sequencia
 
 # The names the adapters, filme and the tests take from here.
@@ -35,6 +36,17 @@ class Desenho:
     def __init__(self):
         self.objetos = []     # ("lista", dict) or ("pilha", dict), in order
         self.iteradores = []  # (label, class, key of its list, link)
+        self.elos = []        # links named by a pointer: dicts of rotulos, chave, campos
+        self.quadros = []     # the frames beside: (function, rows of quadro.linhas_do_quadro)
+
+    def elo(self, rotulo, endereco, campos):
+        """The link at endereco, named by rotulo: its (anterior, item
+        text, seguinte), or None where it cannot be read."""
+        for dados in self.elos:
+            if dados["chave"] == endereco:
+                dados["rotulos"].append(rotulo)
+                return
+        self.elos.append({"rotulos": [rotulo], "chave": endereco, "campos": campos})
 
     def lista(self, rotulo, chave, cadeia, erro=None, constante=False, edicao=None):
         for tipo, dados in self.objetos:
@@ -72,4 +84,5 @@ class Desenho:
                 desenha_lista(escritor, indice, dados, self.iteradores)
             else:
                 desenha_pilha(escritor, "cluster_%d" % indice, dados)
+        desenha_ao_lado(escritor, self.elos, self.quadros)
         return escritor.texto()

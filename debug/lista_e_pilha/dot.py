@@ -69,6 +69,9 @@ class Escritor:
         self.nivel = 1
         self.prefixo = prefixo
         self.numeros = {}
+        # The node drawn for an address (a list's, a stack's, a link's) or
+        # a name (an iterator's): where a frame's arrows go.
+        self.alvos = {}
 
     def no(self):
         """A new node's name, next in the current series."""
@@ -177,11 +180,13 @@ class Escritor:
             paleta.cor(estado, paleta.TEXTO))),
             ("class", _CLASSE_DA_MUDANCA if estado == MUDOU or item_mudou else None))))
 
-    def libertado(self, no):
-        """Where a link freed since the stage before was."""
+    def libertado(self, no, texto="freed"):
+        """Where a link gone since the stage before was, and texto: freed,
+        or no longer reachable."""
         self.escreve("%s [label=%s, %s];" % (no, tabela(
-            ['<TR><TD BORDER="1" STYLE="dashed" COLOR="%s"><FONT COLOR="%s">freed</FONT></TD>'
-             '</TR>' % (paleta.LIBERTADO, paleta.LIBERTADO)]), _MARCA_DA_MUDANCA))
+            ['<TR><TD BORDER="1" STYLE="dashed" COLOR="%s"><FONT COLOR="%s">%s</FONT></TD>'
+             '</TR>' % (paleta.LIBERTADO, paleta.LIBERTADO, html(texto).replace("\n", "<BR/>"))]),
+            _MARCA_DA_MUDANCA))
 
     def registo(self, no, linhas, estado=CERTO, mudou=False):
         """A record of the rows linhas, its border in the colour of

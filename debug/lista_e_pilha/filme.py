@@ -87,7 +87,9 @@ class Filme:
         """A frame: the line about to run, of ficheiro (the function's own
         file unless said: a call stepped into may be in another)."""
         # The page says the line above the drawing: no title in it.
-        self.sequencia.etapa("", desenho)
+        # The line run since the frame before: whether it freed memory.
+        self.sequencia.etapa("", desenho, self._linha(*self.fotogramas[-1][:2])
+                             if self.fotogramas else None)
         self.fotogramas.append((ficheiro or self.ficheiro, linha, nota))
 
     def _texto(self, ficheiro):
@@ -98,6 +100,10 @@ class Filme:
             except (OSError, TypeError):
                 self._textos[ficheiro] = []
         return self._textos[ficheiro]
+
+    def _linha(self, ficheiro, linha):
+        linhas = self._texto(ficheiro)
+        return linhas[linha - 1] if 0 < linha <= len(linhas) else None
 
     def tem_fonte(self, ficheiro):
         """Whether ficheiro's source can be read: a call stepped into is

@@ -2,7 +2,7 @@
 a debugger's reader (desenha_objeto), and a list's chain, link by link, as
 far as it can be read (Leitura).  Nothing here draws."""
 
-from .classes import ITERADORES
+from .classes import ELO, ITERADORES
 from .memoria import Danificado
 from .textos import real_em_texto
 
@@ -109,9 +109,10 @@ def desenha_objeto(desenho, expressao, classe, valor, depurador):
     address, its link's address); pilha(stack) gives (its address, its
     fields, a function of k giving item k, and what is wrong with it or
     None; the fields a dict of capacidade_actual, numero_de_itens, itens
-    and piso, its floor); edicao(address) gives the non-const member running
-    on the list at that address (None if none) and the links its frame
-    holds, [(name, link)].  Each raises Danificado for what cannot be
+    and piso, its floor); elo(link) gives (its address, its anterior, item
+    text and seguinte or None); edicao(address) gives the non-const member
+    running on the list at that address (None if none) and the links its
+    frame holds, [(name, link)].  Each raises Danificado for what cannot be
     read."""
     constante = getattr(depurador, "constante", lambda _valor: False)
     edicao = getattr(depurador, "edicao", lambda _endereco: (None, []))
@@ -141,6 +142,9 @@ def desenha_objeto(desenho, expressao, classe, valor, depurador):
         except Danificado as erro:
             desenho.pilha(expressao, None, {"capacidade_actual": 0, "numero_de_itens": 0,
                                             "itens": 0}, None, str(erro))
+    elif classe == ELO:
+        # A link held by a pointer, drawn where no list drawn holds it.
+        desenho.elo(expressao, *depurador.elo(valor))
     else:
         return False
     return True

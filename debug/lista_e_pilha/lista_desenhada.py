@@ -89,6 +89,7 @@ class _Lista:
             "const " if dados["constante"] else "")
         cadeia = dados["cadeia"]
         objeto = escritor.no()
+        escritor.alvos[self.dados["chave"]] = objeto
         if cadeia is None:
             escritor.registo_danificado(objeto, titulo, dados["erro"])
             escritor.fecha()
@@ -178,7 +179,7 @@ class _Lista:
                     self.omitidos[elo] = no
                 continue
             elo = entrada
-            nos[elo] = no
+            nos[elo] = escritor.alvos[elo] = no
             if not leitura.legivel(elo):
                 escritor.palavras("0x%x\n(unreadable)" % elo, paleta.DANO, no=no)
                 continue
@@ -258,6 +259,7 @@ class _Lista:
         for rotulo, classe, _, elo in self.iteradores:
             constante = classe == ITERADORES[1]
             no = escritor.iterador("%s (%s)" % (rotulo, classe.split("::")[1]), constante)
+            escritor.alvos[rotulo] = no
             cor = escritor.cor_do_iterador(constante)
             if elo in nos:
                 escritor.seta(no, nos[elo], color=cor, penwidth=1.4,

@@ -37,6 +37,10 @@ SLOT_LIVRE = "gray95"
 LIBERTADO = "gray50"           # a link freed since the stage before
 MOLDURA_DA_ETAPA = "gray80"
 FUNDO_DO_TITULO = "white"
+FUNDO_DO_QUADRO = "gray92"     # a frame's title: its function
+MOLDURA_DO_QUADRO = "gray50"   # a frame of the stack of calls
+SETA_DO_QUADRO = "gray35"      # from a frame's pointer, reference or object
+NAO_ALCANCAVEL = "gray50"      # a link no longer reachable from what is drawn
 
 
 

@@ -278,8 +278,7 @@ class Membros(gdb.xmethod.XMethodMatcher):
 
 
 def _variaveis(quadro):
-    """quadro's variables and arguments in scope, innermost block first, as
-    vista.a_desenhar takes them."""
+    """quadro's variables in scope, innermost block first (see vista.a_desenhar)."""
     variaveis = []
     try:
         bloco = quadro.block()
@@ -287,16 +286,18 @@ def _variaveis(quadro):
         return variaveis
     while bloco is not None:
         for simbolo in (s for s in bloco if s.is_variable or s.is_argument):
-            tipo = simbolo.type.strip_typedefs()
+            tipo, referencia = simbolo.type.strip_typedefs(), False
             while tipo.code in (gdb.TYPE_CODE_REF, gdb.TYPE_CODE_RVALUE_REF):
-                tipo = tipo.target().strip_typedefs()
-            ponteiro = tipo.code == gdb.TYPE_CODE_PTR
+                tipo, referencia = tipo.target().strip_typedefs(), True
+            ponteiro, composto = tipo.code == gdb.TYPE_CODE_PTR, tipo.code == gdb.TYPE_CODE_STRUCT
             try:
-                elo = int(simbolo.value(quadro)) if ponteiro else None
+                valor = simbolo.value(quadro).referenced_value() if referencia else simbolo.value(quadro)
+                elo = int(valor) if ponteiro else int(valor.address) if composto else None
+                texto = None if ponteiro or composto else valor.format_string(raw=True)
             except (gdb.error, TypeError):
-                elo = None
-            classe = (tipo.target().strip_typedefs() if ponteiro else tipo).unqualified().tag
-            variaveis.append((simbolo.name, classe, ponteiro, simbolo.line, simbolo.is_argument, elo))
+                elo = texto = None
+            variaveis.append((simbolo.name, (tipo.target().strip_typedefs() if ponteiro else tipo)
+                              .unqualified().tag, ponteiro, simbolo.line, simbolo.is_argument, elo, texto))
         bloco = None if bloco.function is not None else bloco.superblock
     return variaveis
 

@@ -223,13 +223,13 @@ def _variaveis(quadro):
     variaveis = []
     for argumento in (True, False):
         for valor in quadro.GetVariables(argumento, not argumento, False, True):
-            tipo = valor.GetType().GetCanonicalType()
-            if tipo.IsReferenceType():
-                tipo = tipo.GetDereferencedType()
-            ponteiro, declaracao = tipo.IsPointerType(), valor.GetDeclaration()
-            variaveis.append((valor.GetName(), _classe(tipo.GetPointeeType() if ponteiro else tipo),
-                              ponteiro, declaracao.GetLine() if declaracao.IsValid() else None,
-                              argumento, valor.GetValueAsUnsigned() if ponteiro else None))
+            nome, declaracao, tipo = valor.GetName(), valor.GetDeclaration(), valor.GetType().GetCanonicalType()
+            tipo, valor = (tipo.GetDereferencedType(), valor.Dereference()) if tipo.IsReferenceType() else (tipo, valor)
+            ponteiro, composto = tipo.IsPointerType(), tipo.GetTypeClass() in (lldb.eTypeClassClass, lldb.eTypeClassStruct)
+            variaveis.append((nome, _classe(tipo.GetPointeeType() if ponteiro else tipo), ponteiro,
+                              declaracao.GetLine() if declaracao.IsValid() else None, argumento,
+                              valor.GetValueAsUnsigned() if ponteiro else valor.GetLoadAddress() if composto else None,
+                              None if ponteiro or composto else valor.GetValue()))
     return variaveis
 
 
@@ -243,8 +243,7 @@ def _quadros(fio=None):
 def _classe(tipo):
     """The name of the class of tipo, or of the type a reference refers to."""
     tipo = tipo.GetCanonicalType()
-    if tipo.IsReferenceType():
-        tipo = tipo.GetDereferencedType().GetCanonicalType()
+    tipo = tipo.GetDereferencedType().GetCanonicalType() if tipo.IsReferenceType() else tipo
     return tipo.GetUnqualifiedType().GetName()
 
 

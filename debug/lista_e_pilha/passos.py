@@ -7,6 +7,7 @@ read, the film cut at its bound."""
 
 from .desenho import Desenho, desenha_objeto
 from .filme import CONTADAS, nota_do_laco, nota_do_limite
+from .quadro import linhas_do_quadro, quadros_de_fora
 from .vista import a_desenhar
 
 
@@ -79,17 +80,27 @@ class Passador:
         raise NotImplementedError
 
 
-def desenho_do_quadro(passador, linha, expressoes):
+def desenho_do_quadro(passador, linha, expressoes, funcao=None, filmada=None):
     """The drawing of expressoes in the selected frame, or of every list,
-    iterator and stack in scope there before linha; what cannot be
-    evaluated is left out."""
+    iterator, stack and link held in scope there before linha and the
+    frame itself, titled funcao (the innermost frame's function unless
+    given), and below it, where it was called from the function filmada
+    (a call stepped into), the frames of the calls up to filmada's; what
+    cannot be evaluated is left out."""
     desenho = Desenho()
-    for expressao in expressoes or a_desenhar(passador.variaveis(), linha):
+    variaveis = [] if expressoes else passador.variaveis()
+    for expressao in expressoes or a_desenhar(variaveis, linha):
         try:
             classe, valor = passador.objeto(expressao)
         except ValueError:
             continue
         desenha_objeto(desenho, expressao, classe, valor, passador.leitura)
+    if not expressoes:
+        leitor = passador.leitura
+        desenho.quadros.append((funcao or (leitor.funcao() if leitor else None) or "?",
+                                linhas_do_quadro(variaveis, linha)))
+        if filmada is not None and leitor is not None and not passador.no_filmado():
+            desenho.quadros.extend(quadros_de_fora(leitor.quadros(), filmada))
     return desenho
 
 
@@ -101,7 +112,8 @@ def grava(passador, filme, limite, passagens, entra, expressoes):
     while True:
         fonte, linha = passador.lugar()
         if len(filme.fotogramas) == limite - 1:
-            filme.fotograma(linha, desenho_do_quadro(passador, linha, expressoes),
+            filme.fotograma(linha, desenho_do_quadro(passador, linha, expressoes, None,
+                                                     filme.funcao),
                          nota_do_limite(limite), fonte)
             return
         nota = None
@@ -113,7 +125,8 @@ def grava(passador, filme, limite, passagens, entra, expressoes):
                 if nota is None:
                     return
                 fonte, linha = passador.lugar()
-        filme.fotograma(linha, desenho_do_quadro(passador, linha, expressoes), nota, fonte)
+        filme.fotograma(linha, desenho_do_quadro(passador, linha, expressoes, None, filme.funcao),
+                        nota, fonte)
         passador.passo(entra)
         # A call stepped into without source (a runtime's, a sanitizer's)
         # is stepped out of.

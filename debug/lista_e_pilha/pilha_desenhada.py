@@ -68,6 +68,7 @@ def desenha_pilha(escritor, cluster, dados, antes=None):
     erro = dados["erro"]
     mudados = campos_mudados(antes, campos) if antes is not None else set()
     objeto = escritor.no()
+    escritor.alvos[dados["chave"]] = objeto
     linhas = ['<TR><TD><B>%s</B></TD></TR>' % html(titulo)]
     for nome in CAMPOS:
         texto = nome if nome == "itens" else "%s = %d" % (nome, campos[nome])

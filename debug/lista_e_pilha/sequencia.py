@@ -4,8 +4,26 @@ column in every row (told apart by its address, which the picture never
 shows), so that nothing moves from row to row; what differs from the stage
 before is in the state MUDOU (orange, and the SVG class mudou): a new link,
 a pointer or an item that changed, a count that changed, an iterator that
-moved, a link freed, drawn where it was, and a stack's changed fields and
-slots."""
+moved, a link gone, drawn where it was, and a stack's changed fields and
+slots.  Beside them, each stage's frame and the links its pointers hold
+that no list holds.
+
+A link is one object for as long as its address is drawn: one that leaves
+a list for another list (a transfer) or for a pointer of the frame is not
+gone, and is drawn where it is now.  A link is "freed" only where the film
+saw the delete: the line run into the stage (the line of the stage before)
+holds a delete expression, as stepping into the member that frees it
+shows.  Its operand, where it is a variable of the innermost frame, names
+the address freed: that link is freed, and stays so (a pointer still
+holding it points to a freed box, never to what the freed memory now
+holds) until a list holds that address again; where the operand is no
+such variable (a member, an expression), the links gone on that line are
+the ones freed.  Otherwise all the film knows of a link gone is that
+nothing drawn reaches it any more (a call stepped over may have freed it,
+or moved it to an object not in scope): it is drawn "no longer
+reachable"."""
+
+import re
 
 from . import paleta
 from .dot import ANTERIOR, SEGUINTE, Escritor, texto_dot
@@ -13,10 +31,54 @@ from .leitura import ITERADORES, Leitura
 from .lista_desenhada import nome_da_sentinela
 from .paleta import CERTO, MUDOU
 from .pilha_desenhada import desenha_pilha, itens_mostrados
+from .quadro import desenha_ao_lado
 
 # The node series of a sequence: its lists' and its stacks'.
 SERIE_DAS_LISTAS = "s"
 SERIE_DAS_PILHAS = "n"
+SERIE_AO_LADO = "q"
+
+LIBERTADO = "freed"
+NAO_ALCANCAVEL = "no longer\nreachable"
+
+_DELETE = re.compile(r"\bdelete\b")
+_OPERANDO = re.compile(r"\bdelete\b\s*(?:\[\s*\]\s*)?([A-Za-z_]\w*)\s*(?=[;),])")
+
+
+def _codigo(linha):
+    """The code of a source line: its comment and its strings' text out."""
+    return re.sub(r'"(\\.|[^"\\])*"', '""', linha.split("//", 1)[0])
+
+
+def apaga(linha_corrida):
+    """Whether the source line linha_corrida (its text, or None) frees
+    memory: a delete expression outside a comment and a string."""
+    return bool(linha_corrida) and bool(_DELETE.search(_codigo(linha_corrida)))
+
+
+def apagados(linha_corrida):
+    """The names of the variables linha_corrida deletes (delete NAME; or
+    delete[] NAME;)."""
+    return _OPERANDO.findall(_codigo(linha_corrida)) if linha_corrida else []
+
+
+def enderecos_de(nomes, quadros):
+    """The addresses the variables nomes of the innermost of quadros (as
+    Desenho holds them) point to."""
+    linhas = quadros[0][1] if quadros else []
+    return {valor for nome, tipo, valor, _ in linhas if nome in nomes and tipo == "seta"}
+
+
+def presentes(etapa):
+    """The addresses of the links a stage draws: in its lists, and held
+    by its pointers."""
+    _, listas, _, _ = etapa[:4]
+    enderecos = set()
+    for lista in listas:
+        enderecos.update(lista["leitura"].elos())
+    enderecos.update(dados["chave"] for dados in etapa[4]
+                     if dados["campos"] is not None or dados["chave"] in etapa[7])
+    return enderecos
 
 
 class Sequencia:
@@ -26,8 +88,10 @@ class Sequencia:
     def __init__(self):
         self.etapas = []
 
-    def etapa(self, titulo, desenho):
-        """Records desenho's lists, iterators and stacks as they are now."""
+    def etapa(self, titulo, desenho, linha_corrida=None):
+        """Records desenho's lists, iterators, stacks, links held by
+        pointers and frames as they are now; linha_corrida, the text of the
+        source line run since the stage before (None where unknown)."""
         listas = []
         for tipo, dados in desenho.objetos:
             if tipo == "lista" and dados["cadeia"] is not None:
@@ -42,7 +106,20 @@ class Sequencia:
                 if dados["erro"] is None:
                     copia["item"] = itens_mostrados(dados["campos"], dados["item"]).__getitem__
                 pilhas.append(copia)
-        self.etapas.append((titulo, listas, list(desenho.iteradores), pilhas))
+        # The addresses freed: carried from the stage before, those the
+        # line run deletes, less those a list holds again.
+        libertados = set(self.etapas[-1][7]) if self.etapas else set()
+        nomes = apagados(linha_corrida)
+        if nomes:
+            libertados |= enderecos_de(nomes, desenho.quadros) | enderecos_de(
+                nomes, self.etapas[-1][5] if self.etapas else [])
+        for lista in listas:
+            libertados -= set(lista["leitura"].elos())
+        self.etapas.append((titulo, listas, list(desenho.iteradores), pilhas,
+                            [dict(dados, rotulos=list(dados["rotulos"])) for dados in desenho.elos],
+                            list(desenho.quadros), apaga(linha_corrida), libertados,
+                            bool(nomes) and bool(libertados - (set(self.etapas[-1][7])
+                                                               if self.etapas else set()))))
 
     def dot(self, apenas=None):
         """The stages as one picture; with apenas, the stage of that index
@@ -55,8 +132,17 @@ class Sequencia:
         nos_por_coluna = {}
         indices = reversed(range(len(self.etapas))) if apenas is None else [apenas]
         for indice in indices:
-            titulo, listas, iteradores, pilhas = self.etapas[indice]
+            titulo, listas, iteradores, pilhas, elos, quadros, apagou, libertados, \
+                pelo_nome = self.etapas[indice]
             antes = self.etapas[indice - 1] if indice else None
+            escritor.alvos = {}
+
+            def sumidos(elo, apagou=apagou, libertados=libertados, pelo_nome=pelo_nome):
+                """The words of a link gone from every object drawn."""
+                if elo in libertados or apagou and not pelo_nome:
+                    return LIBERTADO
+                return NAO_ALCANCAVEL
+            agora = presentes(self.etapas[indice])
             escritor.abre("cluster_%d" % indice, "label=%s; labeljust=l; fontsize=13; color=%s; "
                           'style="rounded";' % (texto_dot(titulo), paleta.MOLDURA_DA_ETAPA))
             with escritor.serie(SERIE_DAS_LISTAS):
@@ -69,12 +155,17 @@ class Sequencia:
                         da_anterior = next((l for l in antes[1] if l["chave"] == chave), None)
                     _etapa_da_lista(escritor, lista, da_anterior, colunas[chave], iteradores,
                                     antes[2] if antes else None, nos_por_coluna,
-                                    nova=antes is not None and da_anterior is None)
+                                    nova=antes is not None and da_anterior is None,
+                                    sumidos=sumidos, agora=agora)
             # The stacks as desenha draws them, beside the lists.
             for k, dados in enumerate(pilhas):
                 da_anterior = next((p for p in antes[3] if p["chave"] == dados["chave"]),
                                    {"campos": {}}) if antes else None
                 desenha_pilha(escritor, "cluster_p%d_%d" % (indice, k), dados, da_anterior)
+            conhecidos = presentes(antes) if antes else None
+            with escritor.serie(SERIE_AO_LADO):
+                desenha_ao_lado(escritor, elos, quadros, lambda elo: MUDOU if conhecidos
+                                is not None and elo not in conhecidos else CERTO, libertados)
             escritor.fecha()
         for nos in nos_por_coluna.values():
             if len(nos) > 1:
@@ -87,7 +178,7 @@ def colunas_da_sequencia(etapas):
     the first stage's chain, each later link put after the one it follows
     where it first appears."""
     colunas = {}
-    for _, listas, _, _ in etapas:
+    for _, listas, *_ in etapas:
         for lista in listas:
             ordem = colunas.setdefault(lista["chave"], [])
             cadeia = lista["leitura"].elos()
@@ -103,17 +194,18 @@ def colunas_da_sequencia(etapas):
 def colunas_da_etapa(etapas, indice):
     """For each list, the columns of one stage drawn alone (a frame of a
     film): its chain in order, and each link the stage before had and this
-    one freed, after the link it followed.  (An address freed and taken
-    again later is another link: columns of the whole sequence could not
-    hold both.)"""
+    one lost and no object of this stage draws, after the link it
+    followed.  (An address freed and taken again later is another link:
+    columns of the whole sequence could not hold both.)"""
     colunas = {}
     antes = {l["chave"]: l["leitura"] for l in etapas[indice - 1][1]} if indice else {}
+    agora = presentes(etapas[indice])
     for lista in etapas[indice][1]:
         ordem = lista["leitura"].elos()
         anterior = antes.get(lista["chave"])
         if anterior is not None:
             for k, elo in enumerate(anterior.frente):
-                if elo in ordem:
+                if elo in ordem or elo in agora:
                     continue
                 antecessor = next((anterior.frente[j] for j in range(k - 1, -1, -1)
                                    if anterior.frente[j] in ordem), None)
@@ -130,9 +222,11 @@ def iterador_moveu(rotulo, chave, elo, iteradores_antes):
 
 
 def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradores_antes,
-                    nos_por_coluna, nova=False):
+                    nos_por_coluna, nova=False, sumidos=lambda _elo: LIBERTADO,
+                    agora=()):
     """One stage of a list; nova, a list the stage before did not have,
-    whose every node and edge is new."""
+    whose every node and edge is new; sumidos(link), the words of a link
+    gone from every object drawn; agora, the links the stage draws anywhere."""
     leitura = lista["leitura"]
     cadeia = leitura.cadeia
     # Compared with an empty chain, a new list: everything differs.
@@ -144,6 +238,7 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
                               "numero_de_itens = %d" % lista["numero_de_itens"],
                               MUDOU if contagem_mudou else CERTO, mudou=contagem_mudou)
     nos_por_coluna.setdefault(("objeto", lista["chave"]), []).append(objeto)
+    escritor.alvos[lista["chave"]] = objeto
     nos = {}
     ordem = [objeto]
     for elo in colunas:
@@ -151,15 +246,16 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
         ordem.append(no)
         nos_por_coluna.setdefault(elo, []).append(no)
         if leitura.legivel(elo) and (elo in leitura.frente or elo in leitura.tras):
-            nos[elo] = no
+            nos[elo] = escritor.alvos[elo] = no
             item = leitura.campos[elo][1]
             novo = antes is not None and not antes.legivel(elo)
             item_mudou = antes is not None and antes.legivel(elo) and \
                 antes.campos[elo][1] != item
             escritor.registo_do_elo(no, item, nome_da_sentinela(cadeia, elo),
                                     MUDOU if novo else CERTO, item_mudou=item_mudou)
-        elif antes is not None and antes.legivel(elo) and elo in antes.frente:
-            escritor.libertado(no)
+        elif antes is not None and antes.legivel(elo) and elo in antes.frente and \
+                elo not in agora:
+            escritor.libertado(no, sumidos(elo))
         else:
             escritor.invisivel(no)
     escritor.fila(ordem)
@@ -184,6 +280,7 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
         estado = MUDOU if moveu else CERTO
         constante = classe == ITERADORES[1]
         no = escritor.iterador("%s (%s)" % (rotulo, classe.split("::")[1]), constante, estado)
+        escritor.alvos[rotulo] = no
         escritor.seta(no, nos[elo], color=escritor.cor_do_iterador(constante, estado),
                       penwidth=1.4)
         escritor.mesma_linha([no, nos[elo]])

@@ -9,7 +9,7 @@ from .cadeia import LIMITE_DE_ELOS, Cadeia, Percurso, erro_da_pilha, posicao
 from .classes import (CLASSES, ELO, LISTA, MEMBROS_DA_LISTA, MEMBROS_DA_PILHA, MEMBROS_DO_ITERADOR,
                       PILHA, quem_edita)
 from .memoria import Danificado, ListaDanificada
-from .textos import diagnostico, membros_crus
+from .textos import diagnostico, membros_crus, real_em_texto
 
 
 class Objeto:
@@ -122,7 +122,9 @@ class Objeto:
 class Leitor:
     """What desenho_objeto reads of the objects, from an adapter's
     Objeto of each value (objeto_de) and its frames (quadros(): from the
-    innermost, as classes.quem_edita takes them)."""
+    innermost, each frame's function name, a function giving its
+    variables, as a_desenhar takes them, and the line it stands on, as
+    classes.quem_edita takes them too)."""
 
     def __init__(self, objeto_de, quadros):
         self.objeto_de, self.quadros = objeto_de, quadros
@@ -148,6 +150,25 @@ class Leitor:
             campos["piso"] = piso
         return objeto.endereco(), campos, objeto.item_da_pilha, estado_da_pilha(objeto)[2]
 
+    def elo(self, valor):
+        """(a link's address, its (anterior, item text, seguinte), None
+        where they cannot be read)."""
+        objeto = self._objeto(valor)
+        try:
+            anterior, seguinte = objeto.numero("anterior"), objeto.numero("seguinte")
+        except Danificado:
+            return objeto.endereco(), None
+        item = objeto.cru("item")
+        try:
+            item = real_em_texto(float(item))
+        except (TypeError, ValueError):
+            item = "?" if item is None else item
+        return objeto.endereco(), (anterior, item, seguinte)
+
+    def funcao(self):
+        """The innermost frame's function, or None."""
+        return next((nome for nome, *_ in self.quadros()), None)
+
     def edicao(self, endereco):
         """(the non-const member running on the list at endereco, the links
         its frame holds: its arguments, and its locals whose declaration
@@ -156,7 +177,7 @@ class Leitor:
         if quadro is None:
             return None, []
         nome, variaveis, linha = quadro[:3]
-        return nome, [(variavel, elo) for variavel, classe, ponteiro, declarada, argumento, elo
+        return nome, [(variavel, elo) for variavel, classe, ponteiro, declarada, argumento, elo, *_
                       in variaveis() if ponteiro and classe == ELO and elo and (
                           argumento or None not in (declarada, linha) and declarada < linha)]
 
@@ -392,15 +413,20 @@ class VistaDaPilha:
 def a_desenhar(variaveis, linha):
     """The names to draw of a frame's variables, given as (name, the class
     of the object or of what it points to, whether a pointer, the line
-    declared or None, whether an argument, the address a pointer holds):
-    the lists, iterators and stacks declared before linha, the arguments,
-    and the object of a member's this (as *this), in the order declared."""
+    declared or None, whether an argument, the address a pointer holds or
+    the object's own (None for others, or where unreadable), the
+    debugger's text of any other value or None): the lists, iterators and
+    stacks declared before linha, the arguments, the object a non-null
+    pointer to one of them declared before linha points to (as *name: a
+    member's *this, a list made by new), and the links such a pointer
+    holds (a link allocated and not yet linked is drawn so), in the order
+    declared."""
     nomes = []
-    for nome, classe, ponteiro, declarada, argumento, _ in variaveis:
-        if classe not in CLASSES or (ponteiro and nome != "this"):
+    for nome, classe, ponteiro, declarada, argumento, endereco, *_ in variaveis:
+        if not (classe in CLASSES + (ELO,) and (not ponteiro or endereco or nome == "this")):
             continue
         if nome == "this" or argumento or declarada is None or declarada < linha:
-            nomes.append((declarada or 0, "*this" if nome == "this" else nome))
+            nomes.append((declarada or 0, "*" + nome if ponteiro and classe != ELO else nome))
     vistos = set()
     return [n for _, n in sorted(nomes, key=lambda par: par[0])
             if not (n in vistos or vistos.add(n))]

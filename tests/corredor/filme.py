@@ -1,6 +1,7 @@
 """The page filma wrote, read back: its frames' lines (counted from the
 first frame's), the notes by frame (from 1), the frames that mark what
-changed, and nothing fetched from elsewhere."""
+changed, the texts frames must show and must not, and nothing fetched
+from elsewhere."""
 
 import base64
 import gzip
@@ -31,5 +32,19 @@ def confere(config, esperado, pasta, saida, _depurador):
         raise Falha("the film's frames: lines %s, notes %s, changes in %s; expected %s, %s, %s"
                     % (linhas, notas, mudancas, esperado["linhas"], esperado["notas"],
                        esperado["com_mudancas"]))
+    # What frames must show, by their SVG's text (frame N from 1), and
+    # what none may.
+    textos = [gzip.decompress(base64.b64decode(svg)).decode() for _, svg in quadros]
+    for numero, partes in esperado.get("textos", {}).items():
+        em_falta = [p for p in partes if p not in textos[int(numero) - 1]]
+        if em_falta:
+            raise Falha("frame %s does not show %s:\n%s" % (numero, em_falta,
+                                                           textos[int(numero) - 1]))
+    for numero, partes in esperado.get("sem_textos", {}).items():
+        if any(p in textos[int(numero) - 1] for p in partes):
+            raise Falha("frame %s shows one of %s:\n%s" % (numero, partes, textos[int(numero) - 1]))
+    for parte in esperado.get("em_nenhum", []):
+        if any(parte in texto for texto in textos):
+            raise Falha("a frame shows %r" % parte)
     if "<script src" in html or "<link" in html or "http" in html.split("<script>")[1]:
         raise Falha("the page fetches something")

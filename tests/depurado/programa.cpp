@@ -4,7 +4,9 @@
 // the front of an empty list instead, in a function of its own, which the
 // tests look for in the backtrace as the caller of the failed check.  With
 // --edicao it edits one list beside another left untouched, asks a const
-// query, and builds lists of 10,000 and 20,000 items.
+// query, and builds lists of 10,000 and 20,000 items; with --quadro it
+// counts items into a list beside an int, a double, a bool and a pointer,
+// then moves the list's links to another.
 #include <cstring>
 
 #include "lista_de_double.hpp"
@@ -84,10 +86,35 @@ void editaAoLadoDeOutra()
     para_aqui();
 }
 
+// A learner's own function: a counter, a double, a bool and a pointer
+// beside a list, then the list's links moved to another by transfereDe.
+void contaETransfere();
+void contaETransfere()
+{
+    ListaDeDouble lista;
+    int contador = 0;
+    double soma = 0.0;
+    for (; contador != 3; ++contador) {
+        soma += 1.5;
+        lista.poeAtras(soma);
+    }
+    bool const cheia = lista.comprimento() == 3;
+    ListaDeDouble* ponteiro = &lista;
+    para_aqui();
+    ListaDeDouble outra;
+    outra.transfereDe(*ponteiro);
+    para_aqui();
+    (void)cheia;
+}
+
 int main(int const argc, char const* const argv[])
 {
     if (argc > 1 and std::strcmp(argv[1], "--quebra-contrato") == 0)
         return static_cast<int>(pedeAFrenteDeUmaListaVazia());
+    if (argc > 1 and std::strcmp(argv[1], "--quadro") == 0) {
+        contaETransfere();
+        return 0;
+    }
     if (argc > 1 and std::strcmp(argv[1], "--filme") == 0) {
         editaUmaLista();
         return 0;

@@ -291,9 +291,14 @@ class Views(unittest.TestCase):
             ("outra", "ListaDeDouble", False, 2, True, None),
             ("lista", "ListaDeDouble", False, 3, False, None),
             ("sem_linha", "PilhaDeInt", False, None, False, None),
+            ("nula", "PilhaDeInt", True, 4, False, 0),
+            ("novo_elo", "ListaDeDouble::Elo", True, 13, False, 0x30),
+            ("por_ligar", "ListaDeDouble::Elo", True, 25, False, 0x40),
         ]
+        # What a non-null pointer declared before the line points to is
+        # drawn, named *p (a link by the pointer's name); a null one not.
         self.assertEqual(vista.a_desenhar(variaveis, 20),
-                         ["*this", "sem_linha", "outra", "lista", "i"])
+                         ["*this", "sem_linha", "outra", "lista", "*p", "i", "novo_elo"])
 
 
 class Members(unittest.TestCase):

@@ -457,7 +457,8 @@ class SequenceNumbering(unittest.TestCase):
         lista.memoria.palavras[lista.elos[0] + SEGUINTE] = 0x9000
         lista.memoria.palavras[0x9000 + ANTERIOR] = lista.elos[0]
         lista.numero_de_itens = 2
-        sequencia.etapa("removed", desenho_de(("lista", "ListaDeDouble", lista)))
+        sequencia.etapa("removed", desenho_de(("lista", "ListaDeDouble", lista)),
+                        "delete elo_removido;")
         (colunas,) = colunas_da_sequencia(sequencia.etapas).values()
         e = lista.elos
         self.assertEqual(colunas, [e[0], e[1], 0x9000, e[2], e[3]])

@@ -431,13 +431,13 @@ class Drawings(unittest.TestCase):
         lista = Lista([1.5, 2.5, 3.5])
         sequencia = desenho.Sequencia()
 
-        def etapa(titulo, iterador):
+        def etapa(titulo, iterador, linha_corrida=None):
             desenhado = desenho.Desenho()
             Leitura.edicao_actual = (None, [])
             desenho.desenha_objeto(desenhado, "lista", "ListaDeDouble", lista, Leitura)
             desenho.desenha_objeto(desenhado, "i", "ListaDeDouble::Iterador", (lista, iterador),
                                    Leitura)
-            sequencia.etapa(titulo, desenhado)
+            sequencia.etapa(titulo, desenhado, linha_corrida)
 
         etapa("before", 2)
         # 2.0 linked in before 2.5, at a new address.
@@ -452,7 +452,7 @@ class Drawings(unittest.TestCase):
         lista.memoria.palavras[novo + SEGUINTE] = lista.elos[3]
         lista.liga(3, ANTERIOR, novo)
         lista.numero_de_itens = 3
-        etapa("after remove", 3)
+        etapa("after remove", 3, "    delete elo;")
         texto = sequencia.dot()
         g = Grafo(texto)
         # Each link's column: the same x in every row it is drawn in.
@@ -582,7 +582,9 @@ class Arguments(unittest.TestCase):
         for palavras, esperado in casos:
             with self.subTest(palavras=palavras):
                 self.assertEqual(desenho.argumentos_de_desenha(palavras), esperado)
-        for palavras, erro in ([[], desenho.USO], [["a", "-o"], "-o needs a file"],
+        # No expression: every object in scope, and the frame.
+        self.assertEqual(desenho.argumentos_de_desenha([]), (None, [], None, False))
+        for palavras, erro in ([["a", "-o"], "-o needs a file"],
                                [["--etapa"], "--etapa needs a title"],
                                [["--sequencia", "a"], desenho.USO]):
             with self.subTest(palavras=palavras):
@@ -590,7 +592,7 @@ class Arguments(unittest.TestCase):
                     desenho.argumentos_de_desenha(palavras)
                 self.assertEqual(str(excepcao.exception), erro)
         self.assertTrue(desenho.USO.startswith(
-            "usage: desenha [-o FILE.dot|FILE.svg|FILE.png] EXPRESSION..."))
+            "usage: desenha [-o FILE.dot|FILE.svg|FILE.png] [EXPRESSION...]"))
 
     def test_writing_without_dot_puts_the_dot_text_beside(self):
         with tempfile.TemporaryDirectory() as pasta:

@@ -1,0 +1,175 @@
+"""The frame beside the heap, as a step-through visualiser shows it: a
+function's parameters and locals by name, a number, a bool or a character
+as its value, a pointer, a reference and an object of the classes as an
+arrow to what they stand for in the drawing (this to the object), and a
+local whose declaration has not yet run as not yet initialised, never as
+what its memory happens to hold.  The rows are decided here from the
+variables an adapter reads (see vista.a_desenhar); drawn by desenha_quadros."""
+
+from . import paleta
+from .dot import ANTERIOR, SEGUINTE, html, tabela
+from .paleta import CERTO
+
+# A row's kinds.
+VALOR = "valor"              # a value, its text
+SETA = "seta"                # an address: an arrow to what is drawn there
+NULO = "nulo"                # a null pointer
+POR_INICIAR = "por_iniciar"  # its declaration is still to run
+
+POR_INICIAR_TEXTO = "not yet initialised"
+ILEGIVEL_TEXTO = "?"
+NAO_DESENHADO = "(%s, not drawn)"
+SEM_ELO = "(no readable link there)"
+SEM_ELO_EM = "%s: no readable link at 0x%x"
+NAO_DESENHADO_ELO = "(not drawn)"
+
+
+def linhas_do_quadro(variaveis, linha):
+    """The rows of a frame stopped before linha, from its variables (as
+    vista.a_desenhar takes them): [(name, kind, value, class)], the
+    arguments first, then the locals in the order declared; a name hidden
+    by an inner block's is shown once, the inner one (the first given),
+    and the names reserved to the compiler (from "__") not at all."""
+    linhas, vistos = [], set()
+    for ordem, (nome, classe, ponteiro, declarada, argumento, endereco, *texto) in \
+            enumerate(variaveis):
+        texto = texto[0] if texto else None
+        # A name the compiler made (an assert's __PRETTY_FUNCTION__) is
+        # none of the learner's.
+        if nome in vistos or nome.startswith("__"):
+            continue
+        vistos.add(nome)
+        if nome != "this" and not argumento and declarada is not None and declarada >= linha:
+            linha_do_quadro = (nome, POR_INICIAR, POR_INICIAR_TEXTO, classe)
+        elif ponteiro and endereco == 0:
+            linha_do_quadro = (nome, NULO, "nullptr", classe)
+        elif ponteiro or endereco is not None:
+            linha_do_quadro = (nome, SETA, endereco, "%s*" % (classe or "?")
+                               if ponteiro and nome != "this" else classe)
+        else:
+            linha_do_quadro = (nome, VALOR, ILEGIVEL_TEXTO if texto is None else texto, classe)
+        chave = (0 if nome == "this" or argumento else 1, declarada or 0, ordem)
+        linhas.append((chave, linha_do_quadro))
+    return [l for _, l in sorted(linhas, key=lambda par: par[0])]
+
+
+def mesma_funcao(nome, outro):
+    """Whether two debuggers' names of a function name the same one (a
+    frame's name may come without the parameters' types)."""
+    return nome.split("(", 1)[0] == outro.split("(", 1)[0]
+
+
+def quadros_de_fora(quadros, ate):
+    """The frames that called the innermost of quadros (as vista.Leitor
+    reads them, innermost first), as [(function, rows)], up to and with
+    the frame of the function ate; none where ate is not among them."""
+    chamadores = []
+    for k, (nome, variaveis, *linha) in enumerate(quadros):
+        if k == 0:
+            continue
+        # A caller stands on the line of its call: what that line
+        # declares is still to be initialised.
+        chamadores.append((nome, linhas_do_quadro(variaveis(), linha[0] if linha else 0)))
+        if mesma_funcao(nome, ate):
+            return chamadores
+    return []
+
+
+def desenha_ao_lado(escritor, elos, quadros, estado_do_elo=lambda _elo: CERTO,
+                    libertados=()):
+    """Writes, beside what is drawn, the links of elos (as Desenho holds
+    them) that no list drawn holds, with their pointers to the nodes
+    drawn, and then the frames of quadros, their arrows to escritor's
+    alvos; estado_do_elo(address), a link's state; a link at an address
+    of libertados, one the program freed, is a freed box, whatever its
+    memory holds now."""
+    ilegiveis = set()
+    soltos = []
+    for dados in elos:
+        if dados["chave"] in escritor.alvos:
+            continue
+        if dados["chave"] in libertados:
+            escritor.alvos[dados["chave"]] = no = escritor.no()
+            escritor.libertado(no)
+            continue
+        if dados["campos"] is None:
+            ilegiveis.add(dados["chave"])
+            if not quadros:
+                # Named alone (desenha EXPRESSION): said in words, where
+                # the frame would say it in its row.
+                escritor.nota(SEM_ELO_EM % (", ".join(dados["rotulos"]), dados["chave"] or 0),
+                              paleta.SECUNDARIO)
+            continue
+        no = escritor.alvos[dados["chave"]] = escritor.no()
+        escritor.registo_do_elo(no, dados["campos"][1], None, estado_do_elo(dados["chave"]))
+        soltos.append((no, dados["campos"]))
+    for no, (anterior, _, seguinte) in soltos:
+        for campo, alvo in ((SEGUINTE, seguinte), (ANTERIOR, anterior)):
+            if alvo in escritor.alvos:
+                escritor.ponteiro(no, campo, escritor.alvos[alvo], CERTO)
+            elif alvo == 0:
+                escritor.ponteiro_nulo(no, campo, CERTO)
+            else:
+                # To a link the drawing does not hold: said so, not left
+                # out (no arrow would read as no pointer).
+                escritor.ponteiro(no, campo, escritor.palavras(
+                    NAO_DESENHADO_ELO, paleta.SECUNDARIO, tamanho=10), CERTO)
+    if not quadros:
+        # Named alone (desenha EXPRESSION): the names, as an arrow to the
+        # link, where the frame would draw them as its rows.
+        for dados in elos:
+            if dados["chave"] in escritor.alvos:
+                nome = escritor.palavras(", ".join(dados["rotulos"]), paleta.SETA_DO_QUADRO)
+                escritor.seta(nome, escritor.alvos[dados["chave"]], color=paleta.SETA_DO_QUADRO,
+                              constraint="false")
+    return desenha_quadros(escritor, quadros, lambda nome, endereco: escritor.alvos.get(
+        endereco, escritor.alvos.get(nome if nome != "this" else "*this")), ilegiveis)
+
+
+def desenha_quadros(escritor, quadros, alvo_de, ilegiveis=()):
+    """Writes each frame of quadros ([(function, rows)], the innermost
+    first, stacked from the top) as a record of its rows, each arrow to
+    the node alvo_de(name, address) gives (None where nothing is drawn
+    there); an address of ilegiveis is one where no link could be read."""
+    nos = []
+    for funcao, linhas in quadros:
+        no = escritor.no()
+        celulas = ['<TR><TD COLSPAN="2" BGCOLOR="%s"><B>%s</B></TD></TR>' % (
+            paleta.FUNDO_DO_QUADRO, html(funcao))]
+        setas, por_iniciar = [], []
+        for j, (nome, tipo, valor, classe) in enumerate(linhas):
+            texto, cor = valor, paleta.TEXTO
+            if tipo == SETA:
+                destino = alvo_de(nome, valor)
+                if destino is not None:
+                    setas.append(("v%d" % j, destino))
+                    texto = "\u2022"  # the tail of its arrow
+                else:
+                    texto = SEM_ELO if valor in ilegiveis else NAO_DESENHADO % (classe or "?")
+                    cor = paleta.SECUNDARIO
+            elif tipo == POR_INICIAR:
+                por_iniciar.append(nome)
+                continue
+            elif tipo == NULO:
+                cor = paleta.SECUNDARIO
+            celulas.append('<TR><TD ALIGN="RIGHT">%s</TD><TD PORT="v%d" ALIGN="LEFT">'
+                           '<FONT COLOR="%s">%s</FONT></TD></TR>' % (html(nome), j, cor,
+                                                                      html(texto)))
+        if por_iniciar:
+            # The locals still to be declared, in one row: their names, a
+            # few to a line.
+            grupos = [", ".join(por_iniciar[k:k + 3]) for k in range(0, len(por_iniciar), 3)]
+            celulas.append('<TR><TD COLSPAN="2" ALIGN="LEFT"><FONT COLOR="%s">%s</FONT></TD></TR>'
+                           % (paleta.SECUNDARIO, "".join(  # each line ended, to the left
+                               html(t) + '<BR ALIGN="LEFT"/>'
+                               for t in ["%s:" % POR_INICIAR_TEXTO] + grupos)))
+        escritor.escreve("%s [label=%s];" % (no, tabela(celulas, paleta.MOLDURA_DO_QUADRO)))
+        for porto, destino in setas:
+            escritor.escreve("%s:%s:c -> %s [color=%s, tailclip=false, constraint=false, "
+                             "arrowsize=0.6];" % (no, porto, destino, paleta.SETA_DO_QUADRO))
+        nos.append(no)
+    if len(nos) > 1:
+        # The callers' frames below their callee's, in one column.
+        escritor.mesma_linha(nos)
+        escritor.escreve("%s [style=invis];" % " -> ".join(nos))
+    return nos

@@ -1,0 +1,278 @@
+"""The frame beside the heap and objects by identity, under plain python3
+on a fake memory: which rows a frame shows and how (a value, an arrow, not
+yet initialised), a link held by a pointer and no list, a link that moves
+from one list to another, and when a link gone is called freed."""
+
+import os
+import shutil
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from test_desenho import Leitor  # noqa: E402
+from test_pacote import ANTERIOR, ITEM, SEGUINTE, Lista  # noqa: E402
+from lista_e_pilha import desenho, quadro, vista  # noqa: E402
+from lista_e_pilha.sequencia import Sequencia, apaga, colunas_da_etapa  # noqa: E402
+
+
+class LeitorComElos(Leitor):
+    """The fake reader, with links held by pointers: (Lista, address)."""
+
+    @staticmethod
+    def elo(valor):
+        lista, endereco = valor
+        palavras = lista.memoria.palavras
+        if endereco + ANTERIOR not in palavras:
+            return endereco, None
+        return endereco, (palavras[endereco + ANTERIOR], "%g" % palavras[endereco + ITEM],
+                          palavras[endereco + SEGUINTE])
+
+
+def desenhado(objetos, quadros=()):
+    d = desenho.Desenho()
+    for expressao, classe, valor in objetos:
+        assert desenho.desenha_objeto(d, expressao, classe, valor, LeitorComElos)
+    d.quadros.extend(quadros)
+    return d
+
+
+def svg(texto):
+    if shutil.which("dot") is None:
+        return None
+    return subprocess.run(["dot", "-Tsvg"], input=texto, capture_output=True, text=True,
+                          check=True).stdout
+
+
+class Rows(unittest.TestCase):
+
+    def test_each_kind_of_variable_as_a_learner_sees_it(self):
+        # (name, class, pointer, declared, argument, address, text), as the
+        # adapters give them, innermost block first.
+        variaveis = [
+            ("novo_elo", "ListaDeDouble::Elo", True, 12, False, 0x9000, None),
+            ("depois", "ListaDeDouble::Elo", True, 14, False, 0xdead, None),
+            ("contador", "int", False, 9, False, None, "3"),
+            ("contador", "int", False, 5, False, None, "7"),
+            ("media", "double", False, 10, False, None, "2.5"),
+            ("achou", "bool", False, 11, False, None, "false"),
+            ("vazio", "ListaDeDouble::Elo", True, 11, False, 0, None),
+            ("ilegivel", "int", False, 11, False, None, None),
+            ("this", "ListaDeDouble", True, 3, True, 0x500, None),
+            ("item", "double", False, 3, True, None, "2"),
+            ("lista", "ListaDeDouble", False, 4, False, 0x600, None),
+            ("__PRETTY_FUNCTION__", None, False, 3, False, None, '"void f()"'),
+        ]
+        self.assertEqual(quadro.linhas_do_quadro(variaveis, 13), [
+            ("this", quadro.SETA, 0x500, "ListaDeDouble"),
+            ("item", quadro.VALOR, "2", "double"),
+            ("lista", quadro.SETA, 0x600, "ListaDeDouble"),
+            ("contador", quadro.VALOR, "3", "int"),
+            ("media", quadro.VALOR, "2.5", "double"),
+            ("achou", quadro.VALOR, "false", "bool"),
+            ("vazio", quadro.NULO, "nullptr", "ListaDeDouble::Elo"),
+            ("ilegivel", quadro.VALOR, "?", "int"),
+            ("novo_elo", quadro.SETA, 0x9000, "ListaDeDouble::Elo*"),
+            # Declared on a line still to run: its memory is not shown.
+            ("depois", quadro.POR_INICIAR, quadro.POR_INICIAR_TEXTO, "ListaDeDouble::Elo"),
+        ])
+        # On its own declaration line, before it runs, novo_elo is not
+        # drawn as a link, nor named to be drawn.
+        self.assertEqual(quadro.linhas_do_quadro(variaveis, 12)[-2][1], quadro.POR_INICIAR)
+        self.assertNotIn("novo_elo", vista.a_desenhar(variaveis, 12))
+        self.assertEqual(vista.a_desenhar(variaveis, 13), ["*this", "lista", "novo_elo"])
+        self.assertNotIn("vazio", vista.a_desenhar(variaveis, 20))
+
+    def test_the_calls_frames_up_to_the_function_filmed(self):
+        interna = [("novo_elo", "ListaDeDouble::Elo", True, 12, False, 0x9000, None)]
+        chamador = [("i", "ListaDeDouble::Iterador", False, 31, False, 0x700, None),
+                    ("lista", "ListaDeDouble", False, 27, False, 0x600, None)]
+        quadros = [("ListaDeDouble::poe", lambda: interna, 13),
+                   ("ListaDeDouble::insereAntes", lambda: [], 269),
+                   ("editaUmaLista", lambda: chamador, 31),
+                   ("main", lambda: self.fail("read past the function filmed"), 52)]
+        self.assertEqual(quadro.quadros_de_fora(quadros, "editaUmaLista()"), [
+            ("ListaDeDouble::insereAntes", []),
+            # The caller stands on its call: i, declared there, is not yet.
+            ("editaUmaLista", [("lista", quadro.SETA, 0x600, "ListaDeDouble"),
+                               ("i", quadro.POR_INICIAR, quadro.POR_INICIAR_TEXTO,
+                                "ListaDeDouble::Iterador")])])
+        self.assertEqual(quadro.quadros_de_fora(quadros[:2], "editaUmaLista()"), [])
+        self.assertTrue(quadro.mesma_funcao("ListaDeDouble::poe(Elo*, Elo*, double const&)",
+                                            "ListaDeDouble::poe"))
+        self.assertFalse(quadro.mesma_funcao("ListaDeDouble::poeAtras", "ListaDeDouble::poe"))
+
+    def test_delete_is_seen_on_the_line_run(self):
+        for linha, esperado in [("    delete elo;", True), ("delete[] itens;", True),
+                                ("lista.tiraDaFrente();", False), (None, False),
+                                ('std::cout << "delete";', False), ("x = 1; // delete it", False),
+                                ("apagado = delete_count;", False)]:
+            with self.subTest(linha=linha):
+                self.assertEqual(apaga(linha), esperado)
+
+
+class Drawing(unittest.TestCase):
+
+    def test_a_link_held_by_a_pointer_and_no_list_is_drawn_and_pointed_at(self):
+        lista = Lista([1.5, 2.5])
+        novo = 0x9000
+        lista.poe(novo, 2.0, lista.elos[1], lista.elos[2])
+        objetos = [("*this", "ListaDeDouble", lista),
+                   ("novo_elo", "ListaDeDouble::Elo", (lista, novo)),
+                   ("lixo", "ListaDeDouble::Elo", (lista, 0x7777))]
+        linhas = [("this", quadro.SETA, id(lista), "ListaDeDouble"),
+                  ("novo_elo", quadro.SETA, novo, "ListaDeDouble::Elo"),
+                  ("lixo", quadro.SETA, 0x7777, "ListaDeDouble::Elo"),
+                  ("contador", quadro.VALOR, "3", "int"),
+                  ("depois", quadro.POR_INICIAR, quadro.POR_INICIAR_TEXTO, "int"),
+                  ("outro", quadro.POR_INICIAR, quadro.POR_INICIAR_TEXTO, "int")]
+        for texto in (desenhado(objetos, [("ListaDeDouble::poe", linhas)]).dot(),
+                      self._etapa(objetos, linhas)):
+            with self.subTest(texto=texto[:30]):
+                # The new link, its item, and its two pointers into the list.
+                (no_novo,) = [l.split()[0] for l in texto.splitlines() if ">2</TD>" in l]
+                self.assertEqual(len([l for l in texto.splitlines()
+                                      if l.strip().startswith(no_novo + ":")]), 2)
+                # The frame: its arrows to the list's record and the link,
+                # the unreadable pointer said in words, the counter's value.
+                (frame,) = [l for l in texto.splitlines() if "ListaDeDouble::poe" in l]
+                no_frame = frame.split()[0].strip()
+                setas = [l.split("->")[1].split()[0] for l in texto.splitlines()
+                         if l.strip().startswith(no_frame + ":")]
+                self.assertEqual(len(setas), 2)
+                self.assertIn(no_novo, setas)
+                self.assertIn(quadro.SEM_ELO, frame)
+                self.assertIn(">3<", frame)
+                # The locals still to be declared: one row of their names.
+                self.assertIn('>not yet initialised:<BR ALIGN="LEFT"/>depois, outro<BR ALIGN="LEFT"/><',
+                              frame)
+                if svg(texto) is not None:
+                    self.assertIn("<svg", svg(texto))
+
+    def test_a_pointer_to_no_readable_link_named_alone_is_said_in_words(self):
+        lista = Lista([1.5])
+        texto = desenhado([("novo_elo", "ListaDeDouble::Elo", (lista, 0xffffe0f0))]).dot()
+        self.assertIn("novo_elo: no readable link at 0xffffe0f0", texto)
+        self.assertNotIn("anterior", texto)
+
+    def test_a_link_named_alone_is_pointed_at_by_its_name(self):
+        lista = Lista([1.5, 2.5])
+        for objetos in ([("novo_elo", "ListaDeDouble::Elo", (lista, lista.elos[1]))],
+                        [("lista", "ListaDeDouble", lista),
+                         ("novo_elo", "ListaDeDouble::Elo", (lista, lista.elos[1]))]):
+            with self.subTest(objetos=len(objetos)):
+                texto = desenhado(objetos).dot()
+                (elo,) = [l.split()[0] for l in texto.splitlines() if ">1.5</TD>" in l]
+                (nome,) = [l.split()[0] for l in texto.splitlines() if '"novo_elo"' in l]
+                self.assertIn("%s -> %s [" % (nome, elo), texto)
+                self.assertEqual(texto.count(">1.5</TD>"), 1)
+                # Alone, its two pointers go to what the drawing does not
+                # hold, and say so.
+                self.assertEqual(texto.count(quadro.NAO_DESENHADO_ELO), 2 if len(objetos) == 1
+                                 else 0)
+
+    @staticmethod
+    def _etapa(objetos, linhas):
+        sequencia = Sequencia()
+        sequencia.etapa("", desenhado(objetos, [("ListaDeDouble::poe", linhas)]))
+        return sequencia.dot(apenas=0)
+
+    def test_a_transferred_link_moves_and_nothing_is_freed(self):
+        a, b = Lista([1.5, 2.5]), Lista([])
+        # b's links elsewhere, so that the two lists share no address.
+        b.elos = [0x5000, 0x5100]
+        b.poe(0x5000, 0.0, 0, 0x5100)
+        b.poe(0x5100, 0.0, 0x5000, 0)
+        b.memoria = a.memoria
+        b.memoria.palavras.update({0x5000 + ITEM: 0.0, 0x5000 + ANTERIOR: 0,
+                                   0x5000 + SEGUINTE: 0x5100, 0x5100 + ITEM: 0.0,
+                                   0x5100 + ANTERIOR: 0x5000, 0x5100 + SEGUINTE: 0})
+        sequencia = Sequencia()
+        etapa = lambda linha=None: sequencia.etapa("", desenhado(  # noqa: E731
+            [("a", "ListaDeDouble", a), ("b", "ListaDeDouble", b)]), linha)
+        etapa()
+        movidos = a.elos[1:3]
+        # b.transfereDe(a): a's two links relinked into b.
+        p = a.memoria.palavras
+        p[a.elos[0] + SEGUINTE], p[a.elos[3] + ANTERIOR] = a.elos[3], a.elos[0]
+        p[0x5000 + SEGUINTE], p[movidos[0] + ANTERIOR] = movidos[0], 0x5000
+        p[movidos[1] + SEGUINTE], p[0x5100 + ANTERIOR] = 0x5100, movidos[1]
+        a.numero_de_itens, b.numero_de_itens = 0, 2
+        etapa("    b.transfereDe(a);")
+        colunas = colunas_da_etapa(sequencia.etapas, 1)
+        self.assertEqual(colunas[id(a)], [a.elos[0], a.elos[3]])
+        self.assertEqual(colunas[id(b)], [0x5000] + movidos + [0x5100])
+        texto = sequencia.dot(apenas=1)
+        self.assertNotIn("freed", texto)
+        self.assertNotIn("reachable", texto)
+        self.assertEqual(texto.count(">1.5<"), 1)
+
+    def test_a_link_gone_is_freed_only_where_the_delete_was_seen(self):
+        for linha, palavras in [("        delete elo;", "freed"),
+                                ("    lista.tiraDaFrente();", "no longer<BR/>reachable")]:
+            with self.subTest(linha=linha):
+                lista = Lista([1.5, 2.5])
+                sequencia = Sequencia()
+                sequencia.etapa("", desenhado([("lista", "ListaDeDouble", lista)]))
+                p = lista.memoria.palavras
+                p[lista.elos[0] + SEGUINTE], p[lista.elos[2] + ANTERIOR] = \
+                    lista.elos[2], lista.elos[0]
+                lista.numero_de_itens = 1
+                sequencia.etapa("", desenhado([("lista", "ListaDeDouble", lista)]), linha)
+                texto = sequencia.dot(apenas=1)
+                self.assertEqual(texto.count(palavras), 1)
+                self.assertEqual(texto.count("freed") + texto.count("reachable"), 1)
+                # The link gone is still held by a pointer: drawn, not gone.
+                sequencia.etapa("", desenhado([("lista", "ListaDeDouble", lista)]))
+                sequencia.etapas[1] = sequencia.etapas[1][:4] + (
+                    [{"rotulos": ["elo"], "chave": lista.elos[1],
+                      "campos": (lista.elos[0], "1.5", lista.elos[2])}],) + \
+                    sequencia.etapas[1][5:]
+                texto = sequencia.dot(apenas=1)
+                self.assertEqual(texto.count("freed") + texto.count("reachable"), 0)
+                self.assertEqual(texto.count(">1.5<"), 1)
+
+    def test_the_link_a_delete_names_is_freed_and_stays_so(self):
+        lista = Lista([1.5, 2.5])
+        tirado = lista.elos[1]
+        sequencia = Sequencia()
+
+        def etapa(linha):
+            linhas = [("elo_a_tirar", quadro.SETA, tirado, "ListaDeDouble::Elo"),
+                      ("outro", quadro.SETA, lista.elos[2], "ListaDeDouble::Elo")]
+            sequencia.etapa("", desenhado([("*this", "ListaDeDouble", lista),
+                                           ("elo_a_tirar", "ListaDeDouble::Elo", (lista, tirado))],
+                                          [("ListaDeDouble::tira", linhas)]), linha)
+            return sequencia.dot(apenas=len(sequencia.etapas) - 1)
+
+        self.assertEqual(etapa(None).count(">1.5<"), 1)
+        # Unlinked, still held by elo_a_tirar: one box, not gone.
+        p = lista.memoria.palavras
+        p[lista.elos[0] + SEGUINTE], p[lista.elos[2] + ANTERIOR] = lista.elos[2], lista.elos[0]
+        lista.numero_de_itens = 1
+        texto = etapa("    elo_a_tirar->seguinte->anterior = elo_a_tirar->anterior;")
+        self.assertEqual((texto.count(">1.5<"), texto.count("freed"), texto.count("reachable")),
+                         (1, 0, 0))
+        # delete elo_a_tirar: that link is freed, whatever its memory holds
+        # now, and elo_a_tirar points to the freed box; so on after.
+        p[tirado + ITEM] = 4.63557e-310
+        for linha in ("    delete elo_a_tirar;", "}"):
+            with self.subTest(linha=linha):
+                texto = etapa(linha)
+                self.assertEqual((texto.count(">1.5<"), texto.count("4.63557e-310"),
+                                  texto.count("freed"), texto.count("reachable")), (0, 0, 1, 0))
+                (freed,) = [l.split()[0] for l in texto.splitlines() if "freed" in l]
+                self.assertEqual(len([l for l in texto.splitlines() if "-> %s " % freed in l]), 1)
+        # The address taken again by a list: a live link there again.
+        p[lista.elos[0] + SEGUINTE], p[lista.elos[2] + ANTERIOR] = tirado, tirado
+        p[tirado + ANTERIOR], p[tirado + SEGUINTE], p[tirado + ITEM] = \
+            lista.elos[0], lista.elos[2], 7.0
+        lista.numero_de_itens = 2
+        texto = etapa("    lista.poeNaFrente(7.0);")
+        self.assertEqual((texto.count(">7<"), texto.count("freed")), (1, 0))
+        self.assertEqual(sequencia.etapas[-1][7], set())
+
+
+if __name__ == "__main__":
+    unittest.main()
