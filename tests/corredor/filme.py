@@ -1,8 +1,10 @@
 """The page filma wrote, read back: its frames' lines (counted from the
 first frame's), the notes by frame (from 1), the frames that mark what
-changed, and nothing fetched from elsewhere."""
+changed, each frame's file (where asked) and its line in that file's
+source panel, and nothing fetched from elsewhere."""
 
 import base64
+import html as html_
 import gzip
 import os
 import re
@@ -21,7 +23,7 @@ def confere(config, esperado, pasta, saida, _depurador):
         html = texto.read()
     quadros = re.findall(r'<section class="quadro" data-linha="(\d+)" data-svg="([^"]+)"', html)
     linhas = [int(l) - int(quadros[0][0]) for l, _ in quadros]
-    notas = {str(k + 1): n for k, n in enumerate(
+    notas = {str(k + 1): html_.unescape(n) for k, n in enumerate(
         re.findall(r'<section class="quadro".*?</section>', html, re.S))
         for n in re.findall(r'class="nota">([^<]*)', n)}
     mudancas = [k + 1 for k, (_, svg) in enumerate(quadros)
@@ -31,5 +33,15 @@ def confere(config, esperado, pasta, saida, _depurador):
         raise Falha("the film's frames: lines %s, notes %s, changes in %s; expected %s, %s, %s"
                     % (linhas, notas, mudancas, esperado["linhas"], esperado["notas"],
                        esperado["com_mudancas"]))
+    # Each frame's file, and its line in the source panel of that file.
+    fontes = re.findall(r'data-svg="[^"]+" data-fonte="(\d+)" hidden><p class="onde">([^:]*):', html)
+    if "ficheiros" in esperado and [nome for _, nome in fontes] != esperado["ficheiros"]:
+        raise Falha("the film's frames' files: %s; expected %s"
+                    % ([nome for _, nome in fontes], esperado["ficheiros"]))
+    for (fonte, _), (linha, _) in zip(fontes, quadros):
+        painel = re.search(r'<pre class="fonte" data-fonte="%s"[^>]*>(.*?)</pre>' % fonte, html, re.S)
+        if not painel or 'id="%sl%s"' % ("" if fonte == "0" else "f%s-" % fonte, linha) \
+                not in painel.group(1):
+            raise Falha("line %s is not in the source panel of its frame's file" % linha)
     if "<script src" in html or "<link" in html or "http" in html.split("<script>")[1]:
         raise Falha("the page fetches something")
