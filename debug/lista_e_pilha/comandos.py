@@ -105,3 +105,16 @@ def filma(palavras, passador):
     except (OSError, RuntimeError) as erro:
         raise ErroDoComando("filma: %s" % erro) from None
     return textos.FILME_ESCRITO % (ficheiro, len(filme.fotogramas))
+
+
+def filma_o_programa(palavras, passador):
+    """filma for lista_e_pilha_filma, the program stopped at the start of
+    its main: what the command says of the film, its error too, in the
+    words of one who has never used a debugger."""
+    try:
+        texto = filma(palavras, passador)
+    except ErroDoComando as erro:
+        if str(erro) == textos.SEM_FONTE:
+            return textos.FILMA_SEM_FONTE
+        return "lista_e_pilha_filma: no film: %s" % str(erro).split(": ", 1)[-1]
+    return "lista_e_pilha_filma: %s; open it in a web browser" % texto.split(": ", 1)[1]

@@ -29,6 +29,10 @@ def nota_do_laco(saltadas, primeira, ultima, destino):
     None where the function returned from inside it."""
     if saltadas > CONTADAS:
         passes = "over %d more passes" % CONTADAS
+    elif saltadas == 0:
+        return "the loop over lines %d-%d ran no more passes, then %s" % (
+            primeira, ultima, "the function returned" if destino is None
+            else "came to line %d" % destino)
     else:
         passes = "%d more pass%s" % (saltadas, "" if saltadas == 1 else "es")
     return "the loop over lines %d-%d ran %s, not shown, then %s" % (
@@ -164,8 +168,8 @@ class Filme:
         svgs = [base64.b64encode(gzip.compress(svg.encode("utf-8"), mtime=0)).decode()
                 for svg in self.svgs(svg_de)]
         # One source panel a file the frames stand in, the function's own
-        # first (its lines from its first), each other's from its first
-        # line filmed: each frame shows its own.
+        # first (from its first line, or an earlier one filmed), each
+        # other's from its first line filmed: each frame shows its own.
         ficheiros = [self.ficheiro]
         for ficheiro, _, _ in self.fotogramas:
             if ficheiro not in ficheiros:
@@ -174,7 +178,7 @@ class Filme:
         for k, ficheiro in enumerate(ficheiros):
             textos = self._texto(ficheiro)
             filmadas = [linha for onde, linha, _ in self.fotogramas if onde == ficheiro]
-            desde = self.primeira if k == 0 else min(filmadas)
+            desde = min(filmadas + [self.primeira]) if k == 0 else min(filmadas)
             fontes.append('<pre class="fonte" data-fonte="%d"%s>%s</pre>' % (
                 k, "" if k == 0 else " hidden", "".join(
                     '<span class="linha" id="%sl%d"><span class="numero">%d</span> %s\n</span>'

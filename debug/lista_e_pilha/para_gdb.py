@@ -329,7 +329,8 @@ class PassadorGdb(Passador):
 
     def lugar(self):
         sal = gdb.selected_frame().find_sal()
-        return (sal.symtab.fullname() if sal.symtab else None), sal.line
+        return (sal.symtab.fullname() if sal.symtab else None), sal.line, \
+            sal.pc != gdb.selected_frame().pc()
 
     def no_filmado(self):
         return gdb.selected_frame() == self.inicial

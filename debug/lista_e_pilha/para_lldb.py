@@ -289,7 +289,8 @@ class PassadorLldb(Passador):
 
     def lugar(self):
         entrada = self._quadro().GetLineEntry()
-        return (entrada.GetFileSpec().fullpath or None), entrada.GetLine()
+        return (entrada.GetFileSpec().fullpath or None), entrada.GetLine(), \
+            entrada.GetStartAddress().GetLoadAddress(self.alvo) != self._quadro().GetPC()
 
     def _e_o_filmado(self, quadro):
         return quadro.GetCFA() == self.cfa and quadro.GetFunction() == self.funcao_filmada

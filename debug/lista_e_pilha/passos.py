@@ -42,7 +42,8 @@ class Passador:
         raise NotImplementedError
 
     def lugar(self):
-        """(source file or None, line) where the selected frame stands."""
+        """(source file or None, line, whether inside the line: after a call
+        returned, not at its start) where the selected frame stands."""
         raise NotImplementedError
 
     def no_filmado(self):
@@ -154,7 +155,7 @@ def _fora(passador, filme, entra, proprias):
 def _grava(passador, filme, limite, passagens, entra, expressoes, proprias):
     vistas, historia = {}, []
     while True:
-        fonte, linha = passador.lugar()
+        fonte, linha, _ = passador.lugar()
         if len(filme.fotogramas) == limite - 1:
             filme.fotograma(linha, desenho_do_quadro(passador, linha, expressoes),
                             nota_do_limite(limite), fonte)
@@ -165,7 +166,7 @@ def _grava(passador, filme, limite, passagens, entra, expressoes, proprias):
             historia.append(linha)
             if vistas[linha] > passagens:
                 nota = _dobra_o_laco(passador, linha, historia, vistas)
-                fonte, linha = passador.lugar()
+                fonte, linha, _ = passador.lugar()
                 if not passador.a_correr():
                     # Returned from inside the loop: the last frame is
                     # where it stands, in the caller.
@@ -174,12 +175,13 @@ def _grava(passador, filme, limite, passagens, entra, expressoes, proprias):
                     return
         filme.fotograma(linha, desenho_do_quadro(passador, linha, expressoes), nota, fonte)
         passador.passo(entra)
-        # A call stepped out of leaves its caller inside the line that
-        # made it: the line is run on.
+        # A call stepped out of may leave its caller inside the line that
+        # made it: the line is run on (a call at a line's end returns to
+        # the next line's start, a frame of its own).
         while _fora(passador, filme, entra, proprias):
             if not passador.sai():
                 break
-            if passador.a_correr():
+            if passador.a_correr() and passador.lugar()[2]:
                 passador.passo(entra)
         if not passador.a_correr():
             return

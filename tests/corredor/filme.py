@@ -14,7 +14,7 @@ from .comum import Falha
 
 def confere(config, esperado, pasta, saida, _depurador):
     if config.sanitizacao:
-        esperado = dict(esperado, **esperado["com_sanitizadores"])
+        esperado = dict(esperado, **esperado.get("com_sanitizadores", {}))
     pagina = os.path.join(pasta, esperado["pagina"])
     escrito = "filma: wrote %s, %d frames" % (pagina, len(esperado["linhas"]))
     if escrito not in saida:

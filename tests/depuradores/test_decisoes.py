@@ -350,7 +350,7 @@ class Members(unittest.TestCase):
 
 class Execucao(passos.Passador):
     """A scripted run of the function filmed: passos, each (file, line,
-    depth), depth 0 the function's own frame, 1 a call, -1 its caller once
+    depth), or (file, line, depth, True) inside the line, depth 0 the function's own frame, 1 a call, -1 its caller once
     it returned; every arrival at a line of its file with a breakpoint, in
     any frame, is one of its hits, every arrival in the caller one of the return's breakpoint."""
 
@@ -374,8 +374,8 @@ class Execucao(passos.Passador):
         return []
 
     def lugar(self):
-        ficheiro, linha, _ = self.passos[self.k]
-        return ficheiro, linha
+        ficheiro, linha = self.passos[self.k][:2]
+        return ficheiro, linha, self.passos[self.k][3:] == (True,)
 
     def no_filmado(self):
         return self.passos[self.k][2] == 0
@@ -386,7 +386,7 @@ class Execucao(passos.Passador):
     def _avanca(self):
         self.k += 1
         if self.k < len(self.passos):
-            ficheiro, linha, fundo = self.passos[self.k]
+            ficheiro, linha, fundo = self.passos[self.k][:3]
             for pausa in self.pausas:
                 if (pausa["linha"] == linha and fundo >= 0 and ficheiro == self.fonte) or \
                         (pausa["linha"] is None and fundo < 0):
@@ -534,7 +534,7 @@ class Stepping(unittest.TestCase):
                 texto.write("int g()\n{\n    return 1;\n}\n")
             # Stepped out of, the call leaves its caller inside line 3.
             passos_ = proprias(2) + [(com_fonte, 3, 1)] + proprias(3) + [(None, 0, 1)] + \
-                proprias(3, 4)
+                [("/src/f.cpp", 3, 0, True)] + proprias(4)
             fotogramas, execucao = filmado(passos_, entra=True)
         self.assertEqual(fotogramas, [(2, None), (3, None), (3, None), (4, None)])
         self.assertEqual(execucao.ficheiros, ["/src/f.cpp", com_fonte, "/src/f.cpp", "/src/f.cpp"],
@@ -552,17 +552,21 @@ class Stepping(unittest.TestCase):
             principal, conta = ficheiro("main.cpp"), ficheiro("util/conta.cpp")
             classe = ficheiro("lista/lista_de_double_impl.hpp")
             de_fora = os.path.join(os.path.dirname(pasta), "outra.hpp")
-            passos_ = [(principal, 2, 0), (classe, 50, 1), (classe, 51, 2), (principal, 2, 0),
-                       (conta, 5, 1), (conta, 6, 1), (principal, 3, 0), (principal, 4, 0)]
+            # Out of the class's member inside line 2, on to the call of
+            # conta's; out of the next class's member at the start of line 4.
+            passos_ = [(principal, 2, 0), (classe, 50, 1), (classe, 51, 2), (principal, 2, 0, True),
+                       (conta, 5, 1), (conta, 6, 1), (principal, 3, 0), (classe, 52, 1),
+                       (principal, 4, 0), (principal, 5, 0)]
             fotogramas, execucao = filmado(passos_, entra=True, proprias=True, fonte=principal)
-            self.assertEqual(execucao.ficheiros, [principal, conta, conta, principal, principal])
-            self.assertEqual(fotogramas, [(2, None), (5, None), (6, None), (3, None), (4, None)])
-            self.assertEqual(execucao.dito, ["sai"], "stepped out of the class's member once")
+            self.assertEqual(execucao.ficheiros, [principal, conta, conta] + [principal] * 3)
+            self.assertEqual(fotogramas, [(2, None), (5, None), (6, None), (3, None), (4, None),
+                                          (5, None)])
+            self.assertEqual(execucao.dito, ["sai", "sai"], "stepped out of the class's members")
             self.assertEqual([passos.do_programa(f, principal) for f in (conta, classe, de_fora,
                                                                          None)],
                              [True, False, False, False])
             fotogramas, _ = filmado(passos_, entra=True, fonte=principal)
-            self.assertEqual(len(fotogramas), 8, "without proprias, the class's lines filmed too")
+            self.assertEqual(len(fotogramas), 10, "without proprias, the class's lines filmed too")
 
 
 class Settings(unittest.TestCase):
