@@ -1,7 +1,7 @@
 """lista_e_pilha_filma on a learner's program (depurado/procura.cpp), one
 case of filma/casos.json:
 
-    filma CASE DEBUGGER COMMAND PROGRAM
+    filma CASE DEBUGGER COMMAND PROGRAM PROGRAM_WITHOUT_DEBUG_INFORMATION
 
 COMMAND is the tool (the installed one, or the build tree's), run in a
 folder of its own: the program's status, output and input passed through,
@@ -16,7 +16,7 @@ from .comum import Falha, Saltado, ambiente_de_depurador, corre, dados, ferramen
 
 
 def principal(config, argumentos):
-    nome, depurador, comando, programa = argumentos
+    nome, depurador, comando, programa, sem_g = argumentos
     if config.sistema != config.sistema_do_anfitriao:
         raise Saltado("the program is for %s; the command debugs this machine's programs"
                       % config.sistema)
@@ -27,6 +27,8 @@ def principal(config, argumentos):
     with tempfile.TemporaryDirectory(prefix="filma.") as pasta:
         if caso.get("programa") == "em_falta":
             programa = os.path.join(pasta, "nada", "procura")
+        elif caso.get("programa") == "sem_g":
+            programa = sem_g
         valores = {"{pasta}": pasta, "{programa}": programa}
 
         def substituido(texto):
