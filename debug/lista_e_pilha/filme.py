@@ -23,21 +23,23 @@ PASSAGENS = 3
 CONTADAS = 1000
 
 
-def nota_do_laco(saltadas, primeira, ultima, destino):
+def nota_do_laco(saltadas, primeira, ultima, destino, terminou=False):
     """What the frame a folded loop lands on says: the passes not shown of
     the loop over lines primeira to ultima, and the line it came to, or
-    None where the function returned from inside it."""
+    None where the function returned from inside it; where the program
+    ended inside it (terminou), what the frame it was folded at says."""
     if saltadas > CONTADAS:
         passes = "over %d more passes" % CONTADAS
     elif saltadas == 0:
-        return "the loop over lines %d-%d ran no more passes, then %s" % (
-            primeira, ultima, "the function returned" if destino is None
-            else "came to line %d" % destino)
+        passes = "no more passes"
     else:
         passes = "%d more pass%s" % (saltadas, "" if saltadas == 1 else "es")
-    return "the loop over lines %d-%d ran %s, not shown, then %s" % (
-        primeira, ultima, passes, "the function returned" if destino is None
-        else "came to line %d" % destino)
+    if terminou:
+        return "the loop over lines %d-%d ran on from here, %s, not shown, until the program " \
+            "ended" % (primeira, ultima, passes)
+    return "the loop over lines %d-%d ran %s%s, then %s" % (
+        primeira, ultima, passes, "" if saltadas == 0 else ", not shown",
+        "the function returned" if destino is None else "came to line %d" % destino)
 
 
 def nota_do_limite(limite):

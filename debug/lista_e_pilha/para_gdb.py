@@ -335,9 +335,9 @@ class PassadorGdb(Passador):
     def no_filmado(self):
         return gdb.selected_frame() == self.inicial
 
-    def a_correr(self):
-        return bool(gdb.selected_inferior().pid) and self.inicial.is_valid() and \
-            any(quadro == self.inicial for quadro in _quadros())
+    def a_correr(self, vivo=False):
+        return bool(gdb.selected_inferior().pid) and (vivo or self.inicial.is_valid() and any(
+            quadro == self.inicial for quadro in _quadros()))
 
     def passo(self, entra):
         gdb.execute("step" if entra else "next", to_string=True)

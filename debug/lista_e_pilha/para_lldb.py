@@ -298,9 +298,9 @@ class PassadorLldb(Passador):
     def no_filmado(self):
         return self._e_o_filmado(self._quadro())
 
-    def a_correr(self):
+    def a_correr(self, vivo=False):
         return self.processo.GetState() == lldb.eStateStopped and \
-            any(self._e_o_filmado(quadro) for quadro in self.fio)
+            (vivo or any(self._e_o_filmado(quadro) for quadro in self.fio))
 
     def passo(self, entra):
         (self.fio.StepInto if entra else self.fio.StepOver)()

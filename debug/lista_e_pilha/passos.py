@@ -50,8 +50,9 @@ class Passador:
         """Whether the selected frame is the one filmed."""
         raise NotImplementedError
 
-    def a_correr(self):
-        """Whether the function filmed still runs (in it, or deeper)."""
+    def a_correr(self, vivo=False):
+        """Whether the function filmed still runs (in it, or deeper); with
+        vivo, whether the program does (stopped, not ended)."""
         raise NotImplementedError
 
     def passo(self, entra):
@@ -165,8 +166,17 @@ def _grava(passador, filme, limite, passagens, entra, expressoes, proprias):
             vistas[linha] = vistas.get(linha, 0) + 1
             historia.append(linha)
             if vistas[linha] > passagens:
-                nota = _dobra_o_laco(passador, linha, historia, vistas)
+                antes = desenho_do_quadro(passador, linha, expressoes)
+                saltadas, laco = _dobra_o_laco(passador, linha, historia, vistas)
+                if not passador.a_correr(vivo=True):
+                    # The program ended inside the loop (exit, a signal):
+                    # the last frame is the line the loop was folded at.
+                    filme.fotograma(linha, antes, nota_do_laco(saltadas, min(laco), max(laco),
+                                                               None, terminou=True), fonte)
+                    return
                 fonte, linha, _ = passador.lugar()
+                nota = nota_do_laco(saltadas, min(laco), max(laco),
+                                    linha if passador.a_correr() else None)
                 if not passador.a_correr():
                     # Returned from inside the loop: the last frame is
                     # where it stands, in the caller.
@@ -193,8 +203,8 @@ def _dobra_o_laco(passador, linha, historia, vistas):
     (laco): it stops at the first line of the function outside them, the
     loop's exit or a branch its passes had not taken, or where the
     function returns.  Its passes are counted on a breakpoint of its body
-    that stops after CONTADAS of them (then the loop runs free).  The
-    note of the frame it lands on."""
+    that stops after CONTADAS of them (then the loop runs free).  (The
+    passes skipped, the loop's lines.)"""
     anterior = len(historia) - 2 - historia[-2::-1].index(linha)
     laco = set(historia[anterior:])
     # Counted on a line of its body (the loop's own line may run once, its
@@ -221,5 +231,4 @@ def _dobra_o_laco(passador, linha, historia, vistas):
                 passador.apaga(pausa)
     for vista in laco:
         vistas[vista] = 0
-    return nota_do_laco(saltadas, min(laco), max(laco),
-                        passador.lugar()[1] if passador.a_correr() else None)
+    return saltadas, laco

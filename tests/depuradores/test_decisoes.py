@@ -380,8 +380,8 @@ class Execucao(passos.Passador):
     def no_filmado(self):
         return self.passos[self.k][2] == 0
 
-    def a_correr(self):
-        return self.k < len(self.passos) and self.passos[self.k][2] >= 0
+    def a_correr(self, vivo=False):
+        return self.k < len(self.passos) and (vivo or self.passos[self.k][2] >= 0)
 
     def _avanca(self):
         self.k += 1
@@ -514,6 +514,14 @@ class Stepping(unittest.TestCase):
                                    (14, None),
                                    (16, "the loop over lines 11-14 ran 3 more passes, not shown, "
                                         "then came to line 16")])
+
+    def test_a_program_that_ends_inside_a_loop(self):
+        # exit() on the loop's own line 12, on its sixth pass.
+        passos_ = proprias(10, *([11, 12] * 6))
+        fotogramas, execucao = filmado(passos_, depois=[10, 11, 12, 14])
+        self.assertEqual(fotogramas[-1], (11, "the loop over lines 11-12 ran on from here, 3 more "
+                                              "passes, not shown, until the program ended"))
+        self.assertEqual(execucao.pausas, [])
 
     def test_a_recursive_calls_stop_on_the_loops_lines_runs_on(self):
         passos_ = proprias(10, *([11, 12] * 4)) + [("/src/f.cpp", 14, 1)] + proprias(11, 12, 14)

@@ -539,6 +539,9 @@ class Film(unittest.TestCase):
                 (1001, 30, "the loop over lines 11-14 ran over 1000 more passes, not shown, then "
                            "came to line 30")):
             self.assertEqual(filme_mod.nota_do_laco(saltadas, 11, 14, destino), nota)
+        self.assertEqual(filme_mod.nota_do_laco(4, 11, 14, None, terminou=True),
+                         "the loop over lines 11-14 ran on from here, 4 more passes, not shown, "
+                         "until the program ended")
         self.assertEqual(filme_mod.nota_do_limite(40), "the film's bound, 40 frames: it ends here")
 
     def test_each_frame_says_its_own_file_and_line(self):
