@@ -185,15 +185,28 @@ def _grava(passador, filme, limite, passagens, entra, expressoes, proprias):
                     return
         filme.fotograma(linha, desenho_do_quadro(passador, linha, expressoes), nota, fonte)
         passador.passo(entra)
-        # A call stepped out of may leave its caller inside the line that
-        # made it: the line is run on (a call at a line's end returns to
-        # the next line's start, a frame of its own).
-        while _fora(passador, filme, entra, proprias):
-            if not passador.sai():
-                break
-            if passador.a_correr() and passador.lugar()[2]:
-                passador.passo(entra)
+        _sai_das_chamadas(passador, filme, entra, proprias, (fonte, linha))
         if not passador.a_correr():
+            return
+
+
+def _sai_das_chamadas(passador, filme, entra, proprias, antes):
+    """Steps out of the calls not filmed that the step went into.  A call
+    stepped out of, or a call filmed that returned (lldb stops there),
+    leaves its caller inside the line that made it, or, stepped out of, at
+    another start of that same line (a line's code in several pieces):
+    that line, antes, still runs, and is run on, not filmed again; a call
+    at a line's end returns to the next line's start, a frame of its own
+    (a loop of one line whose passes call such members is one frame)."""
+    saiu = False
+    while passador.a_correr():
+        if _fora(passador, filme, entra, proprias):
+            if not passador.sai():
+                return
+            saiu = True
+        elif passador.lugar()[2] or (saiu and passador.lugar()[:2] == antes):
+            passador.passo(entra)
+        else:
             return
 
 

@@ -41,7 +41,7 @@ def principal(config, argumentos):
         feito = corre(linha, input=caso.get("entrada", "").encode("utf-8"), cwd=pasta,
                       env=ambiente_de_depurador(), limite=120)
         # What a debugger films otherwise, under its name.
-        esperado = dict(caso.get("filme", {}), **caso.get("filme", {}).get(depurador, {}))
+        esperado = filme.resolvido(config, caso["filme"], depurador) if "filme" in caso else {}
         erro = substituido(caso["erro"].replace("%d", str(esperado.get("quadros", ""))))
         if feito.estado != caso["estado"] or feito.saida != caso.get("saida", "") or \
                 feito.erro != erro:

@@ -12,9 +12,19 @@ import re
 from .comum import Falha
 
 
-def confere(config, esperado, pasta, saida, _depurador):
+def resolvido(config, esperado, depurador):
+    """esperado as this build films: with what differs built with the
+    sanitizers (com_sanitizadores) or by clang (com_clang), and under the
+    debugger named (its name), each over the one before."""
     if config.sanitizacao:
         esperado = dict(esperado, **esperado.get("com_sanitizadores", {}))
+    if "clang" in os.path.basename(config.compilador):
+        esperado = dict(esperado, **esperado.get("com_clang", {}))
+    return dict(esperado, **esperado.get(depurador, {}))
+
+
+def confere(config, esperado, pasta, saida, depurador):
+    esperado = resolvido(config, esperado, depurador)
     pagina = os.path.join(pasta, esperado["pagina"])
     escrito = "filma: wrote %s, %d frames" % (pagina, len(esperado["linhas"]))
     if escrito not in saida:

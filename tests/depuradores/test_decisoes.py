@@ -549,6 +549,23 @@ class Stepping(unittest.TestCase):
                          "each frame with its own file")
         self.assertEqual(execucao.dito, ["sai"], "stepped out of the call without source")
 
+    def test_a_line_run_on_after_a_call_is_not_filmed_again(self):
+        with tempfile.TemporaryDirectory() as pasta:
+            principal = os.path.join(pasta, "main.cpp")
+            classe = os.path.join(pasta, "lista_de_double_impl.hpp")
+            for caminho in (principal, classe):
+                with open(caminho, "w", encoding="utf-8") as texto:
+                    texto.write("// line\n" * 60)
+            # Line 2 calls two members: out of the first inside the line,
+            # out of the second at another start of line 2; then line 3.
+            # Line 4 is a loop of one line: each pass a frame, at its start.
+            passos_ = [(principal, 2, 0), (classe, 50, 1), (principal, 2, 0, True),
+                       (classe, 60, 1), (principal, 2, 0), (principal, 3, 0),
+                       (principal, 4, 0), (principal, 4, 0), (principal, 5, 0)]
+            fotogramas, execucao = filmado(passos_, entra=True, proprias=True, fonte=principal)
+        self.assertEqual(fotogramas, [(2, None), (3, None), (4, None), (4, None), (5, None)])
+        self.assertEqual(execucao.dito, ["sai", "sai"])
+
     def test_the_programs_own_calls_and_not_the_classes(self):
         with tempfile.TemporaryDirectory() as pasta:
             def ficheiro(nome):
@@ -574,7 +591,10 @@ class Stepping(unittest.TestCase):
                                                                          None)],
                              [True, False, False, False])
             fotogramas, _ = filmado(passos_, entra=True, fonte=principal)
-            self.assertEqual(len(fotogramas), 10, "without proprias, the class's lines filmed too")
+            # Without proprias the class's lines are filmed too; back inside
+            # line 2 from them, the line runs on.
+            self.assertEqual(fotogramas, [(2, None), (50, None), (51, None), (5, None), (6, None),
+                                          (3, None), (52, None), (4, None), (5, None)])
 
 
 class Settings(unittest.TestCase):
