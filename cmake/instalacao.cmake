@@ -36,10 +36,10 @@ if(LISTA_PILHA_PROGRAMAS)
   install(TARGETS teste_lista_de_double teste_pilha_de_int
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
-# The command that explains a failed check; it finds the package in
-# ../share/lista_e_pilha.
+# The commands that explain a failed check and film a program's main; they
+# find the package in ../share/lista_e_pilha, the second the first beside it.
 install(PROGRAMS ${LISTA_PILHA_PASTA_DEPURADORES}/lista_e_pilha_explica
-  DESTINATION ${CMAKE_INSTALL_BINDIR})
+  ${LISTA_PILHA_PASTA_DEPURADORES}/lista_e_pilha_filma DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(EXPORT lista_e_pilha_alvos
   NAMESPACE lista_e_pilha::

@@ -5,7 +5,7 @@ one text, or raises ErroDoComando with the error to show."""
 from . import textos
 from .desenho import (Desenho, Sequencia, argumentos_de_desenha, corre_dot, desenha_objeto,
                       escreve_desenho, svg_de_dot)
-from .filme import Filme
+from .filme import PROPRIAS, Filme
 from .filme import argumentos as argumentos_de_filma
 from .passos import desenho_do_quadro, grava
 
@@ -26,13 +26,17 @@ What is damaged is drawn as far as it can be read, and marked."""
 FILMA = """Films the current function: steps it from the current line to its
 return, over calls, and draws the expressions before each line runs.
 
-    filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-s] [EXPRESSION...]
+    filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-s|-S] [EXPRESSION...]
 
 With no expression, every list, iterator and stack in scope is drawn.  A
 line run more than PASSES times (3) is shown that often; then its loop runs
-to its exit as one frame that says how many passes it skipped.  A film has
-at most FRAMES frames (500).  -s steps into the calls too, those whose
-source can be read.  The page plays back and forth: arrow keys, Home and
+on unfilmed while it keeps to the lines it ran, to a frame that says how
+many passes it skipped and where it came to: its exit, a branch not taken
+before, or the function's return.  The film ends where the function
+returns, the program stopped in its caller.  A film has at most FRAMES
+frames (500).  -s steps into the calls too, those whose source can be
+read; -S into the program's own only (in the function's folder or below),
+over the classes' members.  The page plays back and forth: arrow keys, Home and
 End, its buttons, #passo=N; FILE.svg is the frames as one picture that
 plays them in turn."""
 
@@ -99,7 +103,7 @@ def filma(palavras, passador):
         raise ErroDoComando("filma: %s" % erro) from None
     filme = Filme(nome, caminho, primeira, linhas)
     with passador.calado():
-        grava(passador, filme, limite, passagens, entra, expressoes)
+        grava(passador, filme, limite, passagens, bool(entra), expressoes, entra == PROPRIAS)
     try:
         with open(ficheiro, "w", encoding="utf-8") as saida:
             saida.write(filme.svg_animado(svg_de_dot) if ficheiro.endswith(".svg")
@@ -107,3 +111,16 @@ def filma(palavras, passador):
     except (OSError, RuntimeError) as erro:
         raise ErroDoComando("filma: %s" % erro) from None
     return textos.FILME_ESCRITO % (ficheiro, len(filme.fotogramas))
+
+
+def filma_o_programa(palavras, passador):
+    """filma for lista_e_pilha_filma, the program stopped at the start of
+    its main: what the command says of the film, its error too, in the
+    words of one who has never used a debugger."""
+    try:
+        texto = filma(palavras, passador)
+    except ErroDoComando as erro:
+        if str(erro) == textos.SEM_FONTE:
+            return textos.FILMA_SEM_FONTE
+        return "lista_e_pilha_filma: no film: %s" % str(erro).split(": ", 1)[-1]
+    return "lista_e_pilha_filma: %s; open it in a web browser" % texto.split(": ", 1)[1]

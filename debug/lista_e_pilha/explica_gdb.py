@@ -7,7 +7,7 @@ would."""
 
 import gdb
 
-from . import para_gdb, vista
+from . import comandos, para_gdb, vista
 from .explicacao import MENSAGEM_DO_ASSERT, Quadro, analisa, argumento_do_assert, desenha, \
     escreve_fim, indice, nome_do_sinal, relato
 
@@ -54,12 +54,18 @@ def _valores(quadro, argumentos):
     return feitos
 
 
-def corre(resultado, ficheiro_do_desenho=None):
+def corre(resultado, ficheiro_do_desenho=None, filme=None):
     for comando in ("set pagination off", "set confirm off", "set print inferior-events off",
                     "set print thread-events off"):
         gdb.execute(comando)
+    if filme is not None:
+        gdb.execute("tbreak main", to_string=True)
     gdb.execute("run", to_string=True)
     fim = {}
+    if filme is not None and gdb.selected_inferior().pid != 0:
+        fim["filme"] = comandos.filma_o_programa(filme, para_gdb.PassadorGdb())
+        if gdb.selected_inferior().pid != 0:
+            gdb.execute("continue", to_string=True)
     if gdb.selected_inferior().pid != 0:
         pares, quadro = [], gdb.newest_frame()
         while quadro is not None:

@@ -8,7 +8,7 @@ import os
 
 import lldb
 
-from . import para_lldb, vista
+from . import comandos, para_lldb, vista
 from .explicacao import MENSAGEM_DO_ASSERT, Quadro, analisa, argumento_do_assert, desenha, \
     escreve_fim, indice, nome_do_sinal, relato
 from .lancador import Terminal
@@ -55,7 +55,8 @@ def _valores(quadro, argumentos):
     return sorted(valores, key=lambda v: v[0] != "*this")
 
 
-def corre(depurador, resultado, caminhos, argumentos, fd_terminal, ficheiro_do_desenho=None):
+def corre(depurador, resultado, caminhos, argumentos, fd_terminal, ficheiro_do_desenho=None,
+          filme=None):
     depurador.SetAsync(False)
     alvo = depurador.GetSelectedTarget()
     informacao = alvo.GetLaunchInfo()
@@ -65,13 +66,17 @@ def corre(depurador, resultado, caminhos, argumentos, fd_terminal, ficheiro_do_d
     terminal = Terminal(fd_terminal)
     if terminal.fd is not None:
         informacao.SetLaunchFlags(informacao.GetLaunchFlags() | lldb.eLaunchFlagStopAtEntry)
-    erro = lldb.SBError()
+    erro, ponto = lldb.SBError(), alvo.BreakpointCreateByName("main") if filme is not None else None
     processo = alvo.Launch(informacao, erro)
     if terminal.fd is not None and processo.GetState() == lldb.eStateStopped:
         terminal.ao_programa(os.getpgid(processo.GetProcessID()))
         processo.Continue()
-        terminal.de_volta()
     fim = {}
+    if ponto is not None and processo.GetState() == lldb.eStateStopped:
+        alvo.BreakpointDelete(ponto.GetID())
+        fim["filme"] = comandos.filma_o_programa(filme, para_lldb.PassadorLldb(depurador))
+        processo.Continue()
+    terminal.de_volta()
     if processo.GetState() == lldb.eStateStopped:
         fio = next((f for f in processo if f.GetStopReason() == lldb.eStopReasonSignal),
                    processo.GetSelectedThread())

@@ -16,19 +16,30 @@ import re
 from .desenho import Sequencia
 
 # The frames (fotogramas) a film has at most, and the passes of a line shown before the
-# loop it is in runs to its exit as one frame.
+# loop it is in is folded.
 FOTOGRAMAS = 500
 PASSAGENS = 3
-# The passes of a loop run to its exit that a film counts, at most.
+# The passes of a folded loop that a film counts, at most.
 CONTADAS = 1000
 
 
-def nota_do_laco(saltadas):
-    """What the frame after a loop run to its exit says."""
+def nota_do_laco(saltadas, primeira, ultima, destino, terminou=False):
+    """What the frame a folded loop lands on says: the passes not shown of
+    the loop over lines primeira to ultima, and the line it came to, or
+    None where the function returned from inside it; where the program
+    ended inside it (terminou), what the frame it was folded at says."""
     if saltadas > CONTADAS:
-        return "the loop ran on to its exit: over %d passes not shown" % CONTADAS
-    return "the loop ran on to its exit: %d pass%s not shown" % (
-        saltadas, "" if saltadas == 1 else "es")
+        passes = "over %d more passes" % CONTADAS
+    elif saltadas == 0:
+        passes = "no more passes"
+    else:
+        passes = "%d more pass%s" % (saltadas, "" if saltadas == 1 else "es")
+    if terminou:
+        return "the loop over lines %d-%d ran on from here, %s, not shown, until the program " \
+            "ended" % (primeira, ultima, passes)
+    return "the loop over lines %d-%d ran %s%s, then %s" % (
+        primeira, ultima, passes, "" if saltadas == 0 else ", not shown",
+        "the function returned" if destino is None else "came to line %d" % destino)
 
 
 def nota_do_limite(limite):
@@ -36,12 +47,15 @@ def nota_do_limite(limite):
     return "the film's bound, %d frames: it ends here" % limite
 
 
-USO = "usage: filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-s] [EXPRESSION...]"
+USO = "usage: filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-s|-S] [EXPRESSION...]"
+# What -S makes of the steps: into the program's own calls only.
+PROPRIAS = "proprias"
 
 
 def argumentos(palavras):
-    """filma's words: (file, frames, passes, whether it steps into calls,
-    expressions); ValueError with the usage where they are off."""
+    """filma's words: (file, frames, passes, whether it steps into calls
+    (True for all with source, PROPRIAS for the program's own), expressions);
+    ValueError with the usage where they are off."""
     ficheiro, limite, passagens, entra, expressoes = None, FOTOGRAMAS, PASSAGENS, False, []
     k = 0
     while k < len(palavras):
@@ -59,8 +73,8 @@ def argumentos(palavras):
                 else:
                     passagens = numero
             k += 2
-        elif palavras[k] == "-s":
-            entra = True
+        elif palavras[k] in ("-s", "-S"):
+            entra = True if palavras[k] == "-s" else PROPRIAS
             k += 1
         else:
             expressoes.append(palavras[k])
@@ -161,23 +175,31 @@ class Filme:
         # page decompresses each frame as it shows it.
         svgs = [base64.b64encode(gzip.compress(svg.encode("utf-8"), mtime=0)).decode()
                 for svg in self.svgs(svg_de)]
-        proprias = [linha for ficheiro, linha, _ in self.fotogramas if ficheiro == self.ficheiro]
-        ultima = max(proprias + [self.primeira])
-        fonte = "".join(
-            '<span class="linha" id="l%d"><span class="numero">%d</span> %s\n</span>' % (
-                n, n, html.escape(self.linhas[n - 1].rstrip("\n")))
-            for n in range(self.primeira, min(ultima, len(self.linhas)) + 1))
-        # A frame in another file (a call stepped into) highlights no line
-        # of the function's source; its own place is above its drawing.
+        # One source panel a file the frames stand in, the function's own
+        # first (from its first line, or an earlier one filmed), each
+        # other's from its first line filmed: each frame shows its own.
+        ficheiros = [self.ficheiro]
+        for ficheiro, _, _ in self.fotogramas:
+            if ficheiro not in ficheiros:
+                ficheiros.append(ficheiro)
+        fontes = []
+        for k, ficheiro in enumerate(ficheiros):
+            textos = self._texto(ficheiro)
+            filmadas = [linha for onde, linha, _ in self.fotogramas if onde == ficheiro]
+            desde = min(filmadas + [self.primeira]) if k == 0 else min(filmadas)
+            fontes.append('<pre class="fonte" data-fonte="%d"%s>%s</pre>' % (
+                k, "" if k == 0 else " hidden", "".join(
+                    '<span class="linha" id="%sl%d"><span class="numero">%d</span> %s\n</span>'
+                    % ("" if k == 0 else "f%d-" % k, n, n, html.escape(textos[n - 1].rstrip("\n")))
+                    for n in range(desde, min(max(filmadas + [desde]), len(textos)) + 1))))
         fotogramas = "".join(
-            '<section class="quadro" data-linha="%s" data-svg="%s" hidden><p class="onde">%s</p>'
-            '%s<div class="desenho"></div></section>\n'
-            % (linha if ficheiro == self.ficheiro else "", svg,
-               html.escape(self._onde(ficheiro, linha)),
+            '<section class="quadro" data-linha="%d" data-svg="%s" data-fonte="%d" hidden>'
+            '<p class="onde">%s</p>%s<div class="desenho"></div></section>\n'
+            % (linha, svg, ficheiros.index(ficheiro), html.escape(self._onde(ficheiro, linha)),
                '<p class="nota">%s</p>' % html.escape(nota) if nota else "")
             for (ficheiro, linha, nota), svg in zip(self.fotogramas, svgs))
         return PAGINA % {"titulo": html.escape("%s, filmed" % self.funcao),
-                         "funcao": html.escape(self.funcao), "fonte": fonte,
+                         "funcao": html.escape(self.funcao), "fonte": "".join(fontes),
                          "quadros": fotogramas, "total": len(self.fotogramas),
                          "dados": json.dumps({"total": len(self.fotogramas)})}
 
@@ -193,7 +215,8 @@ header { display: flex; gap: 0.5em; align-items: center; margin-bottom: 0.8em; }
 button { font-size: 1em; padding: 0.2em 0.7em; }
 #contador { min-width: 7em; text-align: center; font-variant-numeric: tabular-nums; }
 main { display: flex; gap: 1.5em; align-items: flex-start; }
-#fonte { flex: 0 0 auto; max-height: 85vh; overflow: auto; font-size: 12px; line-height: 1.35;
+#fonte { flex: 0 0 auto; }
+.fonte { flex: 0 0 auto; max-height: 85vh; overflow: auto; font-size: 12px; line-height: 1.35;
          border: 1px solid #ddd; padding: 0.5em; margin: 0; }
 .linha.actual { background: #fde2c4; }
 .numero { color: #999; display: inline-block; width: 3.5em; text-align: right; }
@@ -216,7 +239,7 @@ g.mudou text { fill: #a04000; }
 <span>%(funcao)s</span>
 </header>
 <main>
-<pre id="fonte">%(fonte)s</pre>
+<div id="fonte">%(fonte)s</div>
 <div id="quadros">
 %(quadros)s</div>
 </main>
@@ -238,7 +261,10 @@ g.mudou text { fill: #a04000; }
     for (var j = 0; j < quadros.length; j++) quadros[j].hidden = j !== actual;
     var linhas = document.querySelectorAll(".linha.actual");
     for (var j = 0; j < linhas.length; j++) linhas[j].classList.remove("actual");
-    var linha = document.getElementById("l" + quadros[actual].dataset.linha);
+    var fonte = quadros[actual].dataset.fonte, fontes = document.querySelectorAll(".fonte");
+    for (var j = 0; j < fontes.length; j++) fontes[j].hidden = fontes[j].dataset.fonte !== fonte;
+    var linha = document.getElementById((fonte === "0" ? "" : "f" + fonte + "-") + "l" +
+                                        quadros[actual].dataset.linha);
     if (linha) { linha.classList.add("actual"); linha.scrollIntoView({block: "nearest"}); }
     document.getElementById("contador").textContent = (actual + 1) + " / " + dados.total;
     if (guarda) history.replaceState(null, "", "#passo=" + (actual + 1));

@@ -5,7 +5,6 @@ member, for each class, each enabled and disabled by its name.  What they
 show and answer is decided in the package (vista, consultas, comandos,
 passos); this module reads gdb's values and types, steps, and registers."""
 
-import contextlib
 
 import gdb
 import gdb.printing
@@ -14,7 +13,7 @@ import gdb.xmethod
 from . import comandos, consultas, textos, vista
 from .classes import CLASSES, ITERADORES, LISTA, PILHA
 from .memoria import Danificado, Memoria
-from .passos import Passador
+from .passos import Passador, ajustado
 
 
 class MemoriaGdb(Memoria):
@@ -332,14 +331,15 @@ class PassadorGdb(Passador):
 
     def lugar(self):
         sal = gdb.selected_frame().find_sal()
-        return (sal.symtab.fullname() if sal.symtab else None), sal.line
+        return (sal.symtab.fullname() if sal.symtab else None), sal.line, \
+            sal.pc != gdb.selected_frame().pc()
 
     def no_filmado(self):
         return gdb.selected_frame() == self.inicial
 
-    def a_correr(self):
-        return bool(gdb.selected_inferior().pid) and self.inicial.is_valid() and \
-            any(quadro == self.inicial for quadro in _quadros())
+    def a_correr(self, vivo=False):
+        return bool(gdb.selected_inferior().pid) and (vivo or self.inicial.is_valid() and any(
+            quadro == self.inicial for quadro in _quadros()))
 
     def passo(self, entra):
         gdb.execute("step" if entra else "next", to_string=True)
@@ -359,6 +359,8 @@ class PassadorGdb(Passador):
                 if bloco.start <= entrada.pc < bloco.end]
 
     def pausa(self, linha, ignoradas=0):
+        if linha is None:
+            return self.inicial.older() and gdb.FinishBreakpoint(self.inicial, internal=True)
         ponto = gdb.Breakpoint("%s:%d" % (self.caminho, linha), internal=True)
         ponto.silent, ponto.ignore_count = True, ignoradas
         return ponto
@@ -373,18 +375,10 @@ class PassadorGdb(Passador):
     def continua(self):
         gdb.execute("continue", to_string=True)
 
-    @contextlib.contextmanager
     def calado(self):
-        def ajusta(valores):
-            for nome, valor in valores.items():
-                gdb.execute("set %s %s" % (nome, "on" if valor else "off"), to_string=True)
-        calados = {"print inferior-events": False, "suppress-cli-notifications": True}
-        antes = {nome: bool(gdb.parameter(nome)) for nome in calados}
-        ajusta(calados)
-        try:
-            yield
-        finally:
-            ajusta(antes)
+        return ajustado({"print inferior-events": False, "suppress-cli-notifications": True},
+                        lambda nome: bool(gdb.parameter(nome)), lambda nome, valor: gdb.execute(
+                            "set %s %s" % (nome, "on" if valor else "off"), to_string=True))
 
 
 class Comando(gdb.Command):

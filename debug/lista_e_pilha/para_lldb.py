@@ -5,7 +5,6 @@ regista(debugger, module).  What they show is decided in the package
 types, steps, and registers.  lldb has no xmethods: "expr lista.frente()"
 runs the program's own member, its checks included."""
 
-import contextlib
 import shlex
 import struct
 
@@ -14,7 +13,7 @@ import lldb
 from . import comandos, textos, vista
 from .classes import ITERADORES, LISTA, PILHA
 from .memoria import Danificado, Memoria
-from .passos import Passador
+from .passos import Passador, ajustado
 
 
 class MemoriaLldb(Memoria):
@@ -288,7 +287,8 @@ class PassadorLldb(Passador):
 
     def lugar(self):
         entrada = self._quadro().GetLineEntry()
-        return (entrada.GetFileSpec().fullpath or None), entrada.GetLine()
+        return (entrada.GetFileSpec().fullpath or None), entrada.GetLine(), \
+            entrada.GetStartAddress().GetLoadAddress(self.alvo) != self._quadro().GetPC()
 
     def _e_o_filmado(self, quadro):
         return quadro.GetCFA() == self.cfa and quadro.GetFunction() == self.funcao_filmada
@@ -296,9 +296,9 @@ class PassadorLldb(Passador):
     def no_filmado(self):
         return self._e_o_filmado(self._quadro())
 
-    def a_correr(self):
+    def a_correr(self, vivo=False):
         return self.processo.GetState() == lldb.eStateStopped and \
-            any(self._e_o_filmado(quadro) for quadro in self.fio)
+            (vivo or any(self._e_o_filmado(quadro) for quadro in self.fio))
 
     def passo(self, entra):
         (self.fio.StepInto if entra else self.fio.StepOver)()
@@ -316,7 +316,9 @@ class PassadorLldb(Passador):
                 self.caminho and inicio <= entrada.GetStartAddress().GetLoadAddress(self.alvo) < final]
 
     def pausa(self, linha, ignoradas=0):
-        ponto = self.alvo.BreakpointCreateByLocation(self.caminho, linha)
+        ponto = self.alvo.BreakpointCreateByLocation(self.caminho, linha) if linha else \
+            self.alvo.BreakpointCreateByAddress(next(q for q in self.fio if self._e_o_filmado(
+                q)).get_parent_frame().GetPC())
         ponto.SetIgnoreCount(ignoradas)
         return ponto
 
@@ -330,14 +332,9 @@ class PassadorLldb(Passador):
     def continua(self):
         self.processo.Continue()
 
-    @contextlib.contextmanager
     def calado(self):
-        assincrono = self.depurador.GetAsync()
-        self.depurador.SetAsync(False)
-        try:
-            yield
-        finally:
-            self.depurador.SetAsync(assincrono)
+        return ajustado({"async": False}, lambda _: self.depurador.GetAsync(),
+                        lambda _, valor: self.depurador.SetAsync(valor))
 
 
 def _comando(corre, ajuda):

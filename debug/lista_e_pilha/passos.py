@@ -1,14 +1,22 @@
 """The debugger as the commands drive it: what a frame holds and how the
 program is stepped (Passador, each debugger's adapter gives its own, the
 package's tests a fake one), and filma's policy over it: each line of the
-function filmed drawn before it runs, a loop past its passes run to its
-exit as one frame, the calls stepped into only where their source can be
-read, the film cut at its bound."""
+function filmed drawn before it runs, a loop past its passes folded as far
+as it keeps to the lines it ran, the calls stepped into only where their
+source can be read (with proprias, only the program's own), the film
+ended where the function returns, wherever that is, or cut at its bound."""
+
+import contextlib
+import os
 
 from .desenho import Desenho, desenha_objeto
 from .filme import CONTADAS, nota_do_laco, nota_do_limite
 from .quadro import linhas_do_quadro, quadros_de_fora
 from .vista import a_desenhar
+
+# The classes' own files: with proprias, calls into them are stepped over.
+FICHEIROS_DAS_CLASSES = ("lista_de_double.hpp", "lista_de_double_impl.hpp", "lista_de_double.cpp",
+                         "pilha_de_int.hpp", "pilha_de_int_impl.hpp", "pilha_de_int.cpp")
 
 
 class Passador:
@@ -35,15 +43,17 @@ class Passador:
         raise NotImplementedError
 
     def lugar(self):
-        """(source file or None, line) where the selected frame stands."""
+        """(source file or None, line, whether inside the line: after a call
+        returned, not at its start) where the selected frame stands."""
         raise NotImplementedError
 
     def no_filmado(self):
         """Whether the selected frame is the one filmed."""
         raise NotImplementedError
 
-    def a_correr(self):
-        """Whether the function filmed still runs (in it, or deeper)."""
+    def a_correr(self, vivo=False):
+        """Whether the function filmed still runs (in it, or deeper); with
+        vivo, whether the program does (stopped, not ended)."""
         raise NotImplementedError
 
     def passo(self, entra):
@@ -60,7 +70,9 @@ class Passador:
 
     def pausa(self, linha, ignoradas=0):
         """A breakpoint on linha of the function filmed's file that stops
-        after ignoradas hits, for vezes and apaga."""
+        after ignoradas hits, for vezes and apaga; where linha is None, one
+        where the function filmed returns, that leaves the program in its
+        caller as finish does (None where the debugger shows no caller)."""
         raise NotImplementedError
 
     def vezes(self, pausa):
@@ -78,6 +90,20 @@ class Passador:
     def calado(self):
         """A context in which the debugger says nothing at each stop."""
         raise NotImplementedError
+
+
+@contextlib.contextmanager
+def ajustado(valores, le, muda):
+    """A context in which each setting named in valores has its value there
+    (muda(name, value) sets it), and then the value le(name) read before."""
+    antes = {nome: le(nome) for nome in valores}
+    for nome, valor in valores.items():
+        muda(nome, valor)
+    try:
+        yield
+    finally:
+        for nome, valor in antes.items():
+            muda(nome, valor)
 
 
 def desenho_do_quadro(passador, linha, expressoes, funcao=None, filmada=None):
@@ -104,71 +130,130 @@ def desenho_do_quadro(passador, linha, expressoes, funcao=None, filmada=None):
     return desenho
 
 
-def grava(passador, filme, limite, passagens, entra, expressoes):
+def do_programa(ficheiro, filmado):
+    """Whether ficheiro is of the program's own: in the folder of the
+    function filmed's file or under it, and none of the classes' files."""
+    if not ficheiro:
+        return False
+    pasta = os.path.dirname(os.path.realpath(filmado))
+    real = os.path.realpath(ficheiro)
+    return real.startswith(pasta + os.sep) and \
+        os.path.basename(real) not in FICHEIROS_DAS_CLASSES
+
+
+def grava(passador, filme, limite, passagens, entra, expressoes, proprias=False):
     """Steps the function filmed from where it stands to its return,
     adding each frame to filme: at most limite frames; a line of the
-    function run more than passagens times has its loop run to its exit."""
+    function run more than passagens times has its loop folded.  The
+    film ends where the function returns, the program in its caller."""
+    retorno = passador.pausa(None)
+    try:
+        _grava(passador, filme, limite, passagens, entra, expressoes, proprias)
+    finally:
+        if retorno:
+            passador.apaga(retorno)
+
+
+def _fora(passador, filme, entra, proprias):
+    """Whether the call stepped into is to be stepped out of: one without
+    source (a runtime's, a sanitizer's), or with proprias one not of the
+    program's own."""
+    if not entra or not passador.a_correr() or passador.no_filmado():
+        return False
+    ficheiro = passador.lugar()[0]
+    return not filme.tem_fonte(ficheiro) or (proprias and not do_programa(ficheiro, filme.ficheiro))
+
+
+def _grava(passador, filme, limite, passagens, entra, expressoes, proprias):
     vistas, historia = {}, []
     while True:
-        fonte, linha = passador.lugar()
+        fonte, linha, _ = passador.lugar()
         if len(filme.fotogramas) == limite - 1:
             filme.fotograma(linha, desenho_do_quadro(passador, linha, expressoes, None,
-                                                     filme.funcao),
-                         nota_do_limite(limite), fonte)
+                                                     filme.funcao), nota_do_limite(limite), fonte)
             return
         nota = None
         if passador.no_filmado():
             vistas[linha] = vistas.get(linha, 0) + 1
             historia.append(linha)
             if vistas[linha] > passagens:
-                nota = _salta_o_laco(passador, linha, historia, vistas)
-                if nota is None:
+                antes = desenho_do_quadro(passador, linha, expressoes, None, filme.funcao)
+                saltadas, laco = _dobra_o_laco(passador, linha, historia, vistas)
+                if not passador.a_correr(vivo=True):
+                    # The program ended inside the loop (exit, a signal):
+                    # the last frame is the line the loop was folded at.
+                    filme.fotograma(linha, antes, nota_do_laco(saltadas, min(laco), max(laco),
+                                                               None, terminou=True), fonte)
                     return
-                fonte, linha = passador.lugar()
+                fonte, linha, _ = passador.lugar()
+                nota = nota_do_laco(saltadas, min(laco), max(laco),
+                                    linha if passador.a_correr() else None)
+                if not passador.a_correr():
+                    # Returned from inside the loop: the last frame is
+                    # where it stands, in the caller.
+                    filme.fotograma(linha, desenho_do_quadro(passador, linha, expressoes, None,
+                                                             filme.funcao), nota, fonte)
+                    return
         filme.fotograma(linha, desenho_do_quadro(passador, linha, expressoes, None, filme.funcao),
                         nota, fonte)
         passador.passo(entra)
-        # A call stepped into without source (a runtime's, a sanitizer's)
-        # is stepped out of.
-        while entra and passador.a_correr() and not filme.tem_fonte(passador.lugar()[0]):
-            if not passador.sai():
-                break
+        _sai_das_chamadas(passador, filme, entra, proprias, (fonte, linha))
         if not passador.a_correr():
             return
 
 
-def _salta_o_laco(passador, linha, historia, vistas):
-    """Runs the loop that brought linha back to its exit, at full speed to
-    a breakpoint on the first line after it, counting its passes on a
-    breakpoint of its body that stops after CONTADAS of them (then the loop
-    runs free); without a line after it, line by line while in it.  The
-    note of the frame after it, or None when the function ended
-    meanwhile."""
+def _sai_das_chamadas(passador, filme, entra, proprias, antes):
+    """Steps out of the calls not filmed that the step went into.  A call
+    stepped out of, or a call filmed that returned (lldb stops there),
+    leaves its caller inside the line that made it, or, stepped out of, at
+    another start of that same line (a line's code in several pieces):
+    that line, antes, still runs, and is run on, not filmed again; a call
+    at a line's end returns to the next line's start, a frame of its own
+    (a loop of one line whose passes call such members is one frame)."""
+    saiu = False
+    while passador.a_correr():
+        if _fora(passador, filme, entra, proprias):
+            if not passador.sai():
+                return
+            saiu = True
+        elif passador.lugar()[2] or (saiu and passador.lugar()[:2] == antes):
+            passador.passo(entra)
+        else:
+            return
+
+
+def _dobra_o_laco(passador, linha, historia, vistas):
+    """Runs on the loop that brought linha back, at full speed, for as
+    long as the function filmed keeps to the lines the loop has run
+    (laco): it stops at the first line of the function outside them, the
+    loop's exit or a branch its passes had not taken, or where the
+    function returns.  Its passes are counted on a breakpoint of its body
+    that stops after CONTADAS of them (then the loop runs free).  (The
+    passes skipped, the loop's lines.)"""
     anterior = len(historia) - 2 - historia[-2::-1].index(linha)
     laco = set(historia[anterior:])
     # Counted on a line of its body (the loop's own line may run once, its
     # test and step at addresses the line's breakpoint is not on).
     corpo = sorted(n for n in laco if n > linha) or [linha]
-    depois = min((n for n in passador.linhas() if n > max(laco)), default=None)
-    contador = passador.pausa(corpo[0], CONTADAS)
+    saidas = [passador.pausa(n) for n in sorted(set(passador.linhas()) - laco)]
+    contador, saltadas = passador.pausa(corpo[0], CONTADAS), 0
     try:
-        if depois is not None:
-            saida = passador.pausa(depois)
-            try:
-                passador.continua()
+        while True:
+            passador.continua()
+            if contador is not None:
                 saltadas = passador.vezes(contador)
-                if saltadas > CONTADAS and passador.a_correr():
+                if saltadas > CONTADAS:
                     passador.apaga(contador)
-                    passador.continua()
-            finally:
-                passador.apaga(saida)
-        else:
-            while passador.a_correr() and passador.no_filmado() and \
-                    passador.lugar()[1] in laco:
-                passador.passo(False)
-            saltadas = passador.vezes(contador)
+                    contador = None
+            # A stop in another frame (a recursive call's) or on the loop's
+            # own lines runs on.
+            if not passador.a_correr() or \
+                    (passador.no_filmado() and passador.lugar()[1] not in laco):
+                break
     finally:
-        passador.apaga(contador)
+        for pausa in saidas + [contador]:
+            if pausa is not None:
+                passador.apaga(pausa)
     for vista in laco:
         vistas[vista] = 0
-    return nota_do_laco(saltadas) if passador.a_correr() else None
+    return saltadas, laco

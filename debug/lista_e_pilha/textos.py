@@ -50,6 +50,8 @@ SEM_TIPO_DO_CAMPO = "no type information for the field %s"
 NAO_DESENHAVEL = "desenha: %s is a %s, not a ListaDeDouble, one of its iterators or a PilhaDeInt"
 FILME_ESCRITO = "filma: wrote %s, %d frames"
 SEM_FONTE = "filma: the selected frame's function has no source"
+FILMA_SEM_FONTE = ("lista_e_pilha_filma: no film: the program's main has no source; build it "
+                   "with debug information (-g) to film it")
 ETAPA = "desenha: stage %d, %s"
 # A list longer than a drawing reads.
 LIMITE_DO_DESENHO = "a long list: drawn to its first %d items and its last %d;\n" \

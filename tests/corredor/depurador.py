@@ -11,8 +11,8 @@ from .comum import Falha, Saltado, ambiente_de_depurador, corre, ferramenta
 from lista_e_pilha import lancador  # noqa: E402 (the package is on the path comum sets)
 
 
-def _programa(config):
-    return os.path.join(config.trabalho, "depurado", "programa" + config.sufixo)
+def _programa(config, nome="programa"):
+    return os.path.join(config.trabalho, "depurado", nome + config.sufixo)
 
 
 def _no_windows(config):
@@ -62,15 +62,17 @@ class ServidorRemoto:
         self.processo.wait()
 
 
-def depura(config, depurador, comandos, antes=(), argumentos=(), windows=False, ao_parar=()):
-    """Runs the debugger on the program in batch mode with the given
-    commands (and, in lldb, ao_parar where the program stops on a signal);
-    returns its output, both streams in the order written."""
+def depura(config, depurador, comandos, antes=(), argumentos=(), windows=False, ao_parar=(),
+           nome="programa"):
+    """Runs the debugger on the program of tests/depurado named nome in
+    batch mode with the given commands (and, in lldb, ao_parar where the
+    program stops on a signal); returns its output, both streams in the
+    order written."""
     # A missing debugger is a skip, said before anything else is looked at.
     ferramenta(config, depurador)
     if _no_windows(config) and not windows:
         raise Saltado("on a Windows program, only gdb's printers and xmethods are tested")
-    programa = _programa(config)
+    programa = _programa(config, nome)
     em_falta = lancador.programa_em_falta(programa)
     if em_falta:
         raise Falha(em_falta[0])

@@ -1,9 +1,11 @@
 """The page filma wrote, read back: its frames' lines (counted from the
 first frame's), the notes by frame (from 1), the frames that mark what
-changed, the texts frames must show and must not, and nothing fetched
-from elsewhere."""
+changed, each frame's file (where asked) and its line in that file's
+source panel, the texts frames must show and must not, and nothing
+fetched from elsewhere."""
 
 import base64
+import html as html_
 import gzip
 import os
 import re
@@ -11,9 +13,19 @@ import re
 from .comum import Falha
 
 
-def confere(config, esperado, pasta, saida, _depurador):
+def resolvido(config, esperado, depurador):
+    """esperado as this build films: with what differs built with the
+    sanitizers (com_sanitizadores) or by clang (com_clang), and under the
+    debugger named (its name), each over the one before."""
     if config.sanitizacao:
-        esperado = dict(esperado, **esperado["com_sanitizadores"])
+        esperado = dict(esperado, **esperado.get("com_sanitizadores", {}))
+    if "clang" in os.path.basename(config.compilador):
+        esperado = dict(esperado, **esperado.get("com_clang", {}))
+    return dict(esperado, **esperado.get(depurador, {}))
+
+
+def confere(config, esperado, pasta, saida, depurador):
+    esperado = resolvido(config, esperado, depurador)
     pagina = os.path.join(pasta, esperado["pagina"])
     escrito = "filma: wrote %s, %d frames" % (pagina, len(esperado["linhas"]))
     if escrito not in saida:
@@ -22,7 +34,7 @@ def confere(config, esperado, pasta, saida, _depurador):
         html = texto.read()
     quadros = re.findall(r'<section class="quadro" data-linha="(\d+)" data-svg="([^"]+)"', html)
     linhas = [int(l) - int(quadros[0][0]) for l, _ in quadros]
-    notas = {str(k + 1): n for k, n in enumerate(
+    notas = {str(k + 1): html_.unescape(n) for k, n in enumerate(
         re.findall(r'<section class="quadro".*?</section>', html, re.S))
         for n in re.findall(r'class="nota">([^<]*)', n)}
     mudancas = [k + 1 for k, (_, svg) in enumerate(quadros)
@@ -46,5 +58,15 @@ def confere(config, esperado, pasta, saida, _depurador):
     for parte in esperado.get("em_nenhum", []):
         if any(parte in texto for texto in textos):
             raise Falha("a frame shows %r" % parte)
+    # Each frame's file, and its line in the source panel of that file.
+    fontes = re.findall(r'data-svg="[^"]+" data-fonte="(\d+)" hidden><p class="onde">([^:]*):', html)
+    if "ficheiros" in esperado and [nome for _, nome in fontes] != esperado["ficheiros"]:
+        raise Falha("the film's frames' files: %s; expected %s"
+                    % ([nome for _, nome in fontes], esperado["ficheiros"]))
+    for (fonte, _), (linha, _) in zip(fontes, quadros):
+        painel = re.search(r'<pre class="fonte" data-fonte="%s"[^>]*>(.*?)</pre>' % fonte, html, re.S)
+        if not painel or 'id="%sl%s"' % ("" if fonte == "0" else "f%s-" % fonte, linha) \
+                not in painel.group(1):
+            raise Falha("line %s is not in the source panel of its frame's file" % linha)
     if "<script src" in html or "<link" in html or "http" in html.split("<script>")[1]:
         raise Falha("the page fetches something")

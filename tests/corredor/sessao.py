@@ -119,7 +119,8 @@ def corre_passos(config, depurador, passos, ao_parar=(), caso=None):
     caso = caso or {}
     saida = depura(config, depurador, marcados(depurador, passos), caso.get("antes", ()),
                    argumentos=caso.get("argumentos", ()), windows=caso.get("windows", False),
-                   ao_parar=marcados(depurador, ao_parar, len(passos)))
+                   ao_parar=marcados(depurador, ao_parar, len(passos)),
+                   nome=caso.get("programa", "programa"))
     confere_passos(saida, list(passos) + list(ao_parar))
     comuns = dados(COMUNS)
     # gdb reports an error asked of an xmethod, a GdbError, as a Python
@@ -143,7 +144,7 @@ def principal(config, argumentos):
     pasta = os.path.join(config.trabalho, "sessoes", nome)
     shutil.rmtree(pasta, ignore_errors=True)
     os.makedirs(pasta)
-    caso = substituido(caso, {"programa": _programa(config), "prefixo": config.instalado,
+    caso = substituido(caso, {"programa": _programa(config, caso.get("programa", "programa")), "prefixo": config.instalado,
                               "trabalho": config.trabalho, "testes": TESTES, "pasta": pasta})
     saida = corre_passos(config, depurador, caso["passos"], caso["ao_parar"], caso)
     for marcada, proibido in caso.get("linhas_proibidas", ()):

@@ -376,8 +376,9 @@ class Members(unittest.TestCase):
 
 class Execucao(passos.Passador):
     """A scripted run of the function filmed: passos, each (file, line,
-    depth), depth 0 the function's own frame, 1 a call; every arrival at a
-    line with a breakpoint is one of its hits."""
+    depth), or (file, line, depth, True) inside the line, depth 0 the function's own frame, 1 a call, -1 its caller once
+    it returned; every arrival at a line of its file with a breakpoint, in
+    any frame, is one of its hits, every arrival in the caller one of the return's breakpoint."""
 
     leitura = None
 
@@ -399,20 +400,22 @@ class Execucao(passos.Passador):
         return []
 
     def lugar(self):
-        ficheiro, linha, _ = self.passos[self.k]
-        return ficheiro, linha
+        ficheiro, linha = self.passos[self.k][:2]
+        return ficheiro, linha, self.passos[self.k][3:] == (True,)
 
     def no_filmado(self):
         return self.passos[self.k][2] == 0
 
-    def a_correr(self):
-        return self.k < len(self.passos)
+    def a_correr(self, vivo=False):
+        return self.k < len(self.passos) and (vivo or self.passos[self.k][2] >= 0)
 
     def _avanca(self):
         self.k += 1
         if self.k < len(self.passos):
+            ficheiro, linha, fundo = self.passos[self.k][:3]
             for pausa in self.pausas:
-                if pausa["linha"] == self.passos[self.k][1] and self.passos[self.k][2] == 0:
+                if (pausa["linha"] == linha and fundo >= 0 and ficheiro == self.fonte) or \
+                        (pausa["linha"] is None and fundo < 0):
                     pausa["hits"] += 1
                     if pausa["hits"] > pausa["ignoradas"]:
                         return True
@@ -425,7 +428,9 @@ class Execucao(passos.Passador):
 
     def sai(self):
         self.dito.append("sai")
-        self.passo(False)
+        fundo = self.passos[self.k][2]
+        while self.a_correr() and self.passos[self.k][2] >= fundo:
+            self._avanca()
         return True
 
     def linhas(self):
@@ -444,6 +449,7 @@ class Execucao(passos.Passador):
             self.pausas.remove(pausa)
 
     def continua(self):
+        self.continuado = getattr(self, "continuado", 0) + 1
         while self.a_correr() and not self._avanca():
             pass
 
@@ -454,10 +460,12 @@ class Execucao(passos.Passador):
         self.dito.append("fala")
 
 
-def filmado(passos_, limite=500, passagens=3, entra=False, **opcoes):
+def filmado(passos_, limite=500, passagens=3, entra=False, proprias=False, fonte="/src/f.cpp",
+            **opcoes):
     execucao = Execucao(passos_, **opcoes)
-    filme = Filme("f()", "/src/f.cpp", 1, ["// line\n"] * 20)
-    passos.grava(execucao, filme, limite, passagens, entra, [])
+    filme = Filme("f()", fonte, 1, ["// line\n"] * 20)
+    passos.grava(execucao, filme, limite, passagens, entra, [], proprias)
+    execucao.ficheiros = [ficheiro for ficheiro, _, _ in filme.fotogramas]
     return [(linha, nota) for _, linha, nota in filme.fotogramas], execucao
 
 
@@ -478,20 +486,75 @@ class Stepping(unittest.TestCase):
         fotogramas, execucao = filmado(passos_, depois=range(1, 20))
         self.assertEqual(fotogramas, [(10, None), (11, None), (12, None), (11, None), (12, None),
                                    (11, None), (12, None),
-                                   (13, "the loop ran on to its exit: 3 passes not shown"),
+                                   (13, "the loop over lines 11-12 ran 3 more passes, not shown, "
+                                        "then came to line 13"),
                                    (14, None)])
         self.assertEqual(execucao.pausas, [], "its breakpoints deleted")
 
-    def test_a_loop_with_no_line_after_it_is_stepped_to_its_end(self):
-        fotogramas, _ = filmado(proprias(10, *([11, 12] * 6)))
-        self.assertEqual(fotogramas, [(10, None), (11, None), (12, None), (11, None), (12, None),
-                                   (11, None), (12, None)])
+    def test_a_loop_with_no_line_after_it_is_run_to_the_return(self):
+        passos_ = proprias(10, *([11, 12] * 6)) + [("/src/main.cpp", 30, -1)]
+        fotogramas, execucao = filmado(passos_)
+        self.assertEqual(fotogramas[-1], (30, "the loop over lines 11-12 ran 3 more passes, not "
+                                              "shown, then the function returned"))
+        self.assertEqual(execucao.ficheiros[-1], "/src/main.cpp", "the last frame in the caller")
+        self.assertEqual(execucao.k, len(passos_) - 1, "stopped in the caller, not run on")
 
     def test_a_long_loop_is_counted_to_a_bound(self):
         passos_ = proprias(10, *([11, 12] * (CONTADAS + 50)), 13)
         fotogramas, _ = filmado(passos_, passagens=1, depois=range(1, 20))
-        self.assertEqual(fotogramas[-1], (13, "the loop ran on to its exit: over %d passes not shown"
-                                       % CONTADAS))
+        self.assertEqual(fotogramas[-1], (13, "the loop over lines 11-12 ran over %d more passes, "
+                                              "not shown, then came to line 13" % CONTADAS))
+
+    def test_a_return_from_inside_a_loop_ends_the_film_in_the_caller(self):
+        # for (...) { if (achado) return k; } at 11-13, the return at 12
+        # taken on the sixth pass; the program runs on after it (40, 41).
+        passos_ = proprias(10, *([11, 13] * 5), 11, 12, 15) + [("/src/main.cpp", 30, -1)] + \
+            [("/src/main.cpp", linha, -1) for linha in (40, 41)]
+        fotogramas, execucao = filmado(passos_, depois=[10, 11, 12, 13, 15, 16])
+        self.assertEqual(fotogramas[7:], [(12, "the loop over lines 11-13 ran 2 more passes, "
+                                                "not shown, then came to line 12"),
+                                          (15, None)])
+        self.assertEqual(passos_[execucao.k], ("/src/main.cpp", 30, -1),
+                         "stopped in the caller as finish leaves it")
+        self.assertEqual(execucao.pausas, [], "its breakpoints deleted")
+        # The same return on a line the loop had run, with no other line
+        # between it and the caller.
+        passos_ = proprias(10, *([11, 13] * 5), 11) + [("/src/main.cpp", 30, -1)] + \
+            [("/src/main.cpp", 40, -1)]
+        fotogramas, execucao = filmado(passos_, depois=[10, 11, 13, 15])
+        self.assertEqual(fotogramas[-1], (30, "the loop over lines 11-13 ran 2 more passes, not "
+                                              "shown, then the function returned"))
+        self.assertEqual(passos_[execucao.k], ("/src/main.cpp", 30, -1))
+
+    def test_a_late_branch_is_filmed_where_it_is_taken(self):
+        # while (...) { if (k < 5) a(); else b(); } over 11-14: the else at
+        # 14 first taken on the sixth pass; then the loop again, folded
+        # again, and its exit at 16.
+        passos_ = proprias(10, *([11, 12] * 5), 11, 14, *([11, 14] * 6), 16)
+        fotogramas, _ = filmado(passos_, depois=[10, 11, 12, 14, 16])
+        self.assertEqual(fotogramas, [(10, None), (11, None), (12, None), (11, None), (12, None),
+                                   (11, None), (12, None),
+                                   (14, "the loop over lines 11-12 ran 2 more passes, not shown, "
+                                        "then came to line 14"),
+                                   (11, None), (14, None), (11, None), (14, None), (11, None),
+                                   (14, None),
+                                   (16, "the loop over lines 11-14 ran 3 more passes, not shown, "
+                                        "then came to line 16")])
+
+    def test_a_program_that_ends_inside_a_loop(self):
+        # exit() on the loop's own line 12, on its sixth pass.
+        passos_ = proprias(10, *([11, 12] * 6))
+        fotogramas, execucao = filmado(passos_, depois=[10, 11, 12, 14])
+        self.assertEqual(fotogramas[-1], (11, "the loop over lines 11-12 ran on from here, 3 more "
+                                              "passes, not shown, until the program ended"))
+        self.assertEqual(execucao.pausas, [])
+
+    def test_a_recursive_calls_stop_on_the_loops_lines_runs_on(self):
+        passos_ = proprias(10, *([11, 12] * 4)) + [("/src/f.cpp", 14, 1)] + proprias(11, 12, 14)
+        fotogramas, execucao = filmado(passos_, depois=[10, 11, 12, 14])
+        self.assertEqual(fotogramas[-1], (14, "the loop over lines 11-12 ran 2 more passes, not "
+                                              "shown, then came to line 14"))
+        self.assertEqual(execucao.continuado, 2, "the deeper frame's stop on line 14 ran on")
 
     def test_the_films_bound(self):
         fotogramas, _ = filmado(proprias(*range(1, 20)), limite=4)
@@ -503,11 +566,72 @@ class Stepping(unittest.TestCase):
             com_fonte = os.path.join(pasta, "g.cpp")
             with open(com_fonte, "w", encoding="utf-8") as texto:
                 texto.write("int g()\n{\n    return 1;\n}\n")
+            # Stepped out of, the call leaves its caller inside line 3.
             passos_ = proprias(2) + [(com_fonte, 3, 1)] + proprias(3) + [(None, 0, 1)] + \
-                proprias(4)
+                [("/src/f.cpp", 3, 0, True)] + proprias(4)
             fotogramas, execucao = filmado(passos_, entra=True)
         self.assertEqual(fotogramas, [(2, None), (3, None), (3, None), (4, None)])
+        self.assertEqual(execucao.ficheiros, ["/src/f.cpp", com_fonte, "/src/f.cpp", "/src/f.cpp"],
+                         "each frame with its own file")
         self.assertEqual(execucao.dito, ["sai"], "stepped out of the call without source")
+
+    def test_a_line_run_on_after_a_call_is_not_filmed_again(self):
+        with tempfile.TemporaryDirectory() as pasta:
+            principal = os.path.join(pasta, "main.cpp")
+            classe = os.path.join(pasta, "lista_de_double_impl.hpp")
+            for caminho in (principal, classe):
+                with open(caminho, "w", encoding="utf-8") as texto:
+                    texto.write("// line\n" * 60)
+            # Line 2 calls two members: out of the first inside the line,
+            # out of the second at another start of line 2; then line 3.
+            # Line 4 is a loop of one line: each pass a frame, at its start.
+            passos_ = [(principal, 2, 0), (classe, 50, 1), (principal, 2, 0, True),
+                       (classe, 60, 1), (principal, 2, 0), (principal, 3, 0),
+                       (principal, 4, 0), (principal, 4, 0), (principal, 5, 0)]
+            fotogramas, execucao = filmado(passos_, entra=True, proprias=True, fonte=principal)
+        self.assertEqual(fotogramas, [(2, None), (3, None), (4, None), (4, None), (5, None)])
+        self.assertEqual(execucao.dito, ["sai", "sai"])
+
+    def test_the_programs_own_calls_and_not_the_classes(self):
+        with tempfile.TemporaryDirectory() as pasta:
+            def ficheiro(nome):
+                caminho = os.path.join(pasta, nome)
+                os.makedirs(os.path.dirname(caminho), exist_ok=True)
+                with open(caminho, "w", encoding="utf-8") as texto:
+                    texto.write("// line\n" * 60)
+                return caminho
+            principal, conta = ficheiro("main.cpp"), ficheiro("util/conta.cpp")
+            classe = ficheiro("lista/lista_de_double_impl.hpp")
+            de_fora = os.path.join(os.path.dirname(pasta), "outra.hpp")
+            # Out of the class's member inside line 2, on to the call of
+            # conta's; out of the next class's member at the start of line 4.
+            passos_ = [(principal, 2, 0), (classe, 50, 1), (classe, 51, 2), (principal, 2, 0, True),
+                       (conta, 5, 1), (conta, 6, 1), (principal, 3, 0), (classe, 52, 1),
+                       (principal, 4, 0), (principal, 5, 0)]
+            fotogramas, execucao = filmado(passos_, entra=True, proprias=True, fonte=principal)
+            self.assertEqual(execucao.ficheiros, [principal, conta, conta] + [principal] * 3)
+            self.assertEqual(fotogramas, [(2, None), (5, None), (6, None), (3, None), (4, None),
+                                          (5, None)])
+            self.assertEqual(execucao.dito, ["sai", "sai"], "stepped out of the class's members")
+            self.assertEqual([passos.do_programa(f, principal) for f in (conta, classe, de_fora,
+                                                                         None)],
+                             [True, False, False, False])
+            fotogramas, _ = filmado(passos_, entra=True, fonte=principal)
+            # Without proprias the class's lines are filmed too; back inside
+            # line 2 from them, the line runs on.
+            self.assertEqual(fotogramas, [(2, None), (50, None), (51, None), (5, None), (6, None),
+                                          (3, None), (52, None), (4, None), (5, None)])
+
+
+class Settings(unittest.TestCase):
+
+    def test_settings_put_back_as_they_were_also_on_an_error(self):
+        ajustes = {"a": True, "b": 1}
+        with self.assertRaises(KeyError):
+            with passos.ajustado({"a": False, "b": 2}, ajustes.get, ajustes.__setitem__):
+                self.assertEqual(ajustes, {"a": False, "b": 2})
+                raise KeyError("x")
+        self.assertEqual(ajustes, {"a": True, "b": 1})
 
 
 class Commands(unittest.TestCase):
@@ -526,7 +650,7 @@ class Commands(unittest.TestCase):
 
     def test_filma_words(self):
         self.falha(comandos.filma, ["-o", "f.html", "-n", "x"], Execucao(proprias(1)),
-                   "usage: filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-s] [EXPRESSION...]")
+                   "usage: filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-s|-S] [EXPRESSION...]")
         self.falha(comandos.filma, ["-o", "f.html"], Execucao(proprias(1), fonte="/no/such.cpp"),
                    "filma: [Errno 2] No such file or directory: '/no/such.cpp'")
 

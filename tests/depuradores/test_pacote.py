@@ -519,6 +519,7 @@ class Film(unittest.TestCase):
             (["-o", "f.html"], ("f.html", 500, 3, False, [])),
             (["-s", "-o", "f.svg", "-n", "40", "-p", "2", "lista", "i"],
              ("f.svg", 40, 2, True, ["lista", "i"])),
+            (["-o", "f.html", "-S"], ("f.html", 500, 3, filme_mod.PROPRIAS, [])),
             (["lista"], None),
             (["-o", "f.html", "-n", "many"], None),
             (["-o", "f.html", "-n", "1"], None),
@@ -533,11 +534,18 @@ class Film(unittest.TestCase):
                     self.assertEqual(filme_mod.argumentos(palavras), esperado)
 
     def test_notes(self):
-        for saltadas, nota in ((1, "the loop ran on to its exit: 1 pass not shown"),
-                               (3, "the loop ran on to its exit: 3 passes not shown"),
-                               (1000, "the loop ran on to its exit: 1000 passes not shown"),
-                               (1001, "the loop ran on to its exit: over 1000 passes not shown")):
-            self.assertEqual(filme_mod.nota_do_laco(saltadas), nota)
+        for saltadas, destino, nota in (
+                (1, 30, "the loop over lines 11-14 ran 1 more pass, not shown, then came to line 30"),
+                (3, 12, "the loop over lines 11-14 ran 3 more passes, not shown, then came to line 12"),
+                (0, 15, "the loop over lines 11-14 ran no more passes, then came to line 15"),
+                (1000, None, "the loop over lines 11-14 ran 1000 more passes, not shown, then the "
+                             "function returned"),
+                (1001, 30, "the loop over lines 11-14 ran over 1000 more passes, not shown, then "
+                           "came to line 30")):
+            self.assertEqual(filme_mod.nota_do_laco(saltadas, 11, 14, destino), nota)
+        self.assertEqual(filme_mod.nota_do_laco(4, 11, 14, None, terminou=True),
+                         "the loop over lines 11-14 ran on from here, 4 more passes, not shown, "
+                         "until the program ended")
         self.assertEqual(filme_mod.nota_do_limite(40), "the film's bound, 40 frames: it ends here")
 
     def test_each_frame_says_its_own_file_and_line(self):
@@ -558,7 +566,13 @@ class Film(unittest.TestCase):
                 return '<?xml version="1.0"?>\n<svg width="40pt" height="30pt"></svg>'
 
             pagina = filme.html(svg_de)
-            self.assertEqual(re.findall(r'data-linha="(\d*)"', pagina), ["3", "", "4", ""])
+            self.assertEqual(re.findall(r'data-linha="(\d*)"', pagina), ["3", "265", "4", "7"])
+            # Each frame shows its own file's source panel, its line in it.
+            self.assertEqual(re.findall(r'data-fonte="(\d+)" hidden><p', pagina), ["0", "1", "0", "2"])
+            self.assertEqual(re.findall(r'<pre class="fonte" data-fonte="(\d+)"', pagina),
+                             ["0", "1", "2"])
+            self.assertEqual(re.findall(r'id="f1-l(\d+)"', pagina), ["265"])
+            self.assertNotIn('id="f2-', pagina, "nothing of a file that cannot be read")
             self.assertEqual(re.findall(r'<p class="onde">([^<]*)</p>', pagina),
                              ["main.cpp:3: f();", "chamado.hpp:265: // line 265",
                               "main.cpp:4: }", "unreadable.hpp:7: "])
