@@ -30,14 +30,20 @@ cache=${XDG_CACHE_HOME:-${HOME:+$HOME/.cache}}
 export WINEPREFIX
 
 wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+# The prefix is ready once its maker has seen wineboot and its server end:
+# a file beside it says so.  Not the prefix's own files: its server writes
+# system.reg every 30 s of changes while wineboot still runs, so that on a busy
+# machine a program could start in a prefix half made.
+pronto="$WINEPREFIX.pronto"
+if [ ! -f "$pronto" ]; then
   mkdir -p "$(dirname "$WINEPREFIX")"
   (
     flock 9
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    if [ ! -f "$pronto" ]; then
       echo "wine.sh: making the wine prefix $WINEPREFIX (once, about 10 s)" >&2
       setarch "$(uname -m)" -R "$wine" wineboot --init >/dev/null 2>&1 || true
       WINEPREFIX="$WINEPREFIX" "$wineserver" -w >/dev/null 2>&1 || true
+      if [ -f "$WINEPREFIX/system.reg" ]; then : >"$pronto"; fi
     fi
   ) 9>"$WINEPREFIX.lock"
 fi
