@@ -267,6 +267,16 @@ def fixados(textos, dispor):
     return fixos, tamanho
 
 
+def em_coluna(texto):
+    """The drawing texto laid out top down (a list's links one below the
+    other), for a picture that must be narrow: each link's seguinte along
+    the links' right side, its anterior along their left."""
+    texto = texto.replace("rankdir=LR", "rankdir=TB", 1)
+    texto = re.sub(r":s:ne -> ([A-Za-z_0-9]+):nw ", r":s:e -> \1:e ", texto)
+    texto = re.sub(r":a:sw -> ([A-Za-z_0-9]+):se ", r":a:w -> \1:w ", texto)
+    return re.sub(r" -> ([A-Za-z_0-9]+):a:sw ", r" -> \1:a:w ", texto)
+
+
 # A name dot.Escritor gives a node by what it stands for: its series, a
 # digest of what it is, and its number in a series of its own.
 _IDENTIDADE = re.compile(r"\b([a-z]+)_([0-9a-f]{10})((?:_[0-9]+)?)\b")

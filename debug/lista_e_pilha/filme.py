@@ -125,19 +125,23 @@ class Filme:
         nome = (ficheiro or "?").replace("\\", "/").rsplit("/", 1)[-1]
         return "%s:%d: %s" % (nome, linha, texto)
 
-    def svgs(self, svg_de, dispor=disposicao.dispoe_por_dot):
+    def svgs(self, svg_de, dispor=disposicao.dispoe_por_dot, em_coluna=False):
         """Each frame's drawing, as SVG, every node pinned where the film's
         one layout places it (dispor, dot's layout of the union of the
-        frames)."""
-        textos, tamanho = disposicao.fixados([self.sequencia.dot(apenas=k)
-                                              for k in range(len(self.fotogramas))], dispor)
+        frames); em_coluna, laid out top down, narrow."""
+        textos = [self.sequencia.dot(apenas=k) for k in range(len(self.fotogramas))]
+        if em_coluna:
+            textos = [disposicao.em_coluna(texto) for texto in textos]
+        textos, tamanho = disposicao.fixados(textos, dispor)
         svgs = [_svg(svg_de(texto)) for texto in textos]
         return [disposicao.enquadra(svg, tamanho) for svg in svgs] if tamanho else svgs
 
     def svg_animado(self, svg_de, segundos=1.5):
         """The frames as one SVG that plays them in turn, each for segundos,
         in a loop: a moving picture for a page that shows images alone."""
-        svgs = self.svgs(svg_de)
+        # Top down: a picture shown at a page's width (a README's, some 830
+        # pixels) is read at that width.
+        svgs = self.svgs(svg_de, em_coluna=True)
         largura = max(float(re.search(r'width="([0-9.]+)pt"', s).group(1)) for s in svgs)
         # Each frame's line of code above its drawing.
         margem = 24
