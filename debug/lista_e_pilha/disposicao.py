@@ -246,16 +246,60 @@ def fixa(texto, nos, tamanho, tamanhos=None):
         + corpo + pinos + cantos + ["}"]) + "\n"
 
 
+_NOME = re.compile(r"\b[A-Za-z_][A-Za-z_0-9]*\b")
+
+
+def partes(texto):
+    """The drawing texto split into its parts, each a drawing of its own:
+    the nodes joined by an arrow, a row or a rank, with their lines."""
+    cabeca, linhas = _corpo(texto)
+    nomes = []
+    for linha in linhas:
+        achado = _NO.match(linha)
+        if achado and " -> " not in linha:
+            nomes.append(achado.group(1))
+    conhecidos = set(nomes)
+    dono = {nome: nome for nome in nomes}
+
+    def raiz(nome):
+        while dono[nome] != nome:
+            dono[nome] = dono[dono[nome]]
+            nome = dono[nome]
+        return nome
+    citados = []
+    for linha in linhas:
+        cabecas = linha.split(" [", 1)[0] if (" -> " in linha or _NO.match(linha)) else linha
+        proprios = [n for n in _NOME.findall(cabecas) if n in conhecidos]
+        citados.append(proprios)
+        for outro in proprios[1:]:
+            dono[raiz(outro)] = raiz(proprios[0])
+    por_raiz = {}
+    for nome in nomes:
+        por_raiz.setdefault(raiz(nome), [])
+    for linha, proprios in zip(linhas, citados):
+        if proprios:
+            por_raiz[raiz(proprios[0])].append(linha.strip())
+    return ["\n".join(cabeca + ["  " + l for l in grupo] + ["}"]) + "\n"
+            for grupo in por_raiz.values()]
+
+
 def fixados(textos, dispor):
     """The drawings textos, the frames of one film, each pinned where the
     union of them all places its nodes, and the canvas's size; dispor(dot)
     gives dot's -Tplain layout of a drawing.  The frames as they are, and
     no size, where dispor gives nothing (Graphviz missing)."""
     textos = renomeados(textos)
-    plano = dispor(uniao(textos))
-    if not plano:
-        return list(textos), None
-    nos, arestas, _ = le_plano(plano)
+    nos, arestas = {}, []
+    # Each object's drawing laid out alone: Graphviz 2.43's dot moves the
+    # parts of a drawing of many apart from run to run, by fractions of a
+    # point; one part alone it lays out the same every time.
+    for parte in partes(uniao(textos)):
+        plano = dispor(parte)
+        if not plano:
+            return list(textos), None
+        proprios, ligacoes, _ = le_plano(plano)
+        nos.update(proprios)
+        arestas += ligacoes
     posicoes, tamanho = empacota(nos, arestas, vidas_dos_nos(textos))
     fixos = []
     for texto in textos:

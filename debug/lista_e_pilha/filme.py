@@ -15,7 +15,7 @@ import re
 
 from . import disposicao
 from .desenho import Sequencia
-from .legenda import dot_da_legenda
+from .legenda import dot_da_legenda, dot_da_legenda_curta
 
 # The frames (fotogramas) a film has at most, and the passes of a line shown before the
 # loop it is in runs to its exit as one frame.
@@ -146,6 +146,12 @@ class Filme:
         # Each frame's line of code above its drawing.
         margem = 24
         altura = max(float(re.search(r'height="([0-9.]+)pt"', s).group(1)) for s in svgs) + margem
+        # The key below the frames, still in every frame.
+        chave = _svg(svg_de(dot_da_legenda_curta()))
+        altura_da_chave = _tamanho(chave, "height")
+        chave = re.sub(r'^<svg width="([0-9.]+)pt" height="([0-9.]+)pt"',
+                       r'<svg class="legenda" x="8" y="%.0f" width="\1" height="\2"' % altura, chave)
+        altura += altura_da_chave
         total = segundos * len(svgs)
         passos = []
         for k, svg in enumerate(svgs):
@@ -169,8 +175,8 @@ class Filme:
             estilos.append("#filme > g.q%d { animation-name: q%d; }" % (k, k))
         return ('<svg xmlns="http://www.w3.org/2000/svg" id="filme" width="%.0fpt" height="%.0fpt" '
                 'viewBox="0 0 %.0f %.0f">\n<style>%s</style>\n<rect width="100%%" height="100%%" '
-                'fill="white"/>\n%s\n</svg>\n' % (largura, altura, largura, altura,
-                                                 "\n".join(estilos), "\n".join(passos)))
+                'fill="white"/>\n%s\n%s\n</svg>\n' % (largura, altura, largura, altura,
+                                                     "\n".join(estilos), "\n".join(passos), chave))
 
     def html(self, svg_de):
         """The page; svg_de(dot) gives a drawing as SVG."""

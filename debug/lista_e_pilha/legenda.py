@@ -43,3 +43,26 @@ def dot_da_legenda():
     linhas.append('  { rank=same; %s; }' % "; ".join(
         ["para%d" % k for k in range(len(SETAS))] + ["celulas"]))
     return "\n".join(linhas + ["}"]) + "\n"
+
+
+# The key of a picture that shows no page around it: (a sample of the line
+# or cell in its colour, what it means), one row each.
+CURTA = (
+    ("&#x2500;&#x2500;&#x25B6;", paleta.SETA_SEGUINTE, "seguinte"),
+    ("- - &#x25B6;", paleta.SETA_ANTERIOR, "anterior"),
+    ("&#x2500;&#x2500;&#x25B6;", paleta.MUDANCA, "changed since the frame before"),
+    ("&#x2500;&#x2500;&#x25B6;", paleta.ITERADOR, "an iterator"),
+)
+
+
+def dot_da_legenda_curta():
+    """The legend of a picture (a README's moving one): its lines and the
+    sentinel's grey cell, in a few short rows."""
+    linhas = "".join('<TR><TD ALIGN="RIGHT"><FONT COLOR="%s">%s</FONT></TD>'
+                     '<TD ALIGN="LEFT">%s</TD></TR>' % (cor, amostra, html(sentido))
+                     for amostra, cor, sentido in CURTA)
+    linhas += ('<TR><TD BGCOLOR="%s" BORDER="1"> </TD><TD ALIGN="LEFT">a sentinel: holds no '
+               'item</TD></TR>' % paleta.SENTINELA)
+    return "\n".join(list(CABECALHO) + [
+        '  legenda [fontsize=11, label=<<TABLE BORDER="0" CELLBORDER="0" CELLSPACING="2" '
+        'CELLPADDING="1">%s</TABLE>>];' % linhas, "}"]) + "\n"

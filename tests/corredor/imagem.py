@@ -80,7 +80,8 @@ def principal(config, argumentos):
     unidades = float(caixa.group(1))
     mostrada = min(esperado["largura_da_pagina"], unidades * 4 / 3)
     escala = mostrada / unidades
-    primeiro = svg.split('<g class="q1">', 1)[0]
+    # The first frame, the one shown where nothing moves, and the key.
+    primeiro = svg.split('<g class="q1">', 1)[0] + svg.partition('class="legenda"')[2]
     letras = [float(t) for t in re.findall(r'font-size="([0-9.]+)"', primeiro)]
     menor = min(letras) * escala
     print("%s: shown %.0f px wide, its smallest text %.1f px" % (pedida, mostrada, menor))

@@ -58,6 +58,23 @@ class Uniao(unittest.TestCase):
                          ['s_1 -> s_2; n_3_2 [label="x"];', 's_2 [label="y"]; s7 [label="z"];'])
 
 
+class Partes(unittest.TestCase):
+
+    def test_a_drawing_split_into_the_parts_arrows_rows_and_ranks_join(self):
+        texto = desenho('subgraph {', 'label=""; color=gray80;', 'o [label="l"];',
+                        'a [label="1"];', 'b [label="2"];', '}', 'i [label="i"];',
+                        'p [label="pilha"];', 'q [label="itens"];', 'o -> a [style=invis, weight=10];',
+                        'a:s:ne -> b:nw [color=gray20];', '{ rank=same; i; b; }',
+                        'p:itens -> q:topo:w [color=gray30];')
+        partes = [[l.strip() for l in p.splitlines()[len(CABECALHO):-1]]
+                  for p in disposicao.partes(texto)]
+        self.assertEqual(partes, [
+            ['o [label="l"];', 'a [label="1"];', 'b [label="2"];', 'i [label="i"];',
+             'o -> a [style=invis, weight=10];', 'a:s:ne -> b:nw [color=gray20];',
+             '{ rank=same; i; b; }'],
+            ['p [label="pilha"];', 'q [label="itens"];', 'p:itens -> q:topo:w [color=gray30];']])
+
+
 class Empacota(unittest.TestCase):
     # Nodes (x, y, width, height) in points, dot's y upwards.
     NOS = {"a": (50, 300, 100, 40), "b": (200, 300, 100, 40),
