@@ -3,9 +3,11 @@ source line about to run and the drawing of the objects before it runs,
 written as one self-contained HTML page (inline SVG, script and style,
 nothing fetched) that plays back and forth.
 
-Each frame is drawn as a stage of one Sequencia, so that the links keep
-their columns and the scale stays the same from frame to frame, and what
-changed from the frame before carries the SVG class mudou."""
+Each frame is drawn as a stage of one Sequencia, laid out once for the
+whole film (disposicao), so that every object keeps its place and the
+scale stays the same from frame to frame; what changed from the frame
+before is drawn in the changed field's colour and carries the SVG class
+mudou."""
 
 import base64
 import gzip
@@ -241,9 +243,6 @@ main { display: flex; gap: 1em; align-items: flex-start; }
 .nota { color: #a04000; margin: 0 0 0.3em 0; }
 #legenda { margin-top: 0.5em; }
 #legenda summary { cursor: pointer; color: #555; }
-/* What changed from the frame before: the field, outlined. */
-g.mudou polygon, g.mudou path, g.mudou ellipse { stroke-width: 2.2px; }
-g.mudou text { fill: #a04000; }
 </style>
 </head>
 <body>
