@@ -5,6 +5,7 @@ A shape is given what it stands for, a state of paleta, and takes its
 colour from paleta as it is written."""
 
 import contextlib
+import hashlib
 
 from . import paleta
 from .paleta import CERTO, MUDOU
@@ -21,8 +22,12 @@ CABECALHO = (
 # A link's two pointers, by the ports of its record.
 SEGUINTE = "s"
 ANTERIOR = "a"
-# The side of the record each arrow leaves from.
-_LADO = {SEGUINTE: "e", ANTERIOR: "w"}
+# The corner of the record each arrow leaves from, and the corner of the
+# node it points to: seguinte along the links' top, anterior along their
+# bottom, so that the two arrows between neighbours never lie on one line
+# (where they read as one arrow with two heads).
+_LADO = {SEGUINTE: "ne", ANTERIOR: "sw"}
+_CHEGADA = {SEGUINTE: "nw", ANTERIOR: "se"}
 # The SVG class of what changed since the stage before, which a film's page
 # finds.
 _CLASSE_DA_MUDANCA = '"mudou"'
@@ -72,9 +77,18 @@ class Escritor:
         # The node drawn for an address (a list's, a stack's, a link's) or
         # a name (an iterator's): where a frame's arrows go.
         self.alvos = {}
+        # Whether nodes given what they stand for are named by it (a film's
+        # frames, each drawn alone): not where one drawing shows an object
+        # more than once.
+        self.por_identidade = False
 
-    def no(self):
-        """A new node's name, next in the current series."""
+    def no(self, identidade=None):
+        """A new node's name, next in the current series; with identidade
+        (what the node stands for: a link's address, an iterator's name) and
+        por_identidade, a name of its own, the same in every frame of a
+        film, so that the film keeps the node where it was."""
+        if identidade is not None and self.por_identidade:
+            return "%s_%s" % (self.prefixo, hashlib.sha1(repr(identidade).encode()).hexdigest()[:10])
         self.numeros[self.prefixo] = self.numeros.get(self.prefixo, 0) + 1
         return "%s%d" % (self.prefixo, self.numeros[self.prefixo])
 
@@ -208,14 +222,16 @@ class Escritor:
             atributos.append('%s, penwidth=1.6' % _MARCA_DA_MUDANCA)
         if not restringe:
             atributos.append("constraint=false")
-        self.escreve("%s:%s:%s -> %s [%s];" % (no, campo, _LADO[campo], destino,
-                                              ", ".join(atributos)))
+        self.escreve("%s:%s:%s -> %s:%s [%s];" % (no, campo, _LADO[campo], destino,
+                                                 _CHEGADA[campo], ", ".join(atributos)))
 
     def ponteiro_nulo(self, no, campo, estado, restringe=False):
         """A null pointer of the link no, to a nullptr of its own; an
         anterior's drawn from the left, where it stands before the link,
         its head at the field."""
-        nulo = self.palavras("nullptr", paleta.do_nulo(estado), tamanho=10)
+        # Named by its link's field: where the link keeps its place, so does it.
+        nulo = self.palavras("nullptr", paleta.do_nulo(estado), tamanho=10,
+                             no=self.no(("nulo", no, campo)))
         if campo == SEGUINTE:
             self.ponteiro(no, campo, nulo, estado, restringe)
             return
@@ -238,10 +254,10 @@ class Escritor:
 
     # Iterators.
 
-    def iterador(self, rotulo, constante, estado=CERTO):
+    def iterador(self, rotulo, constante, estado=CERTO, identidade=None):
         """An iterator's box, labelled rotulo, a const one dashed; in the
-        colour of estado.  Returns the node."""
-        no = self.no()
+        colour of estado; named by identidade if given.  Returns the node."""
+        no = self.no(identidade)
         cor = self.cor_do_iterador(constante, estado)
         self.escreve('%s [label=%s, shape=box, style="rounded%s", color=%s, fontcolor=%s%s];' % (
             no, texto_dot(rotulo), ",dashed" if constante else "", cor, cor,

@@ -3,9 +3,11 @@ source line about to run and the drawing of the objects before it runs,
 written as one self-contained HTML page (inline SVG, script and style,
 nothing fetched) that plays back and forth.
 
-Each frame is drawn as a stage of one Sequencia, so that the links keep
-their columns and the scale stays the same from frame to frame, and what
-changed from the frame before carries the SVG class mudou."""
+Each frame is drawn as a stage of one Sequencia, laid out once for the
+whole film (disposicao), so that every object keeps its place and the
+scale stays the same from frame to frame; what changed from the frame
+before is drawn in the changed field's colour and carries the SVG class
+mudou."""
 
 import base64
 import gzip
@@ -13,7 +15,9 @@ import html
 import json
 import re
 
+from . import disposicao
 from .desenho import Sequencia
+from .legenda import dot_da_legenda, dot_da_legenda_curta
 
 # The frames (fotogramas) a film has at most, and the passes of a line shown before the
 # loop it is in is folded.
@@ -84,6 +88,17 @@ def argumentos(palavras):
     return ficheiro, limite, passagens, entra, expressoes
 
 
+def _svg(texto):
+    """An SVG document's svg element on, without its XML prologue."""
+    return re.sub(r"^.*?(<svg)", r"\1", texto, flags=re.S)
+
+
+def _tamanho(svg, eixo):
+    """A drawing's width or height, in points."""
+    achado = re.search(r'<svg[^>]*\b%s="([0-9.]+)pt"' % eixo, svg)
+    return float(achado.group(1)) if achado else 0.0
+
+
 class Filme:
 
     def __init__(self, funcao, ficheiro, primeira, linhas):
@@ -132,19 +147,33 @@ class Filme:
         nome = (ficheiro or "?").replace("\\", "/").rsplit("/", 1)[-1]
         return "%s:%d: %s" % (nome, linha, texto)
 
-    def svgs(self, svg_de):
-        """Each frame's drawing, as SVG."""
-        return [re.sub(r"^.*?(<svg)", r"\1", svg_de(self.sequencia.dot(apenas=k)), flags=re.S)
-                for k in range(len(self.fotogramas))]
+    def svgs(self, svg_de, dispor=disposicao.dispoe_por_dot, em_coluna=False):
+        """Each frame's drawing, as SVG, every node pinned where the film's
+        one layout places it (dispor, dot's layout of the union of the
+        frames); em_coluna, laid out top down, narrow."""
+        textos = [self.sequencia.dot(apenas=k) for k in range(len(self.fotogramas))]
+        if em_coluna:
+            textos = [disposicao.em_coluna(texto) for texto in textos]
+        textos, tamanho = disposicao.fixados(textos, dispor)
+        svgs = [_svg(svg_de(texto)) for texto in textos]
+        return [disposicao.enquadra(svg, tamanho) for svg in svgs] if tamanho else svgs
 
     def svg_animado(self, svg_de, segundos=1.5):
         """The frames as one SVG that plays them in turn, each for segundos,
         in a loop: a moving picture for a page that shows images alone."""
-        svgs = self.svgs(svg_de)
+        # Top down: a picture shown at a page's width (a README's, some 830
+        # pixels) is read at that width.
+        svgs = self.svgs(svg_de, em_coluna=True)
         largura = max(float(re.search(r'width="([0-9.]+)pt"', s).group(1)) for s in svgs)
         # Each frame's line of code above its drawing.
         margem = 24
         altura = max(float(re.search(r'height="([0-9.]+)pt"', s).group(1)) for s in svgs) + margem
+        # The key below the frames, still in every frame.
+        chave = _svg(svg_de(dot_da_legenda_curta()))
+        altura_da_chave = _tamanho(chave, "height")
+        chave = re.sub(r'^<svg width="([0-9.]+)pt" height="([0-9.]+)pt"',
+                       r'<svg class="legenda" x="8" y="%.0f" width="\1" height="\2"' % altura, chave)
+        altura += altura_da_chave
         total = segundos * len(svgs)
         passos = []
         for k, svg in enumerate(svgs):
@@ -155,9 +184,11 @@ class Filme:
             legenda = self._onde(*self.fotogramas[k][:2])
             passos.append('<g class="q%d"><text x="8" y="17" font-family="monospace" '
                           'font-size="13">%s</text>%s</g>' % (k, html.escape(legenda), svg))
+        # Where nothing moves (an image converter, a viewer without CSS
+        # animations), the first frame alone shows.
         estilos = ["#filme > g { opacity: 0; animation-duration: %.1fs; "
                    "animation-timing-function: step-end; animation-iteration-count: infinite; }"
-                   % total]
+                   % total, "#filme > g.q0 { opacity: 1; }"]
         for k in range(len(svgs)):
             inicio = 100.0 * k / len(svgs)
             fim = 100.0 * (k + 1) / len(svgs)
@@ -166,15 +197,20 @@ class Filme:
             estilos.append("#filme > g.q%d { animation-name: q%d; }" % (k, k))
         return ('<svg xmlns="http://www.w3.org/2000/svg" id="filme" width="%.0fpt" height="%.0fpt" '
                 'viewBox="0 0 %.0f %.0f">\n<style>%s</style>\n<rect width="100%%" height="100%%" '
-                'fill="white"/>\n%s\n</svg>\n' % (largura, altura, largura, altura,
-                                                 "\n".join(estilos), "\n".join(passos)))
+                'fill="white"/>\n%s\n%s\n</svg>\n' % (largura, altura, largura, altura,
+                                                     "\n".join(estilos), "\n".join(passos), chave))
 
     def html(self, svg_de):
         """The page; svg_de(dot) gives a drawing as SVG."""
         # Compressed, a tenth of the text, the same bytes every time; the
         # page decompresses each frame as it shows it.
+        desenhos = self.svgs(svg_de)
+        # The canvas, the same in every frame, in CSS pixels (SVG's points
+        # are 4/3 of a pixel).
+        largura, altura = (max([_tamanho(svg, eixo) for svg in desenhos] + [1]) * 4 / 3
+                           for eixo in ("width", "height"))
         svgs = [base64.b64encode(gzip.compress(svg.encode("utf-8"), mtime=0)).decode()
-                for svg in self.svgs(svg_de)]
+                for svg in desenhos]
         # One source panel a file the frames stand in, the function's own
         # first (from its first line, or an earlier one filmed), each
         # other's from its first line filmed: each frame shows its own.
@@ -194,14 +230,16 @@ class Filme:
                     for n in range(desde, min(max(filmadas + [desde]), len(textos)) + 1))))
         fotogramas = "".join(
             '<section class="quadro" data-linha="%d" data-svg="%s" data-fonte="%d" hidden>'
-            '<p class="onde">%s</p>%s<div class="desenho"></div></section>\n'
+            '<div class="sobre"><p class="onde">%s</p>%s</div><div class="desenho"></div></section>\n'
             % (linha, svg, ficheiros.index(ficheiro), html.escape(self._onde(ficheiro, linha)),
                '<p class="nota">%s</p>' % html.escape(nota) if nota else "")
             for (ficheiro, linha, nota), svg in zip(self.fotogramas, svgs))
         return PAGINA % {"titulo": html.escape("%s, filmed" % self.funcao),
                          "funcao": html.escape(self.funcao), "fonte": "".join(fontes),
                          "quadros": fotogramas, "total": len(self.fotogramas),
-                         "dados": json.dumps({"total": len(self.fotogramas)})}
+                         "legenda": _svg(svg_de(dot_da_legenda())),
+                         "dados": json.dumps({"total": len(self.fotogramas),
+                                              "largura": largura, "altura": altura})}
 
 
 PAGINA = """<!DOCTYPE html>
@@ -210,79 +248,157 @@ PAGINA = """<!DOCTYPE html>
 <meta charset="utf-8">
 <title>%(titulo)s</title>
 <style>
-body { font-family: Helvetica, Arial, sans-serif; margin: 1em; color: #222; }
-header { display: flex; gap: 0.5em; align-items: center; margin-bottom: 0.8em; }
-button { font-size: 1em; padding: 0.2em 0.7em; }
+body { font-family: Helvetica, Arial, sans-serif; margin: 0.6em 1em; color: #222; }
+header { display: flex; flex-wrap: wrap; gap: 0.5em; align-items: center; margin-bottom: 0.5em; }
+button, select { font-size: 1em; padding: 0.2em 0.7em; }
+#barra { flex: 1 1 12em; }
 #contador { min-width: 7em; text-align: center; font-variant-numeric: tabular-nums; }
-main { display: flex; gap: 1.5em; align-items: flex-start; }
-#fonte { flex: 0 0 auto; }
-.fonte { flex: 0 0 auto; max-height: 85vh; overflow: auto; font-size: 12px; line-height: 1.35;
+main { display: flex; gap: 1em; align-items: flex-start; }
+#fonte { flex: 0 0 auto; max-width: 34vw; }
+.fonte { max-height: calc(100vh - 6em); overflow: auto; font-size: 12px; line-height: 1.35;
          border: 1px solid #ddd; padding: 0.5em; margin: 0; }
+/* The line about to run, and the line just run. */
 .linha.actual { background: #fde2c4; }
-.numero { color: #999; display: inline-block; width: 3.5em; text-align: right; }
-#quadros { overflow-x: auto; }
-.quadro svg { max-width: none; }
-.onde { font-family: monospace; margin: 0 0 0.4em 0; }
-.nota { color: #a04000; margin: 0 0 0.4em 0; }
-/* What changed from the frame before. */
-g.mudou polygon, g.mudou path, g.mudou ellipse { stroke: #e67e22; stroke-width: 2.2px; }
-g.mudou text { fill: #a04000; }
+.linha.corrida { background: #e4ecf7; }
+.linha.corrida .numero::before { content: "\\2713 "; color: #4a6fa5; }
+.linha.actual .numero::before { content: "\\25B6 "; color: #a04000; }
+.numero { color: #999; display: inline-block; width: 4.5em; text-align: right; }
+#quadros { flex: 1 1 auto; min-width: 0; overflow: auto; max-height: calc(100vh - 6em); }
+.quadro svg { display: block; }
+/* The frame's place and note, in room of their own: the drawing starts at
+   the same height in every frame. */
+.sobre { height: 3em; overflow: hidden; }
+.onde { font-family: monospace; margin: 0 0 0.3em 0; }
+.nota { color: #a04000; margin: 0 0 0.3em 0; }
+#legenda { margin-top: 0.5em; }
+#legenda summary { cursor: pointer; color: #555; }
 </style>
 </head>
 <body>
 <header>
-<button id="primeiro" title="first frame (Home)">|&#x25C0;</button>
-<button id="anterior" title="previous frame (Left)">&#x25C0;</button>
+<button id="primeiro" tabindex="-1" title="first frame (Home)">|&#x25C0;</button>
+<button id="anterior" tabindex="-1" title="previous frame (Left)">&#x25C0;</button>
+<button id="toca" tabindex="-1" title="play or pause (Space)">play</button>
+<button id="seguinte" tabindex="-1" title="next frame (Right)">&#x25B6;</button>
+<button id="ultimo" tabindex="-1" title="last frame (End)">&#x25B6;|</button>
+<input id="barra" type="range" min="1" max="%(total)d" value="1" tabindex="-1" aria-label="frame">
 <span id="contador">1 / %(total)d</span>
-<button id="seguinte" title="next frame (Right)">&#x25B6;</button>
-<button id="ultimo" title="last frame (End)">&#x25B6;|</button>
+<select id="velocidade" tabindex="-1" title="frames a second">
+<option value="0.5">0.5 / s</option><option value="1" selected>1 / s</option>
+<option value="2">2 / s</option><option value="4">4 / s</option></select>
+<button id="ajusta" tabindex="-1" title="the frame within the window (F)">fit</button>
+<button id="inteiro" tabindex="-1" title="the frame at full size (1)">100%%</button>
 <span>%(funcao)s</span>
 </header>
 <main>
 <div id="fonte">%(fonte)s</div>
 <div id="quadros">
-%(quadros)s</div>
+%(quadros)s<details id="legenda" open><summary>What the drawing's lines and colours mean</summary>%(legenda)s</details>
+</div>
 </main>
 <script>
 (function () {
   var dados = %(dados)s;
   var quadros = document.querySelectorAll(".quadro");
-  var actual = 0;
+  var barra = document.getElementById("barra");
+  var actual = 0, ajustado = true, relogio = null;
+  // Every frame is drawn on the film's one canvas: one scale for all.
+  function escala() {
+    if (!ajustado) return 1;
+    var caixa = document.getElementById("quadros").getBoundingClientRect();
+    var largura = window.innerWidth - caixa.left - 16;
+    var altura = window.innerHeight - caixa.top - 88;
+    return Math.min(1, largura / dados.largura, altura / dados.altura);
+  }
+  function dimensiona() {
+    var e = escala();
+    var svgs = document.querySelectorAll(".quadro .desenho svg");
+    for (var j = 0; j < svgs.length; j++) {
+      svgs[j].style.width = (dados.largura * e) + "px";
+      svgs[j].style.height = (dados.altura * e) + "px";
+    }
+  }
   function desenha(quadro) {
     if (!quadro.dataset.svg) return;
     var bytes = Uint8Array.from(atob(quadro.dataset.svg), function (c) { return c.charCodeAt(0); });
     delete quadro.dataset.svg;
     new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip")))
-      .text().then(function (svg) { quadro.querySelector(".desenho").innerHTML = svg; });
+      .text().then(function (svg) { quadro.querySelector(".desenho").innerHTML = svg; dimensiona(); });
   }
-  function mostra(k, guarda) {
+  function marca(classe, quadro) {
+    var linhas = document.querySelectorAll(".linha." + classe);
+    for (var j = 0; j < linhas.length; j++) linhas[j].classList.remove(classe);
+    var fonte = quadro && quadro.dataset.fonte;
+    var linha = quadro && document.getElementById(
+      (fonte === "0" ? "" : "f" + fonte + "-") + "l" + quadro.dataset.linha);
+    if (linha) linha.classList.add(classe);
+    return linha;
+  }
+  function mostra(k) {
     actual = Math.max(0, Math.min(dados.total - 1, k));
     desenha(quadros[actual]);
     for (var j = 0; j < quadros.length; j++) quadros[j].hidden = j !== actual;
-    var linhas = document.querySelectorAll(".linha.actual");
-    for (var j = 0; j < linhas.length; j++) linhas[j].classList.remove("actual");
+    // The source panel of the frame's file.
     var fonte = quadros[actual].dataset.fonte, fontes = document.querySelectorAll(".fonte");
     for (var j = 0; j < fontes.length; j++) fontes[j].hidden = fontes[j].dataset.fonte !== fonte;
-    var linha = document.getElementById((fonte === "0" ? "" : "f" + fonte + "-") + "l" +
-                                        quadros[actual].dataset.linha);
-    if (linha) { linha.classList.add("actual"); linha.scrollIntoView({block: "nearest"}); }
+    marca("corrida", actual > 0 ? quadros[actual - 1] : null);
+    var linha = marca("actual", quadros[actual]);
+    if (linha) linha.scrollIntoView({block: "nearest"});
     document.getElementById("contador").textContent = (actual + 1) + " / " + dados.total;
-    if (guarda) history.replaceState(null, "", "#passo=" + (actual + 1));
+    barra.value = actual + 1;
+    // The address is always the frame shown.
+    if (location.hash !== "#passo=" + (actual + 1))
+      history.replaceState(null, "", "#passo=" + (actual + 1));
+    if (actual === dados.total - 1) para();
+  }
+  function para() {
+    if (relogio !== null) clearInterval(relogio);
+    relogio = null;
+    document.getElementById("toca").textContent = "play";
+  }
+  function toca() {
+    if (relogio !== null) { para(); return; }
+    if (actual === dados.total - 1) mostra(0);
+    var ritmo = parseFloat(document.getElementById("velocidade").value);
+    relogio = setInterval(function () { mostra(actual + 1); }, 1000 / ritmo);
+    document.getElementById("toca").textContent = "pause";
   }
   function doEndereco() {
     var m = /passo=(\\d+)/.exec(location.hash);
     return m ? parseInt(m[1], 10) - 1 : 0;
   }
-  document.getElementById("primeiro").onclick = function () { mostra(0, true); };
-  document.getElementById("anterior").onclick = function () { mostra(actual - 1, true); };
-  document.getElementById("seguinte").onclick = function () { mostra(actual + 1, true); };
-  document.getElementById("ultimo").onclick = function () { mostra(dados.total - 1, true); };
-  document.addEventListener("keydown", function (e) {
-    var teclas = {ArrowLeft: actual - 1, ArrowRight: actual + 1, Home: 0, End: dados.total - 1};
-    if (e.key in teclas) { mostra(teclas[e.key], true); e.preventDefault(); }
+  var botoes = {primeiro: function () { mostra(0); }, anterior: function () { mostra(actual - 1); },
+                seguinte: function () { mostra(actual + 1); },
+                ultimo: function () { mostra(dados.total - 1); }, toca: toca,
+                ajusta: function () { ajustado = true; dimensiona(); },
+                inteiro: function () { ajustado = false; dimensiona(); }};
+  Object.keys(botoes).forEach(function (nome) {
+    var botao = document.getElementById(nome);
+    // A click never leaves the button focused: a key pressed later is the
+    // page's, never the button's again.
+    botao.addEventListener("mousedown", function (e) { e.preventDefault(); });
+    botao.addEventListener("click", function () { botao.blur(); botoes[nome](); });
   });
-  window.addEventListener("hashchange", function () { mostra(doEndereco(), false); });
-  mostra(doEndereco(), false);
+  barra.addEventListener("input", function () { para(); mostra(parseInt(barra.value, 10) - 1); });
+  document.getElementById("velocidade").addEventListener("change", function (e) {
+    e.target.blur();
+    if (relogio !== null) { para(); toca(); }
+  });
+  document.addEventListener("keydown", function (e) {
+    if (e.altKey || e.ctrlKey || e.metaKey) return;
+    var teclas = {ArrowLeft: actual - 1, ArrowRight: actual + 1, Home: 0, End: dados.total - 1};
+    if (e.key in teclas) { para(); mostra(teclas[e.key]); }
+    else if (e.key === " ") toca();
+    else if (e.key === "f") botoes.ajusta();
+    else if (e.key === "1") botoes.inteiro();
+    else return;
+    e.preventDefault();
+    if (document.activeElement && document.activeElement !== document.body)
+      document.activeElement.blur();
+  });
+  window.addEventListener("hashchange", function () { mostra(doEndereco()); });
+  window.addEventListener("resize", dimensiona);
+  mostra(doEndereco());
 })();
 </script>
 </body>

@@ -127,6 +127,9 @@ class Sequencia:
         the absent ones invisible), what changed from the stage before
         marked: a frame of a film."""
         escritor = Escritor(SERIE_DAS_PILHAS)
+        # A frame's nodes named by what they stand for: the film's layout
+        # (disposicao) keeps each where it is in every frame.
+        escritor.por_identidade = apenas is not None
         colunas = colunas_da_sequencia(self.etapas) if apenas is None else \
             colunas_da_etapa(self.etapas, apenas)
         nos_por_coluna = {}
@@ -161,7 +164,10 @@ class Sequencia:
             for k, dados in enumerate(pilhas):
                 da_anterior = next((p for p in antes[3] if p["chave"] == dados["chave"]),
                                    {"campos": {}}) if antes else None
-                desenha_pilha(escritor, "cluster_p%d_%d" % (indice, k), dados, da_anterior)
+                serie = escritor.no(("pilha", dados["chave"])) + "_" if escritor.por_identidade \
+                    else SERIE_DAS_PILHAS
+                with escritor.serie(serie):
+                    desenha_pilha(escritor, "cluster_p%d_%d" % (indice, k), dados, da_anterior)
             conhecidos = presentes(antes) if antes else None
             with escritor.serie(SERIE_AO_LADO):
                 desenha_ao_lado(escritor, elos, quadros, lambda elo: MUDOU if conhecidos
@@ -233,7 +239,7 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
     antes = Leitura.vazia() if nova else da_anterior["leitura"] if da_anterior else None
     contagem_mudou = nova or da_anterior is not None and \
         da_anterior["numero_de_itens"] != lista["numero_de_itens"]
-    objeto = escritor.no()
+    objeto = escritor.no(("objeto", lista["chave"]))
     escritor.registo_da_lista(objeto, ", ".join(lista["rotulos"]) + " (ListaDeDouble)",
                               "numero_de_itens = %d" % lista["numero_de_itens"],
                               MUDOU if contagem_mudou else CERTO, mudou=contagem_mudou)
@@ -242,7 +248,7 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
     nos = {}
     ordem = [objeto]
     for elo in colunas:
-        no = escritor.no()
+        no = escritor.no(("elo", lista["chave"], elo))
         ordem.append(no)
         nos_por_coluna.setdefault(elo, []).append(no)
         if leitura.legivel(elo) and (elo in leitura.frente or elo in leitura.tras):
@@ -279,7 +285,8 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
                                                                 iteradores_antes)
         estado = MUDOU if moveu else CERTO
         constante = classe == ITERADORES[1]
-        no = escritor.iterador("%s (%s)" % (rotulo, classe.split("::")[1]), constante, estado)
+        no = escritor.iterador("%s (%s)" % (rotulo, classe.split("::")[1]), constante, estado,
+                               identidade=("iterador", chave, rotulo))
         escritor.alvos[rotulo] = no
         escritor.seta(no, nos[elo], color=escritor.cor_do_iterador(constante, estado),
                       penwidth=1.4)

@@ -59,7 +59,8 @@ def confere(config, esperado, pasta, saida, depurador):
         if any(parte in texto for texto in textos):
             raise Falha("a frame shows %r" % parte)
     # Each frame's file, and its line in the source panel of that file.
-    fontes = re.findall(r'data-svg="[^"]+" data-fonte="(\d+)" hidden><p class="onde">([^:]*):', html)
+    fontes = re.findall(r'data-svg="[^"]+" data-fonte="(\d+)" hidden><div class="sobre">'
+                        r'<p class="onde">([^:]*):', html)
     if "ficheiros" in esperado and [nome for _, nome in fontes] != esperado["ficheiros"]:
         raise Falha("the film's frames' files: %s; expected %s"
                     % ([nome for _, nome in fontes], esperado["ficheiros"]))

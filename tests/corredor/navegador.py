@@ -21,6 +21,10 @@ import urllib.request
 from .comum import Falha, dados, ferramenta
 
 
+# The window the pages are read in, in CSS pixels: a laptop's.
+JANELA = (1400, 1000)
+
+
 class Tomada:
     """A WebSocket client: text messages, sent masked, received whole."""
 
@@ -139,7 +143,7 @@ class Chromium(Navegador):
         porta = self._arranca(
             lambda perfil: [chromium, "--headless", "--no-sandbox", "--disable-gpu",
                             "--no-first-run", "--remote-debugging-port=0",
-                            "--user-data-dir=" + perfil, "--window-size=1400,900", endereco],
+                            "--user-data-dir=" + perfil, "--window-size=%d,%d" % JANELA, endereco],
             r"DevTools listening on ws://[^:]+:(\d+)/")
         for _ in range(100):
             alvos = json.load(urllib.request.urlopen("http://127.0.0.1:%d/json/list" % porta))
@@ -149,6 +153,10 @@ class Chromium(Navegador):
             time.sleep(0.1)
         self.tomada = Tomada(paginas[0]["webSocketDebuggerUrl"])
         self.numero = 0
+        # The page's viewport is the window's, whatever the window's frame
+        # takes.
+        self.pede("Emulation.setDeviceMetricsOverride", width=JANELA[0], height=JANELA[1],
+                  deviceScaleFactor=1, mobile=False)
 
     @staticmethod
     def erro(resposta):
@@ -162,10 +170,12 @@ class Chromium(Navegador):
         return resultado["result"].get("value")
 
     def tecla(self, nome):
-        codigos = {"ArrowRight": 39, "ArrowLeft": 37, "Home": 36, "End": 35}
+        codigos = {"ArrowRight": 39, "ArrowLeft": 37, "Home": 36, "End": 35, " ": 32}
+        codigo = "Space" if nome == " " else nome
         for tipo in ("keyDown", "keyUp"):
-            self.pede("Input.dispatchKeyEvent", type=tipo, key=nome, code=nome,
-                      windowsVirtualKeyCode=codigos[nome])
+            extra = {"text": nome} if tipo == "keyDown" and nome == " " else {}
+            self.pede("Input.dispatchKeyEvent", type=tipo, key=nome, code=codigo,
+                      windowsVirtualKeyCode=codigos[nome], **extra)
 
 
 class Firefox(Navegador):
@@ -173,17 +183,20 @@ class Firefox(Navegador):
 
     nome = "Firefox"
     # WebDriver's codes of the keys pressed.
-    TECLAS = {"ArrowRight": "\ue014", "ArrowLeft": "\ue012", "Home": "\ue011", "End": "\ue010"}
+    TECLAS = {"ArrowRight": "\ue014", "ArrowLeft": "\ue012", "Home": "\ue011", "End": "\ue010",
+              " ": "\ue00d"}
 
     def __init__(self, firefox, endereco):
         porta = self._arranca(
             lambda perfil: [firefox, "--headless", "--no-remote", "--profile", perfil,
-                            "--remote-debugging-port", "0", "--window-size", "1400,900"],
+                            "--remote-debugging-port", "0", "--window-size", "%d,%d" % JANELA],
             r"WebDriver BiDi listening on ws://[^:]+:(\d+)")
         self.tomada = Tomada("ws://127.0.0.1:%d/session" % porta)
         self.numero = 0
         self.pede("session.new", capabilities={})
         self.contexto = self.pede("browsingContext.getTree")["contexts"][0]["context"]
+        self.pede("browsingContext.setViewport", context=self.contexto,
+                  viewport={"width": JANELA[0], "height": JANELA[1]})
         self.pede("browsingContext.navigate", context=self.contexto, url=endereco,
                   wait="complete")
 
@@ -211,21 +224,66 @@ class Firefox(Navegador):
 
 
 # What is visible: the counter, the address, the frame shown, its line
-# highlighted in the source, its drawing.
+# highlighted in the source, its drawing, whether it plays, the window, the
+# drawing's box and each node's box (by its name, which is what it stands
+# for) on the screen, by its first shape's geometry (its outline's stroke
+# left out: it is wider where the box is marked changed).
 VISIVEL = """(function () {
   var quadro = document.querySelector(".quadro:not([hidden])");
   var linha = document.querySelector(".linha.actual");
+  var svg = quadro.querySelector(".desenho svg");
+  var caixa = function (e) { var r = e.getBoundingClientRect();
+    return [r.left, r.top, r.right, r.bottom]; };
+  var geometria = function (e) { var b = e.getBBox(), m = e.getScreenCTM();
+    return [m.a * b.x + m.e, m.d * b.y + m.f, m.a * (b.x + b.width) + m.e,
+            m.d * (b.y + b.height) + m.f]; };
+  var nos = {};
+  if (svg) svg.querySelectorAll("g.node").forEach(function (g) {
+    var forma = g.querySelector("polygon, ellipse, text");
+    if (forma) nos[g.querySelector("title").textContent] = geometria(forma); });
   return {contador: document.getElementById("contador").textContent,
           endereco: location.hash,
           visiveis: document.querySelectorAll(".quadro:not([hidden])").length,
           linha: quadro.dataset.linha,
           realcada: linha ? linha.id : null,
-          desenho: quadro.querySelector(".desenho svg") !== null,
+          corrida: (document.querySelector(".linha.corrida") || {}).id || null,
+          desenho: svg !== null,
+          barra: document.getElementById("barra").value,
+          tocando: document.getElementById("toca").textContent === "pause",
+          janela: [window.innerWidth, window.innerHeight],
+          caixa: svg ? caixa(svg) : null,
+          nos: nos,
           mudou: quadro.querySelectorAll(".desenho g.mudou").length};
 })()"""
 
 
 NAVEGADORES = {"chromium": Chromium, "firefox": Firefox}
+
+# How far a node's box may be from where it was, in CSS pixels: a text's
+# box is the font's, a pixel off between two texts of one place.
+FOLGA = 3.0
+
+
+def confere_posicoes(passo, visto, onde):
+    """Every node keeps its box from frame to frame, at the scale shown:
+    onde holds where each was seen, by scale; a box elsewhere fails."""
+    vistos = onde.setdefault(visto["escala"], {})
+    for nome, caixa in visto["nos"].items():
+        antes = vistos.setdefault(nome, caixa)
+        # The top left corner, where the film pins a node that grows.
+        if max(abs(a - b) for a, b in zip(caixa[:2], antes[:2])) > FOLGA:
+            raise Falha("after %s: node %s moved from %s to %s" % (passo, nome, antes, caixa))
+
+
+def confere_ajuste(passo, visto):
+    """The drawing within the window, the window the one asked for."""
+    esquerda, topo, direita, fundo = visto["caixa"]
+    largura, altura = visto["janela"]
+    if (largura, altura) != JANELA:
+        raise Falha("the page's window is %s, not %s" % (visto["janela"], JANELA))
+    if esquerda < 0 or topo < 0 or direita > largura + 0.5 or fundo > altura + 0.5:
+        raise Falha("after %s: the drawing %s is not within the window %s"
+                    % (passo, visto["caixa"], visto["janela"]))
 
 
 def principal(config, argumentos):
@@ -235,35 +293,58 @@ def principal(config, argumentos):
     caso = dados("navegador.json")[os.path.basename(pagina_pedida)]
     endereco = "file://" + os.path.join(config.fonte, pagina_pedida)
     pagina = classe(programa, endereco + caso["abre"])
+    onde = {}
     try:
         # The page itself, loaded: not the blank page a browser starts on.
         if not pagina.espera("location.protocol === 'file:' && document.readyState === 'complete'"
                              " && document.getElementById('contador') !== null", 60):
             raise Falha("%s did not load %s" % (classe.nome, pagina_pedida))
+        escala = "ajusta"
         for passo in caso["passos"]:
+            antes = pagina.avalia(VISIVEL)
+            if "foco" in passo:
+                pagina.avalia("document.getElementById(%s).focus()" % json.dumps(passo["foco"]))
+            if "barra" in passo:
+                pagina.avalia("(function (b) { b.value = %d; b.dispatchEvent(new Event('input')); "
+                              "})(document.getElementById('barra'))" % passo["barra"])
             if "tecla" in passo:
                 pagina.tecla(passo["tecla"])
             if "botao" in passo:
                 pagina.avalia("document.getElementById(%s).click()" % json.dumps(passo["botao"]))
+                escala = {"ajusta": "ajusta", "inteiro": "inteiro"}.get(passo["botao"], escala)
             esperado = passo["ve"]
             # What the step shows, once it shows it: the frame expected, its
-            # drawing decompressed (the page does so as it shows a frame).
-            condicao = " && ".join(["v.desenho"] + ["v.%s === %s" % (chave, json.dumps(valor))
-                                                     for chave, valor in esperado.items()
-                                                     if chave != "mudou"])
+            # drawing decompressed (the page does so as it shows a frame),
+            # or a frame after the one before the step where it plays on.
+            condicoes = ["v.desenho"] + ["v.%s === %s" % (chave, json.dumps(valor))
+                                         for chave, valor in esperado.items()
+                                         if chave not in ("mudou", "nao_contador")]
+            if passo.get("avanca"):
+                condicoes.append("parseInt(v.barra, 10) > %d" % int(antes["barra"]))
             visto = pagina.espera("(function () { var v = %s; return (%s) && v; })()"
-                                  % (VISIVEL, condicao)) or pagina.avalia(VISIVEL)
+                                  % (VISIVEL, " && ".join(condicoes))) or pagina.avalia(VISIVEL)
+            visto["escala"] = escala
             if visto["visiveis"] != 1 or visto["realcada"] != "l" + visto["linha"] or \
-                    not visto["desenho"]:
+                    not visto["desenho"] or visto["barra"] != visto["contador"].split(" ")[0]:
                 raise Falha("after %s: one frame visible, its line highlighted, its drawing "
-                            "shown; seen %s" % (passo, visto))
+                            "shown, the slider at it; seen %s" % (passo, visto))
+            if passo.get("avanca") and int(visto["barra"]) <= int(antes["barra"]):
+                raise Falha("after %s: the film should play on; seen %s" % (passo, visto))
             for chave, valor in esperado.items():
                 if chave == "mudou":
                     if (visto["mudou"] > 0) != valor:
                         raise Falha("after %s: marks of what changed %s; seen %s"
                                     % (passo, "expected" if valor else "not expected", visto))
+                elif chave == "nao_contador":
+                    if visto["contador"] == valor:
+                        raise Falha("after %s: the counter should not be %r; seen %s"
+                                    % (passo, valor, visto))
                 elif visto[chave] != valor:
                     raise Falha("after %s: %s should be %r; seen %s" % (passo, chave, valor, visto))
+            if escala == "ajusta":
+                confere_ajuste(passo, visto)
+            confere_posicoes(passo, visto, onde)
+            del visto["nos"]
             print("%s: %s" % (passo, visto))
     finally:
         pagina.fecha()

@@ -7,7 +7,7 @@ from .comum import Configuracao, Falha, Saltado
 
 CASOS = ("programa", "compila", "consumidor", "depurado", "sessao", "documentos", "navegador",
          "msvc", "figuras", "testes", "fuzz", "explica", "filma",
-         "ferramentas", "vista", "ide")
+         "ferramentas", "vista", "ide", "imagem")
 
 
 def principal(argumentos):

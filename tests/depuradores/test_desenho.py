@@ -7,6 +7,7 @@ names and columns."""
 import os
 import shutil
 import subprocess
+import re
 import sys
 import unittest
 
@@ -96,14 +97,14 @@ class Writer(unittest.TestCase):
 
     def test_a_pointer_says_its_state_and_only_a_placing_one_constrains(self):
         casos = [
-            (dot.SEGUINTE, CERTO, True, "n1:s:e -> n2 [color=gray20];"),
-            (dot.SEGUINTE, CERTO, False, "n1:s:e -> n2 [color=gray20, constraint=false];"),
+            (dot.SEGUINTE, CERTO, True, "n1:s:ne -> n2:nw [color=gray20];"),
+            (dot.SEGUINTE, CERTO, False, "n1:s:ne -> n2:nw [color=gray20, constraint=false];"),
             (dot.ANTERIOR, CERTO, False,
-             "n1:a:w -> n2 [color=gray55, style=dashed, constraint=false];"),
-            (dot.SEGUINTE, ERRADO, False, "n1:s:e -> n2 [color=red3, constraint=false];"),
+             "n1:a:sw -> n2:se [color=gray55, style=dashed, constraint=false];"),
+            (dot.SEGUINTE, ERRADO, False, "n1:s:ne -> n2:nw [color=red3, constraint=false];"),
             (dot.ANTERIOR, EM_EDICAO, False,
-             "n1:a:w -> n2 [color=darkorange2, style=dashed, constraint=false];"),
-            (dot.SEGUINTE, MUDOU, False, 'n1:s:e -> n2 [color=darkorange2, class="mudou", '
+             "n1:a:sw -> n2:se [color=darkorange2, style=dashed, constraint=false];"),
+            (dot.SEGUINTE, MUDOU, False, 'n1:s:ne -> n2:nw [color=darkorange2, class="mudou", '
              'penwidth=1.6, constraint=false];'),
         ]
         for campo, estado, restringe, esperado in casos:
@@ -116,14 +117,14 @@ class Writer(unittest.TestCase):
         casos = [
             # A null anterior is drawn from the left, its head at the field.
             (dot.ANTERIOR, CERTO, ['n1 [label="nullptr", fontcolor=gray40, fontsize=10];',
-                                   "n1 -> elo:a:w [color=gray55, dir=back, style=dashed];"]),
+                                   "n1 -> elo:a:sw [color=gray55, dir=back, style=dashed];"]),
             (dot.SEGUINTE, ERRADO, ['n1 [label="nullptr", fontcolor=red3, fontsize=10];',
-                                    "elo:s:e -> n1 [color=red3, constraint=false];"]),
+                                    "elo:s:ne -> n1:nw [color=red3, constraint=false];"]),
             (dot.SEGUINTE, EM_EDICAO, ['n1 [label="nullptr", fontcolor=darkorange2, fontsize=10];',
-                                       "elo:s:e -> n1 [color=darkorange2, constraint=false];"]),
+                                       "elo:s:ne -> n1:nw [color=darkorange2, constraint=false];"]),
             # A changed null: its arrow is marked, the word stays grey.
             (dot.ANTERIOR, MUDOU, ['n1 [label="nullptr", fontcolor=gray40, fontsize=10];',
-                                   'n1 -> elo:a:w [color=darkorange2, dir=back, style=dashed, '
+                                   'n1 -> elo:a:sw [color=darkorange2, dir=back, style=dashed, '
                                    'class="mudou", penwidth=1.6];']),
         ]
         for campo, estado, esperado in casos:
@@ -233,6 +234,11 @@ class Palette(unittest.TestCase):
                                ("p", "PilhaDeInt", [32, [float(k) for k in range(32)], 0x10]))
                     .dot(), em_edicao.dot(), sequencia.dot(), sequencia.dot(apenas=1)]
 
+        def anonimo(texto):
+            ordem = {}
+            return re.sub(r"\b[sn]_[0-9a-f]{10}(?:_[0-9]+)?\b",
+                          lambda m: "no%d" % ordem.setdefault(m.group(0), len(ordem)), texto)
+
         reais = desenhos()
         originais = {n: getattr(paleta, n) for n in nomes}
         try:
@@ -243,6 +249,9 @@ class Palette(unittest.TestCase):
             for n, valor in originais.items():
                 setattr(paleta, n, valor)
         for real, renomeado in zip(reais, renomeados):
+            # A frame's nodes are named by the fake memory's addresses,
+            # another each time.
+            real, renomeado = (anonimo(t) for t in (real, renomeado))
             for n in sorted(nomes, key=len, reverse=True):
                 renomeado = renomeado.replace("cor_" + n.lower(), originais[n])
             self.assertEqual(renomeado, real)
@@ -439,10 +448,16 @@ class SequenceNumbering(unittest.TestCase):
                          ["subgraph cluster_2 {", "subgraph cluster_p2_0 {",
                           "subgraph cluster_1 {", "subgraph cluster_p1_0 {",
                           "subgraph cluster_0 {", "subgraph cluster_p0_0 {"])
-        # A frame is numbered from 1, whatever stage it is.
-        quadro = sequencia.dot(apenas=2)
-        self.assertEqual(self.nomes(quadro, "s")[0], "s1")
-        self.assertEqual(self.nomes(quadro, "n")[0], "n1")
+        # A frame names its nodes by what they stand for: outra's record,
+        # links and the stack keep their names from frame to frame.
+        def por_identidade(texto):
+            return re.findall(r"^\s*([sn]_[0-9a-f]{10}(?:_[0-9]+)?) \[", texto, re.M)
+        quadros = [por_identidade(sequencia.dot(apenas=k)) for k in range(3)]
+        for nomes in quadros:
+            self.assertEqual(len(nomes), len(set(nomes)))
+        self.assertTrue(set(quadros[2]) < set(quadros[1]))
+        self.assertTrue(set(quadros[0]) < set(quadros[1]))
+        self.assertEqual(set(quadros[1]), set(quadros[0]) | set(quadros[2]))
 
     def test_each_link_keeps_its_column(self):
         lista = Lista([1.5, 2.5])

@@ -1,0 +1,379 @@
+"""A film's layout, made once: Graphviz's dot lays out the union of all its
+frames (every node any frame has, every arrow), and each frame is then
+drawn with its nodes pinned where the union put them, on the same canvas,
+so that an object or a link never moves and the scale never changes from
+frame to frame.  A frame's nodes are those its DOT names by what they stand
+for (dot.Escritor's por_identidade): the same name in two frames is the
+same thing."""
+
+import re
+
+# A node's statement, one line of the DOT writer: its name and attributes.
+_NO = re.compile(r"^\s*([A-Za-z_][A-Za-z_0-9]*) \[(.*)\];$")
+# A cluster: a stage's (a frame's frame) or a stack's, which holds its
+# records together.  Graphviz's dot fails on the union's clusters (the
+# same cluster opened again in each frame's part), and neato draws a
+# pinned node where it is told: both are plain subgraphs here.
+_CLUSTER = re.compile(r"subgraph cluster_[A-Za-z_0-9]* \{")
+# The room kept around the union's drawing for arrows routed outside it,
+# in points.
+MARGEM = 72
+# The canvas's two corners, pinned in every frame.
+CANTOS = ("canto_inferior", "canto_superior")
+
+
+def _corpo(texto):
+    """The lines of a drawing after its header (its digraph line and its
+    graph, node and edge defaults) and before its closing brace: the
+    header, the body."""
+    linhas = texto.rstrip("\n").split("\n")
+    k = 0
+    while k < len(linhas) and re.match(r"^\s*(digraph |graph \[|node \[|edge \[)", linhas[k]):
+        k += 1
+    return linhas[:k], linhas[k:-1]
+
+
+def _sem_moldura(linha):
+    """A line with a cluster turned into a plain subgraph (a film's frame
+    is not framed)."""
+    return _CLUSTER.sub("subgraph {", linha)
+
+
+def _visivel(atributos):
+    return "style=invis" not in atributos
+
+
+# A row of nodes in order (dot.Escritor.fila) and nodes side by side
+# (mesma_linha).
+_FILA = re.compile(r"^\s*([A-Za-z_0-9]+(?: -> [A-Za-z_0-9]+)+) \[style=invis, weight=10\];$")
+_MESMA = re.compile(r"^\s*\{ rank=same; (.*); \}$")
+
+
+def junta_filas(filas):
+    """The rows of the frames, one per first node (a list's record), each
+    in one order for every frame: the first frame's, each later node put
+    after the one it follows where it first appears."""
+    juntas = {}
+    for fila in filas:
+        ordem = juntas.setdefault(fila[0], [fila[0]])
+        for k, no in enumerate(fila):
+            if no in ordem:
+                continue
+            antecessor = next((fila[j] for j in range(k - 1, -1, -1) if fila[j] in ordem), None)
+            ordem.insert(ordem.index(antecessor) + 1 if antecessor is not None else 0, no)
+    return list(juntas.values())
+
+
+def _peso(atributos):
+    return atributos.count("PORT="), len(atributos)
+
+
+def uniao(textos):
+    """The DOT of the union of the drawings textos: each node once, as the
+    frame that draws it with the most ports and widest (its longest
+    visible statement), at its first place; each arrow once; every
+    placement (rows, same ranks)."""
+    escolhido = {}
+    for texto in textos:
+        for linha in _corpo(texto)[1]:
+            achado = _NO.match(linha)
+            if achado and " -> " not in linha:
+                nome, atributos = achado.groups()
+                antes = escolhido.get(nome)
+                if antes is None or (_visivel(atributos) and (not _visivel(antes) or _peso(
+                        atributos) > _peso(antes))):
+                    escolhido[nome] = atributos
+    cabecalho, vistos, corpo, filas, lado_a_lado = None, set(), [], [], set()
+    for texto in textos:
+        cabeca, linhas = _corpo(texto)
+        cabecalho = cabecalho or cabeca
+        for linha in linhas:
+            linha = _sem_moldura(linha)
+            fila, mesma = _FILA.match(linha), _MESMA.match(linha)
+            if fila:
+                filas.append(fila.group(1).split(" -> "))
+                continue
+            if mesma:
+                # Side by side as first drawn: an iterator beside the link
+                # it first stood on, not beside every link it visits.
+                nos = mesma.group(1).split("; ")
+                if lado_a_lado.isdisjoint(nos):
+                    lado_a_lado.update(nos)
+                    corpo.append(linha)
+                continue
+            achado = _NO.match(linha)
+            if achado and " -> " not in linha:
+                nome = achado.group(1)
+                if nome in vistos:
+                    continue
+                vistos.add(nome)
+                linha = "%s%s [%s];" % (re.match(r"^\s*", linha).group(0), nome, escolhido[nome])
+            elif " -> " in linha:
+                chave = linha.strip().split(" [", 1)[0]
+                if chave in vistos:
+                    continue
+                vistos.add(chave)
+            corpo.append(linha)
+    corpo += ["  %s [style=invis, weight=10];" % " -> ".join(fila) for fila in junta_filas(filas)]
+    return "\n".join((cabecalho or ["digraph {"]) + corpo + ["}"]) + "\n"
+
+
+def le_plano(plano):
+    """dot's -Tplain output, in points: ({node: (x, y, width, height)},
+    [(tail, head)], (canvas width, height))."""
+    nos, arestas, tamanho = {}, [], (0.0, 0.0)
+    for linha in plano.splitlines():
+        partes = linha.split()
+        if partes[:1] == ["graph"]:
+            tamanho = (float(partes[2]) * 72, float(partes[3]) * 72)
+        elif partes[:1] == ["node"]:
+            nos[partes[1].strip('"')] = tuple(float(p) * 72 for p in partes[2:6])
+        elif partes[:1] == ["edge"]:
+            arestas.append((partes[1].strip('"'), partes[2].strip('"')))
+    return nos, arestas, tamanho
+
+
+def posicoes(plano):
+    """The nodes' centres and the canvas's size, in points, from dot's
+    -Tplain output: ({node: (x, y)}, (width, height))."""
+    nos, _, tamanho = le_plano(plano)
+    return {nome: (x, y) for nome, (x, y, _, _) in nos.items()}, tamanho
+
+
+# The room between two objects' drawings packed one above the other, in points.
+ENTRE = 24
+
+
+def grupos(nos, arestas):
+    """The nodes joined by arrows (an object's drawing: a list's record,
+    its links, its iterators), each group a list of nodes."""
+    dono = {nome: nome for nome in nos}
+
+    def raiz(nome):
+        while dono[nome] != nome:
+            dono[nome] = dono[dono[nome]]
+            nome = dono[nome]
+        return nome
+    for de, para in arestas:
+        if de in dono and para in dono:
+            dono[raiz(de)] = raiz(para)
+    juntos = {}
+    for nome in nos:
+        juntos.setdefault(raiz(nome), []).append(nome)
+    return list(juntos.values())
+
+
+def empacota(nos, arestas, vidas):
+    """The union's nodes placed again, group by group (grupos), the first
+    seen at the top: each group keeps its own layout, and goes as high as
+    it can without lying on a group it is on screen with at some frame
+    (vidas: each node's first and last frame), so that the drawings of
+    objects that never coexist share the room.  ({node: (x, y)}, (width,
+    height)), in points, y upwards as dot's."""
+    caixas = []
+    for grupo in grupos(nos, arestas):
+        esquerda = min(nos[n][0] - nos[n][2] / 2 for n in grupo)
+        direita = max(nos[n][0] + nos[n][2] / 2 for n in grupo)
+        baixo = min(nos[n][1] - nos[n][3] / 2 for n in grupo)
+        cima = max(nos[n][1] + nos[n][3] / 2 for n in grupo)
+        vivas = [vidas[n] for n in grupo if n in vidas] or [(0, 0)]
+        caixas.append({"nos": grupo, "x": esquerda, "y": cima, "largura": direita - esquerda,
+                       "altura": cima - baixo, "de": min(v[0] for v in vivas),
+                       "ate": max(v[1] for v in vivas)})
+    # By first frame, then from the top of the union's layout.
+    caixas.sort(key=lambda c: (c["de"], -c["y"], c["x"]))
+    postas = []
+    for caixa in caixas:
+        ocupadas = sorted((p["topo"], p["topo"] + p["altura"]) for p in postas
+                          if p["de"] <= caixa["ate"] and caixa["de"] <= p["ate"])
+        topo = 0.0
+        for inicio, fim in ocupadas:
+            if topo + caixa["altura"] + ENTRE <= inicio:
+                break
+            topo = max(topo, fim + ENTRE)
+        caixa["topo"] = topo
+        postas.append(caixa)
+    altura = max([c["topo"] + c["altura"] for c in postas] + [0.0])
+    largura = max([c["largura"] for c in postas] + [0.0])
+    posicoes = {}
+    for caixa in postas:
+        for n in caixa["nos"]:
+            posicoes[n] = (nos[n][0] - caixa["x"], altura - caixa["topo"] - (caixa["y"] - nos[n][1]))
+    return posicoes, (largura, altura)
+
+
+def vidas_dos_nos(textos):
+    """Each node's first and last frame among the drawings textos."""
+    vidas = {}
+    for k, texto in enumerate(textos):
+        for linha in _corpo(texto)[1]:
+            achado = _NO.match(linha)
+            if achado and " -> " not in linha:
+                de, _ = vidas.get(achado.group(1), (k, k))
+                vidas[achado.group(1)] = (de, k)
+    return vidas
+
+
+def fixa(texto, nos, tamanho, tamanhos=None):
+    """The drawing texto with every node it has pinned at its place in
+    nos, on the canvas of size tamanho (its two corners pinned, a margin
+    beyond), laid out by neato, which keeps pinned nodes where they are and
+    routes the arrows around them.  With tamanhos, each node's (width,
+    height) in the union and in this drawing, a node smaller here keeps its
+    top left corner where the union's has it (neato pins centres)."""
+    cabeca, linhas = _corpo(texto)
+    corpo = [_sem_moldura(linha) for linha in linhas]
+    proprios = []
+    for linha in corpo:
+        achado = _NO.match(linha)
+        if achado and " -> " not in linha and achado.group(1) not in proprios:
+            proprios.append(achado.group(1))
+    largura, altura = tamanho
+    pinos = []
+    for nome in proprios:
+        if nome in nos:
+            x, y = nos[nome]
+            (largura_u, altura_u), (largura_k, altura_k) = (tamanhos or {}).get(
+                nome, ((0, 0), (0, 0)))
+            pinos.append('  %s [pos="%.2f,%.2f!"];' % (
+                nome, x - (largura_u - largura_k) / 2, y + (altura_u - altura_k) / 2))
+    # Drawn, transparent: enquadra finds them in the SVG.
+    cantos = ['  %s [label="", shape=point, width=0.01, color=transparent, pos="%.2f,%.2f!"];'
+              % (nome, x, y) for nome, (x, y) in zip(
+                  CANTOS, ((-MARGEM, -MARGEM), (largura + MARGEM, altura + MARGEM)))]
+    return "\n".join(cabeca + [
+        "  graph [layout=neato, inputscale=72, notranslate=true, splines=true, overlap=true];"]
+        + corpo + pinos + cantos + ["}"]) + "\n"
+
+
+_NOME = re.compile(r"\b[A-Za-z_][A-Za-z_0-9]*\b")
+
+
+def partes(texto):
+    """The drawing texto split into its parts, each a drawing of its own:
+    the nodes joined by an arrow, a row or a rank, with their lines."""
+    cabeca, linhas = _corpo(texto)
+    nomes = []
+    for linha in linhas:
+        achado = _NO.match(linha)
+        if achado and " -> " not in linha:
+            nomes.append(achado.group(1))
+    conhecidos = set(nomes)
+    dono = {nome: nome for nome in nomes}
+
+    def raiz(nome):
+        while dono[nome] != nome:
+            dono[nome] = dono[dono[nome]]
+            nome = dono[nome]
+        return nome
+    citados = []
+    for linha in linhas:
+        cabecas = linha.split(" [", 1)[0] if (" -> " in linha or _NO.match(linha)) else linha
+        proprios = [n for n in _NOME.findall(cabecas) if n in conhecidos]
+        citados.append(proprios)
+        for outro in proprios[1:]:
+            dono[raiz(outro)] = raiz(proprios[0])
+    por_raiz = {}
+    for nome in nomes:
+        por_raiz.setdefault(raiz(nome), [])
+    for linha, proprios in zip(linhas, citados):
+        if proprios:
+            por_raiz[raiz(proprios[0])].append(linha.strip())
+    return ["\n".join(cabeca + ["  " + l for l in grupo] + ["}"]) + "\n"
+            for grupo in por_raiz.values()]
+
+
+def fixados(textos, dispor):
+    """The drawings textos, the frames of one film, each pinned where the
+    union of them all places its nodes, and the canvas's size; dispor(dot)
+    gives dot's -Tplain layout of a drawing.  The frames as they are, and
+    no size, where dispor gives nothing (Graphviz missing)."""
+    textos = renomeados(textos)
+    nos, arestas = {}, []
+    # Each object's drawing laid out alone: Graphviz 2.43's dot moves the
+    # parts of a drawing of many apart from run to run, by fractions of a
+    # point; one part alone it lays out the same every time.
+    for parte in partes(uniao(textos)):
+        plano = dispor(parte)
+        if not plano:
+            return list(textos), None
+        proprios, ligacoes, _ = le_plano(plano)
+        nos.update(proprios)
+        arestas += ligacoes
+    posicoes, tamanho = empacota(nos, arestas, vidas_dos_nos(textos))
+    fixos = []
+    for texto in textos:
+        # Each node's size in this frame, beside its size in the union.
+        proprios = le_plano(dispor(_sem_molduras(texto)) or "")[0]
+        tamanhos = {nome: (nos[nome][2:4], proprios[nome][2:4])
+                    for nome in proprios if nome in nos}
+        fixos.append(fixa(texto, posicoes, tamanho, tamanhos))
+    return fixos, tamanho
+
+
+def em_coluna(texto):
+    """The drawing texto laid out top down (a list's links one below the
+    other), for a picture that must be narrow: each link's seguinte along
+    the links' right side, its anterior along their left."""
+    texto = texto.replace("rankdir=LR", "rankdir=TB", 1)
+    texto = re.sub(r":s:ne -> ([A-Za-z_0-9]+):nw ", r":s:e -> \1:e ", texto)
+    texto = re.sub(r":a:sw -> ([A-Za-z_0-9]+):se ", r":a:w -> \1:w ", texto)
+    return re.sub(r" -> ([A-Za-z_0-9]+):a:sw ", r" -> \1:a:w ", texto)
+
+
+# A name dot.Escritor gives a node by what it stands for: its series, a
+# digest of what it is, and its number in a series of its own.
+_IDENTIDADE = re.compile(r"\b([a-z]+)_([0-9a-f]{10})((?:_[0-9]+)?)\b")
+
+
+def renomeados(textos):
+    """The drawings textos with each name given by what a node stands for
+    (a digest of addresses, which differ from run to run) numbered in the
+    order the film first draws it: the same film, the same text."""
+    numeros = {}
+
+    def numero(achado):
+        prefixo, digesto, resto = achado.groups()
+        return "%s_%d%s" % (prefixo, numeros.setdefault(digesto, len(numeros) + 1), resto)
+    return [_IDENTIDADE.sub(numero, texto) for texto in textos]
+
+
+def _sem_molduras(texto):
+    return "\n".join(_sem_moldura(linha) for linha in texto.split("\n"))
+
+
+# Graphviz's margin around a drawing, in points.
+PAD = 4
+
+
+def enquadra(svg, tamanho):
+    """A frame's SVG on the film's canvas of size tamanho: the same size,
+    view box and origin in every frame (neato moves its whole drawing by
+    whatever room an arrow routed in this frame alone takes; the canvas's
+    pinned corner puts it back; what lies beyond the margin is cut)."""
+    largura, altura = (t + 2 * (MARGEM + PAD) for t in tamanho)
+    canto = re.search(r'<title>%s</title>\s*<ellipse[^>]*cx="([-0-9.]+)" cy="([-0-9.]+)"'
+                      % CANTOS[0], svg)
+    if canto is None:
+        return svg
+    x, y = float(canto.group(1)), float(canto.group(2))
+    svg = re.sub(r'<svg width="[0-9.]+pt" height="[0-9.]+pt"\s+viewBox="[^"]*"',
+                 '<svg width="%.0fpt" height="%.0fpt" viewBox="0.00 0.00 %.2f %.2f"'
+                 % (largura, altura, largura, altura), svg, count=1)
+    return re.sub(r'(<g id="graph0" class="graph" transform=")[^"]*"',
+                  r'\1scale(1 1) rotate(0) translate(%.2f %.2f)"'
+                  % (PAD - x, altura - PAD - y), svg, count=1)
+
+
+def dispoe_por_dot(texto):
+    """dot's -Tplain layout of texto; None when dot is missing."""
+    import shutil
+    import subprocess
+    programa = shutil.which("dot")
+    if programa is None:
+        return None
+    feito = subprocess.run([programa, "-Tplain"], input=texto.encode("utf-8"),
+                           capture_output=True)
+    if feito.returncode != 0:
+        raise RuntimeError("dot failed: %s" % feito.stderr.decode("utf-8", "replace").strip())
+    return feito.stdout.decode("utf-8")

@@ -1,0 +1,189 @@
+"""The films' one layout (lista_e_pilha.disposicao), under plain python3:
+the union of the frames, rows merged, objects packed by when they are on
+screen, frames pinned on one canvas; with Graphviz where it is installed,
+a film's nodes read back from the SVG at one place in every frame."""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "debug"))
+from lista_e_pilha import disposicao  # noqa: E402
+from lista_e_pilha.dot import CABECALHO  # noqa: E402
+from lista_e_pilha.legenda import CELULAS, SETAS, dot_da_legenda  # noqa: E402
+
+
+def desenho(*linhas):
+    return "\n".join(list(CABECALHO) + ["  " + l for l in linhas] + ["}"]) + "\n"
+
+
+class Uniao(unittest.TestCase):
+
+    def test_each_node_once_as_drawn_widest_each_arrow_once(self):
+        primeiro = desenho('subgraph cluster_0 {', 'a [label="1"];',
+                           'b [label="", width=0, height=0, style=invis];', '}',
+                           'a -> b [style=invis, weight=10];', 'a:s:ne -> b:nw [color=gray20];')
+        segundo = desenho('subgraph cluster_1 {', 'a [label="1.25"];', 'b [label="2"];', '}',
+                          'a -> b [style=invis, weight=10];', 'a:s:ne -> b:nw [color=gray20];')
+        uniao = disposicao.uniao([primeiro, segundo])
+        self.assertEqual(re.findall(r"^\s*(\w+) \[label=\"([^\"]*)\"", uniao, re.M),
+                         [("a", "1.25"), ("b", "2")])
+        self.assertEqual(uniao.count("a:s:ne -> b:nw"), 1)
+        self.assertNotIn("cluster", uniao)
+        self.assertEqual(uniao.count("[style=invis, weight=10]"), 1)
+
+    def test_rows_merged_in_one_order(self):
+        casos = [
+            ([["o", "a", "b"], ["o", "a", "c", "b"]], [["o", "a", "c", "b"]]),
+            # A link put at the front, one taken out: every link keeps its column.
+            ([["o", "a", "b"], ["o", "z", "b"], ["o", "b", "y"]], [["o", "z", "a", "b", "y"]]),
+            ([["o", "a"], ["p", "b"]], [["o", "a"], ["p", "b"]]),
+        ]
+        for filas, juntas in casos:
+            with self.subTest(filas=filas):
+                self.assertEqual(disposicao.junta_filas(filas), juntas)
+
+    def test_an_iterator_beside_the_link_it_first_stood_on(self):
+        textos = [desenho('i [label="i"];', 'x [label="1"];', 'y [label="2"];',
+                          '{ rank=same; i; %s; }' % elo) for elo in ("x", "y")]
+        self.assertEqual(re.findall(r"rank=same; (.*); \}", disposicao.uniao(textos)), ["i; x"])
+
+    def test_names_numbered_by_the_films_first_drawing(self):
+        textos = ['s_0123456789 -> s_abcdefabcd; n_ffffffffff_2 [label="x"];',
+                  's_abcdefabcd [label="y"]; s7 [label="z"];']
+        self.assertEqual(disposicao.renomeados(textos),
+                         ['s_1 -> s_2; n_3_2 [label="x"];', 's_2 [label="y"]; s7 [label="z"];'])
+
+
+class Partes(unittest.TestCase):
+
+    def test_a_drawing_split_into_the_parts_arrows_rows_and_ranks_join(self):
+        texto = desenho('subgraph {', 'label=""; color=gray80;', 'o [label="l"];',
+                        'a [label="1"];', 'b [label="2"];', '}', 'i [label="i"];',
+                        'p [label="pilha"];', 'q [label="itens"];', 'o -> a [style=invis, weight=10];',
+                        'a:s:ne -> b:nw [color=gray20];', '{ rank=same; i; b; }',
+                        'p:itens -> q:topo:w [color=gray30];')
+        partes = [[l.strip() for l in p.splitlines()[len(CABECALHO):-1]]
+                  for p in disposicao.partes(texto)]
+        self.assertEqual(partes, [
+            ['o [label="l"];', 'a [label="1"];', 'b [label="2"];', 'i [label="i"];',
+             'o -> a [style=invis, weight=10];', 'a:s:ne -> b:nw [color=gray20];',
+             '{ rank=same; i; b; }'],
+            ['p [label="pilha"];', 'q [label="itens"];', 'p:itens -> q:topo:w [color=gray30];']])
+
+
+class Empacota(unittest.TestCase):
+    # Nodes (x, y, width, height) in points, dot's y upwards.
+    NOS = {"a": (50, 300, 100, 40), "b": (200, 300, 100, 40),
+           "c": (50, 200, 100, 40), "d": (50, 100, 100, 60)}
+    ARESTAS = [("a", "b")]
+
+    def test_objects_never_on_screen_together_share_the_room(self):
+        vidas = {"a": (0, 3), "b": (0, 3), "c": (4, 9), "d": (2, 5)}
+        posicoes, (largura, altura) = disposicao.empacota(self.NOS, self.ARESTAS, vidas)
+        topo = {n: altura - (posicoes[n][1] + self.NOS[n][3] / 2) for n in posicoes}
+        # a and b first, at the top; d beside them in time, below; c after a
+        # and b are gone, in their room.
+        self.assertEqual((topo["a"], topo["b"]), (0, 0))
+        self.assertEqual(topo["d"], 40 + disposicao.ENTRE)
+        self.assertEqual(topo["c"], 0)
+        self.assertEqual(posicoes["b"][0] - posicoes["a"][0], 150)
+        self.assertEqual((largura, altura), (250, 40 + disposicao.ENTRE + 60))
+
+    def test_objects_all_on_screen_are_stacked(self):
+        vidas = {n: (0, 1) for n in self.NOS}
+        posicoes, (_, altura) = disposicao.empacota(self.NOS, self.ARESTAS, vidas)
+        caixas = sorted((altura - posicoes[n][1] - self.NOS[n][3] / 2,
+                         altura - posicoes[n][1] + self.NOS[n][3] / 2) for n in "acd")
+        for (_, fim), (inicio, _) in zip(caixas, caixas[1:]):
+            self.assertGreaterEqual(inicio - fim, disposicao.ENTRE)
+
+    def test_groups_by_arrows(self):
+        grupos = disposicao.grupos(self.NOS, [("a", "b"), ("c", "x")])
+        self.assertEqual(sorted(sorted(g) for g in grupos), [["a", "b"], ["c"], ["d"]])
+
+
+class Fixa(unittest.TestCase):
+
+    def test_every_node_pinned_on_the_canvas(self):
+        texto = desenho('subgraph cluster_3 {', 'a [label="1"];', 'b [label="2"];', '}',
+                        'a:s:ne -> b:nw [color=gray20];')
+        fixo = disposicao.fixa(texto, {"a": (10, 20), "b": (110, 20), "c": (0, 0)}, (200, 50),
+                               {"a": ((40, 30), (20, 10))})
+        self.assertIn("layout=neato", fixo)
+        # a, smaller than in the union, keeps its top left corner.
+        self.assertIn('a [pos="0.00,30.00!"];', fixo)
+        self.assertIn('b [pos="110.00,20.00!"];', fixo)
+        self.assertNotIn("c [pos", fixo)
+        self.assertEqual(re.findall(r'(canto_\w+) \[.*pos="([-0-9.,]+)!"', fixo),
+                         [("canto_inferior", "%.2f,%.2f" % ((-disposicao.MARGEM,) * 2)),
+                          ("canto_superior", "%.2f,%.2f" % (200 + disposicao.MARGEM,
+                                                            50 + disposicao.MARGEM))])
+        self.assertNotIn("cluster", fixo)
+
+    def test_without_graphviz_the_frames_as_they_are(self):
+        textos = [desenho('a [label="1"];')]
+        self.assertEqual(disposicao.fixados(textos, lambda _: None), (textos, None))
+
+    def test_top_down(self):
+        texto = desenho('a:s:ne -> b:nw [color=gray20];', 'b:a:sw -> a:se [style=dashed];',
+                        'n -> a:a:sw [dir=back];')
+        coluna = disposicao.em_coluna(texto)
+        self.assertIn("rankdir=TB", coluna)
+        self.assertEqual([l.strip() for l in coluna.splitlines()[len(CABECALHO):-1]],
+                         ["a:s:e -> b:e [color=gray20];", "b:a:w -> a:w [style=dashed];",
+                          "n -> a:a:w [dir=back];"])
+
+
+@unittest.skipIf(shutil.which("dot") is None, "Graphviz's dot is not installed")
+class ComGraphviz(unittest.TestCase):
+
+    def svg(self, texto):
+        return subprocess.run(["dot", "-Tsvg"], input=texto.encode(), capture_output=True,
+                              check=True).stdout.decode()
+
+    def test_a_film_s_nodes_at_one_place_on_one_canvas(self):
+        # A list growing at its front, then a link taken out of its middle,
+        # a note coming and going: each link's box where it was.
+        cadeias = [["x", "y"], ["w", "x", "y"], ["v", "w", "x", "y"], ["v", "x", "y"]]
+        textos = []
+        for k, cadeia in enumerate(cadeias):
+            linhas = ['o [label="lista (%d)", shape=box];' % len(cadeia)]
+            linhas += ['%s [label="%s %s", shape=box];' % (e, e, "!" * k) for e in cadeia]
+            if k % 2:
+                linhas.append('nota [label="a note of frame %d"];' % k)
+            linhas.append("%s [style=invis, weight=10];" % " -> ".join(["o"] + cadeia))
+            linhas += ["%s:ne -> %s:nw;" % par for par in zip(cadeia, cadeia[1:])]
+            textos.append(desenho(*linhas))
+        fixos, tamanho = disposicao.fixados(textos, disposicao.dispoe_por_dot)
+        svgs = [disposicao.enquadra(self.svg(t), tamanho) for t in fixos]
+        self.assertEqual(len({re.search(r'viewBox="[^"]*"', s).group(0) for s in svgs}), 1)
+        vistos = {}
+        for svg in svgs:
+            dx, dy = map(float, re.search(r"translate\(([-0-9.]+) ([-0-9.]+)\)", svg).groups())
+            for nome, pontos in re.findall(
+                    r"class=\"node\">\s*<title>(\w+)</title>\s*<polygon[^>]*points=\"([^\"]+)\"",
+                    svg):
+                xs = [float(p.split(",")[0]) + dx for p in pontos.split()]
+                ys = [float(p.split(",")[1]) + dy for p in pontos.split()]
+                # The top left corner: where a box that grows is pinned.
+                canto = (round(min(xs)), round(min(ys)))
+                self.assertEqual(vistos.setdefault(nome, canto), canto, nome)
+        self.assertEqual(set(vistos), {"o", "v", "w", "x", "y"})
+        # In chain order along the row.
+        self.assertLess(vistos["v"][0], vistos["w"][0])
+        self.assertLess(vistos["w"][0], vistos["x"][0])
+
+    def test_the_legend_says_every_meaning_in_the_palette_s_colours(self):
+        svg = self.svg(dot_da_legenda())
+        for _, sentido in SETAS + tuple(CELULAS):
+            self.assertIn(sentido.replace("'", "&#39;"), svg)
+        for fundo, _ in CELULAS:
+            self.assertRegex(dot_da_legenda(), 'BGCOLOR="%s"' % fundo)
+
+
+if __name__ == "__main__":
+    unittest.main()
