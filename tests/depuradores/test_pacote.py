@@ -568,7 +568,8 @@ class Film(unittest.TestCase):
             pagina = filme.html(svg_de)
             self.assertEqual(re.findall(r'data-linha="(\d*)"', pagina), ["3", "265", "4", "7"])
             # Each frame shows its own file's source panel, its line in it.
-            self.assertEqual(re.findall(r'data-fonte="(\d+)" hidden><p', pagina), ["0", "1", "0", "2"])
+            self.assertEqual(re.findall(r'data-fonte="(\d+)" hidden><div class="sobre"><p', pagina),
+                             ["0", "1", "0", "2"])
             self.assertEqual(re.findall(r'<pre class="fonte" data-fonte="(\d+)"', pagina),
                              ["0", "1", "2"])
             self.assertEqual(re.findall(r'id="f1-l(\d+)"', pagina), ["265"])
