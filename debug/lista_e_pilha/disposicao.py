@@ -8,6 +8,8 @@ same thing."""
 
 import re
 
+from .sequencia import SERIE_AO_LADO
+
 # A node's statement, one line of the DOT writer: its name and attributes.
 _NO = re.compile(r"^\s*([A-Za-z_][A-Za-z_0-9]*) \[(.*)\];$")
 # A cluster: a stage's (a frame's frame) or a stack's, which holds its
@@ -251,7 +253,8 @@ _NOME = re.compile(r"\b[A-Za-z_][A-Za-z_0-9]*\b")
 
 def partes(texto):
     """The drawing texto split into its parts, each a drawing of its own:
-    the nodes joined by an arrow, a row or a rank, with their lines."""
+    the nodes joined by an arrow that places them, a row or a rank, with
+    their lines."""
     cabeca, linhas = _corpo(texto)
     nomes = []
     for linha in linhas:
@@ -268,6 +271,12 @@ def partes(texto):
         return nome
     citados = []
     for linha in linhas:
+        if " -> " in linha and "constraint=false" in linha:
+            # An arrow that places nothing (a frame's to what its variable
+            # points at): the two ends are laid out apart, each in its own
+            # part, and the arrow is routed once they are pinned.
+            citados.append([])
+            continue
         cabecas = linha.split(" [", 1)[0] if (" -> " in linha or _NO.match(linha)) else linha
         proprios = [n for n in _NOME.findall(cabecas) if n in conhecidos]
         citados.append(proprios)
@@ -316,6 +325,10 @@ def em_coluna(texto):
     other), for a picture that must be narrow: each link's seguinte along
     the links' right side, its anterior along their left."""
     texto = texto.replace("rankdir=LR", "rankdir=TB", 1)
+    # A call's frames, one rank in a drawing from left to right so that they
+    # stand in a column, stand in a column here by their invisible arrows.
+    texto = re.sub(r"^\s*\{ rank=same; %s[0-9]+(?:; %s[0-9]+)*; \}\n"
+                   % (SERIE_AO_LADO, SERIE_AO_LADO), "", texto, flags=re.M)
     texto = re.sub(r":s:ne -> ([A-Za-z_0-9]+):nw ", r":s:e -> \1:e ", texto)
     texto = re.sub(r":a:sw -> ([A-Za-z_0-9]+):se ", r":a:w -> \1:w ", texto)
     return re.sub(r" -> ([A-Za-z_0-9]+):a:sw ", r" -> \1:a:w ", texto)

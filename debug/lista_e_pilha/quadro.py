@@ -126,6 +126,16 @@ def desenha_ao_lado(escritor, elos, quadros, estado_do_elo=lambda _elo: CERTO,
         endereco, escritor.alvos.get(nome if nome != "this" else "*this")), ilegiveis)
 
 
+def titulo_do_quadro(funcao):
+    """A frame's title: its function's name, its parameters' types left
+    out (they are its rows) as "(...)", a const member said so."""
+    if "(" not in funcao or "operator()" in funcao:
+        return funcao
+    nome, resto = funcao.split("(", 1)
+    return nome + ("()" if resto.startswith(")") else "(...)") + \
+        (" const" if resto.rstrip().endswith(") const") else "")
+
+
 def desenha_quadros(escritor, quadros, alvo_de, ilegiveis=()):
     """Writes each frame of quadros ([(function, rows)], the innermost
     first, stacked from the top) as a record of its rows, each arrow to
@@ -135,7 +145,7 @@ def desenha_quadros(escritor, quadros, alvo_de, ilegiveis=()):
     for funcao, linhas in quadros:
         no = escritor.no()
         celulas = ['<TR><TD COLSPAN="2" BGCOLOR="%s"><B>%s</B></TD></TR>' % (
-            paleta.FUNDO_DO_QUADRO, html(funcao))]
+            paleta.FUNDO_DO_QUADRO, html(titulo_do_quadro(funcao)))]
         setas, por_iniciar = [], []
         for j, (nome, tipo, valor, classe) in enumerate(linhas):
             texto, cor = valor, paleta.TEXTO

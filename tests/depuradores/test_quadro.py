@@ -274,5 +274,21 @@ class Drawing(unittest.TestCase):
         self.assertEqual(sequencia.etapas[-1][7], set())
 
 
+
+class Titulos(unittest.TestCase):
+
+    def test_a_frame_is_titled_by_its_function_its_parameters_its_rows(self):
+        for funcao, titulo in (
+                ("ListaDeDouble::insereAntes(ListaDeDouble::Iterador const&, double const&)",
+                 "ListaDeDouble::insereAntes(...)"),
+                ("contaETransfere()", "contaETransfere()"),
+                ("ListaDeDouble::frente() const", "ListaDeDouble::frente() const"),
+                ("ListaDeDouble::primeiraOcorrenciaDe(double const&) const",
+                 "ListaDeDouble::primeiraOcorrenciaDe(...) const"),
+                ("main", "main")):
+            with self.subTest(funcao=funcao):
+                self.assertEqual(quadro.titulo_do_quadro(funcao), titulo)
+
+
 if __name__ == "__main__":
     unittest.main()
