@@ -13,7 +13,7 @@ int posicaoDe(ListaDeDouble const& lista, double procurado);
 int posicaoDe(ListaDeDouble const& lista, double const procurado)
 {
     int posicao = 0;
-    for (ListaDeDouble::IteradorConstante i = lista.primeiro(); i != lista.fim(); ++i) {
+    for (auto i = lista.primeiro(); i != lista.fim(); ++i) {
         if (*i == procurado)
             return posicao;
         ++posicao;
