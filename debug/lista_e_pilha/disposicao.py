@@ -146,19 +146,34 @@ def posicoes(plano):
 ENTRE = 24
 
 
-def grupos(nos, arestas):
-    """The nodes joined by arrows (an object's drawing: a list's record,
-    its links, its iterators), each group a list of nodes."""
-    dono = {nome: nome for nome in nos}
+class _Juntos:
+    """Names joined into sets (union-find): raiz(name) names its set."""
 
-    def raiz(nome):
+    def __init__(self, nomes):
+        self.dono = {nome: nome for nome in nomes}
+
+    def __contains__(self, nome):
+        return nome in self.dono
+
+    def raiz(self, nome):
+        dono = self.dono
         while dono[nome] != nome:
             dono[nome] = dono[dono[nome]]
             nome = dono[nome]
         return nome
+
+    def junta(self, um, outro):
+        self.dono[self.raiz(um)] = self.raiz(outro)
+
+
+def grupos(nos, arestas):
+    """The nodes joined by arrows (an object's drawing: a list's record,
+    its links, its iterators), each group a list of nodes."""
+    conjuntos = _Juntos(nos)
+    raiz = conjuntos.raiz
     for de, para in arestas:
-        if de in dono and para in dono:
-            dono[raiz(de)] = raiz(para)
+        if de in conjuntos and para in conjuntos:
+            conjuntos.junta(de, para)
     juntos = {}
     for nome in nos:
         juntos.setdefault(raiz(nome), []).append(nome)
@@ -262,13 +277,8 @@ def partes(texto):
         if achado and " -> " not in linha:
             nomes.append(achado.group(1))
     conhecidos = set(nomes)
-    dono = {nome: nome for nome in nomes}
-
-    def raiz(nome):
-        while dono[nome] != nome:
-            dono[nome] = dono[dono[nome]]
-            nome = dono[nome]
-        return nome
+    juntos = _Juntos(nomes)
+    raiz = juntos.raiz
     citados = []
     for linha in linhas:
         if " -> " in linha and "constraint=false" in linha:
@@ -281,7 +291,7 @@ def partes(texto):
         proprios = [n for n in _NOME.findall(cabecas) if n in conhecidos]
         citados.append(proprios)
         for outro in proprios[1:]:
-            dono[raiz(outro)] = raiz(proprios[0])
+            juntos.junta(outro, proprios[0])
     por_raiz = {}
     for nome in nomes:
         por_raiz.setdefault(raiz(nome), [])
