@@ -343,6 +343,14 @@ def _variaveis(dap, referencia):
     return {v["name"]: v for v in dap.pede("variables", variablesReference=referencia)["variables"]}
 
 
+def _passo(dap, pedido, fio, visto):
+    """Asks pedido (stepIn, next, continue...) of the thread fio and waits
+    for the stop: (the events seen, the frames, the locals)."""
+    dap.pede(pedido, threadId=fio)
+    visto, _ = dap.evento("stopped", visto)
+    return (visto,) + _locais(dap, fio)
+
+
 def _locais(dap, fio):
     quadros = dap.pede("stackTrace", threadId=fio, startFrame=0, levels=20)["stackFrames"]
     ambitos = dap.pede("scopes", frameId=quadros[0]["id"])["scopes"]
@@ -412,28 +420,20 @@ def _sessao_dap(cliente, caso, fonte, linhas, lancamento):
     _confere_dap(cliente, locais, caso["antes"], "at the first stop")
 
     # Into insereAntes: its frame, and the list through its this.
-    cliente.pede("stepIn", threadId=fio)
-    visto, _ = cliente.evento("stopped", visto)
-    quadros, locais = _locais(cliente, fio)
+    visto, quadros, locais = _passo(cliente, "stepIn", fio, visto)
     if caso["funcoes"]["insercao"].split("::")[1] not in quadros[0]["name"] or "this" not in locais:
         raise Falha("stepped into %s, locals %s" % (quadros[0], sorted(locais)))
-    cliente.pede("stepOut", threadId=fio)
-    visto, _ = cliente.evento("stopped", visto)
-    quadros, locais = _locais(cliente, fio)
+    visto, quadros, locais = _passo(cliente, "stepOut", fio, visto)
     if quadros[0]["name"] != "main":
         raise Falha("stepOut stopped in %s" % quadros[0])
     _confere_dap(cliente, locais, caso["depois"], "after stepping out of insereAntes")
     while quadros[0]["line"] < linhas["remocao"] + 2:
-        cliente.pede("next", threadId=fio)
-        visto, _ = cliente.evento("stopped", visto)
-        quadros, locais = _locais(cliente, fio)
+        visto, quadros, locais = _passo(cliente, "next", fio, visto)
         if quadros[0]["name"] != "main":
             raise Falha("next left main for %s" % quadros[0])
     _confere_dap(cliente, locais, caso["removida"], "after the removal")
 
-    cliente.pede("continue", threadId=fio)
-    visto, _ = cliente.evento("stopped", visto)
-    quadros, locais = _locais(cliente, fio)
+    visto, quadros, locais = _passo(cliente, "continue", fio, visto)
     if quadros[0]["line"] != linhas["fim"]:
         raise Falha("the second stop is %s" % quadros[0])
     mostrados = caso["filhos_mostrados"]["lldb"]
