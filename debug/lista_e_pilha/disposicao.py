@@ -52,18 +52,27 @@ _MESMA = re.compile(r"^\s*\{ rank=same; (.*); \}$")
 
 
 def junta_filas(filas):
-    """The rows of the frames, one per first node (a list's record), each
-    in one order for every frame: the first frame's, each later node put
-    after the one it follows where it first appears."""
-    juntas = {}
+    """The rows of the frames in one order for every frame: a row joins the
+    row that starts at the same node (a list's record) and shares another
+    node with it, the first frame's order, each later node put after the
+    one it follows where it first appears; a row that shares nothing but
+    its start (a chain that replaced the list's whole chain, its sentinels
+    too) is a row of its own, from the same start.  A node stands in one
+    row only."""
+    juntas, colocados = [], set()
     for fila in filas:
-        ordem = juntas.setdefault(fila[0], [fila[0]])
+        ordem = next((o for o in juntas if o[0] == fila[0] and not set(o[1:]).isdisjoint(fila[1:])),
+                     None)
+        if ordem is None:
+            ordem = [fila[0]]
+            juntas.append(ordem)
         for k, no in enumerate(fila):
-            if no in ordem:
+            if no in ordem or no in colocados:
                 continue
             antecessor = next((fila[j] for j in range(k - 1, -1, -1) if fila[j] in ordem), None)
             ordem.insert(ordem.index(antecessor) + 1 if antecessor is not None else 0, no)
-    return list(juntas.values())
+            colocados.add(no)
+    return [o for o in juntas if len(o) > 1]
 
 
 def _peso(atributos):
@@ -219,16 +228,61 @@ def empacota(nos, arestas, vidas):
     return posicoes, (largura, altura)
 
 
-def vidas_dos_nos(textos):
-    """Each node's first and last frame among the drawings textos."""
-    vidas = {}
+def presencas(textos):
+    """The frames each node is drawn in, among the drawings textos:
+    {node: set of frame numbers}."""
+    presentes = {}
     for k, texto in enumerate(textos):
         for linha in _corpo(texto)[1]:
             achado = _NO.match(linha)
             if achado and " -> " not in linha:
-                de, _ = vidas.get(achado.group(1), (k, k))
-                vidas[achado.group(1)] = (de, k)
-    return vidas
+                presentes.setdefault(achado.group(1), set()).add(k)
+    return presentes
+
+
+def vidas_dos_nos(textos):
+    """Each node's first and last frame among the drawings textos."""
+    return {no: (min(quadros), max(quadros)) for no, quadros in presencas(textos).items()}
+
+
+def junta_colunas(nos, presentes, ao_alto=False):
+    """A part's layout (nos: {node: (x, y, width, height)}, from dot) with
+    its ranks moved back along the rank direction (x, or downwards with
+    ao_alto) over the room of ranks never on screen with them: a rank goes
+    just past the last earlier rank that shares a frame with it, keeping
+    the room dot left before it.  Two ranks drawn in the same frame keep
+    their order and never overlap, so every frame reads as dot laid it
+    out; a link that lived and went and one that came after it share a
+    column, and a film that makes and frees many links stays as wide as
+    the most it shows at once.  presentes gives each node's frames."""
+    eixo, sentido = (1, -1) if ao_alto else (0, 1)
+    colunas = {}
+    for nome, caixa in nos.items():
+        colunas.setdefault(round(sentido * caixa[eixo], 1), []).append(nome)
+    ordem = []
+    for centro in sorted(colunas):
+        membros = colunas[centro]
+        inicio = min(sentido * nos[n][eixo] - nos[n][2 + eixo] / 2 for n in membros)
+        fim = max(sentido * nos[n][eixo] + nos[n][2 + eixo] / 2 for n in membros)
+        quadros = set().union(*(presentes.get(n, set()) for n in membros))
+        ordem.append({"membros": membros, "inicio": inicio, "fim": fim, "quadros": quadros})
+    for k, coluna in enumerate(ordem):
+        if k == 0:
+            coluna["novo"] = coluna["inicio"]
+            continue
+        antes = ordem[k - 1]
+        folga = max(coluna["inicio"] - antes["fim"], 0.0)
+        coluna["novo"] = max([ordem[0]["inicio"]] + [
+            outra["novo"] + outra["fim"] - outra["inicio"] + folga
+            for outra in ordem[:k] if outra["quadros"] & coluna["quadros"]])
+    juntos = {}
+    for coluna in ordem:
+        passo = coluna["novo"] - coluna["inicio"]
+        for nome in coluna["membros"]:
+            caixa = list(nos[nome])
+            caixa[eixo] += sentido * passo
+            juntos[nome] = tuple(caixa)
+    return juntos
 
 
 def fixa(texto, nos, tamanho, tamanhos=None):
@@ -308,6 +362,7 @@ def fixados(textos, dispor):
     gives dot's -Tplain layout of a drawing.  The frames as they are, and
     no size, where dispor gives nothing (Graphviz missing)."""
     textos = renomeados(textos)
+    presentes = presencas(textos)
     nos, arestas = {}, []
     # Each object's drawing laid out alone: Graphviz 2.43's dot moves the
     # parts of a drawing of many apart from run to run, by fractions of a
@@ -317,7 +372,7 @@ def fixados(textos, dispor):
         if not plano:
             return list(textos), None
         proprios, ligacoes, _ = le_plano(plano)
-        nos.update(proprios)
+        nos.update(junta_colunas(proprios, presentes, ao_alto="rankdir=TB" in parte))
         arestas += ligacoes
     posicoes, tamanho = empacota(nos, arestas, vidas_dos_nos(textos))
     fixos = []

@@ -247,9 +247,13 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
     escritor.alvos[lista["chave"]] = objeto
     nos = {}
     ordem = [objeto]
+    # The links gone before the first link of the chain drawn: the whole
+    # chain the list had before, replaced (an assignment, trocaCom).
+    substituidos = [objeto]
     for elo in colunas:
         no = escritor.no(("elo", lista["chave"], elo))
-        ordem.append(no)
+        (ordem if nos or leitura.legivel(elo) and elo in leitura.frente + leitura.tras
+         else substituidos).append(no)
         nos_por_coluna.setdefault(elo, []).append(no)
         if leitura.legivel(elo) and (elo in leitura.frente or elo in leitura.tras):
             nos[elo] = escritor.alvos[elo] = no
@@ -264,6 +268,13 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
             escritor.libertado(no, sumidos(elo))
         else:
             escritor.invisivel(no)
+    if len(substituidos) > 1 and nos and escritor.por_identidade:
+        # A film's frame: in a row of their own where they lay, the chain
+        # that replaced them in its own (a picture of every stage keeps
+        # one row, its columns those of every stage).
+        escritor.fila(substituidos)
+    else:
+        ordem[1:1] = substituidos[1:]
     escritor.fila(ordem)
     for porto, alvo in (("ei", cadeia.elo_inicial), ("ef", cadeia.elo_final)):
         if alvo in nos:

@@ -489,6 +489,28 @@ class SequenceNumbering(unittest.TestCase):
         self.assertTrue(all(l.count(";") == 4 for l in fileiras), fileiras)
         self.assertEqual(texto.count("freed"), 1)
 
+    def test_a_chain_replaced_whole_lies_in_a_row_of_its_own(self):
+        # An assignment: the list's every link, its sentinels too, replaced.
+        lista = Lista([1.5, 2.5])
+        sequencia = Sequencia()
+        sequencia.etapa("before", desenho_de(("lista", "ListaDeDouble", lista)))
+        antigos = list(lista.elos)
+        lista.elos = [0x8000 + 0x100 * k for k in range(3)]
+        for k, (elo, item) in enumerate(zip(lista.elos, (0.0, 7.5, 0.0))):
+            lista.poe(elo, item, lista.elos[k - 1] if k else 0,
+                      lista.elos[k + 1] if k < 2 else 0)
+        lista.numero_de_itens = 1
+        sequencia.etapa("assigned", desenho_de(("lista", "ListaDeDouble", lista)))
+        quadro = sequencia.dot(apenas=1)
+        filas = [l.split(" [")[0].split(" -> ") for l in linhas_com(quadro, "style=invis, weight=10")]
+        self.assertEqual([len(f) for f in filas], [1 + len(antigos), 1 + len(lista.elos)])
+        # Both rows from the list's record; the old links where they lay, in
+        # words, the new chain in its own row.
+        self.assertEqual(filas[0][0], filas[1][0])
+        self.assertEqual(quadro.count("no longer"), len(antigos))
+        # The whole picture of the two stages keeps one row.
+        self.assertEqual(len(linhas_com(sequencia.dot(), "style=invis, weight=10")), 2)
+
 
 if __name__ == "__main__":
     unittest.main()

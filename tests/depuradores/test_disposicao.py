@@ -41,6 +41,12 @@ class Uniao(unittest.TestCase):
             # A link put at the front, one taken out: every link keeps its column.
             ([["o", "a", "b"], ["o", "z", "b"], ["o", "b", "y"]], [["o", "z", "a", "b", "y"]]),
             ([["o", "a"], ["p", "b"]], [["o", "a"], ["p", "b"]]),
+            # A chain that replaced the whole chain (an assignment): a row of
+            # its own from the record, where the old links lay till freed.
+            ([["o", "a", "b"], ["o", "a", "b"], ["o", "x", "y"], ["o", "x", "z", "y"]],
+             [["o", "a", "b"], ["o", "x", "z", "y"]]),
+            # A node already in a row stays there.
+            ([["o", "a"], ["o", "x"], ["o", "a", "x"]], [["o", "a"], ["o", "x"]]),
         ]
         for filas, juntas in casos:
             with self.subTest(filas=filas):
@@ -100,6 +106,44 @@ class Empacota(unittest.TestCase):
                          altura - posicoes[n][1] + self.NOS[n][3] / 2) for n in "acd")
         for (_, fim), (inicio, _) in zip(caixas, caixas[1:]):
             self.assertGreaterEqual(inicio - fim, disposicao.ENTRE)
+
+    def test_links_never_on_screen_together_share_a_column(self):
+        # A record r, then a row of links in dot's columns, 100 points wide,
+        # 20 apart: x and y never together, y and z always together.
+        nos = {"r": (50, 100, 100, 40), "x": (170, 100, 100, 40),
+               "y": (290, 100, 100, 40), "z": (410, 100, 100, 40),
+               "i": (290, 40, 60, 30)}
+        casos = [
+            # (frames of each node, x's, y's and z's left edge after)
+            ({"r": {0, 1, 2}, "x": {0}, "y": {1, 2}, "z": {1, 2}, "i": {2}}, (120, 120, 240)),
+            # All on screen at frame 1: every column where dot put it.
+            ({"r": {0, 1}, "x": {0, 1}, "y": {1}, "z": {1}, "i": {1}}, (120, 240, 360)),
+            # z with x alone: past x, over y's room.
+            ({"r": {0, 1}, "x": {0, 1}, "y": {0}, "z": {1}, "i": {0}}, (120, 240, 240)),
+        ]
+        for presentes, esquerdas in casos:
+            with self.subTest(presentes=presentes):
+                juntos = disposicao.junta_colunas(nos, presentes)
+                self.assertEqual(tuple(juntos[n][0] - juntos[n][2] / 2 for n in "xyz"),
+                                 esquerdas)
+                # The rows stay, and a node beside a link moves with it.
+                self.assertEqual({n: c[1] for n, c in juntos.items()},
+                                 {n: c[1] for n, c in nos.items()})
+                self.assertEqual(juntos["i"][0], juntos["y"][0])
+                self.assertEqual(juntos["r"], nos["r"])
+                # Two nodes on screen together never overlap.
+                for um in "rxyz":
+                    for outro in "rxyz":
+                        if um < outro and presentes[um] & presentes[outro]:
+                            a, b = sorted((juntos[um], juntos[outro]))
+                            self.assertGreaterEqual(b[0] - b[2] / 2, a[0] + a[2] / 2)
+
+    def test_columns_shared_top_down(self):
+        # Laid out top down (dot's y upwards): the columns are rows here.
+        nos = {"r": (50, 300, 100, 40), "x": (50, 240, 100, 40), "y": (50, 180, 100, 40)}
+        juntos = disposicao.junta_colunas(nos, {"r": {0, 1}, "x": {0}, "y": {1}}, ao_alto=True)
+        self.assertEqual(juntos["y"], juntos["x"])
+        self.assertEqual(juntos["x"], nos["x"])
 
     def test_groups_by_arrows(self):
         grupos = disposicao.grupos(self.NOS, [("a", "b"), ("c", "x")])
