@@ -291,14 +291,18 @@ def fixa(texto, nos, tamanho, tamanhos=None):
     beyond), laid out by neato, which keeps pinned nodes where they are and
     routes the arrows around them.  With tamanhos, each node's (width,
     height) in the union and in this drawing, a node smaller here keeps its
-    top left corner where the union's has it (neato pins centres)."""
+    top left corner where the union's has it (neato pins centres); a
+    stack's array, its bottom left corner."""
     cabeca, linhas = _corpo(texto)
     corpo = [_sem_moldura(linha) for linha in linhas]
-    proprios = []
+    proprios, de_base = [], set()
     for linha in corpo:
         achado = _NO.match(linha)
         if achado and " -> " not in linha and achado.group(1) not in proprios:
             proprios.append(achado.group(1))
+        achado = _ITENS.match(linha)
+        if achado:
+            de_base.add(achado.group(1))
     largura, altura = tamanho
     pinos = []
     for nome in proprios:
@@ -306,8 +310,11 @@ def fixa(texto, nos, tamanho, tamanhos=None):
             x, y = nos[nome]
             (largura_u, altura_u), (largura_k, altura_k) = (tamanhos or {}).get(
                 nome, ((0, 0), (0, 0)))
+            # A stack's array keeps its bottom, slot 0, where it is, and
+            # grows and shrinks upwards.
+            sentido = -1 if nome in de_base else 1
             pinos.append('  %s [pos="%.2f,%.2f!"];' % (
-                nome, x - (largura_u - largura_k) / 2, y + (altura_u - altura_k) / 2))
+                nome, x - (largura_u - largura_k) / 2, y + sentido * (altura_u - altura_k) / 2))
     # Drawn, transparent: enquadra finds them in the SVG.
     cantos = ['  %s [label="", shape=point, width=0.01, color=transparent, pos="%.2f,%.2f!"];'
               % (nome, x, y) for nome, (x, y) in zip(
@@ -316,6 +323,10 @@ def fixa(texto, nos, tamanho, tamanhos=None):
         "  graph [layout=neato, inputscale=72, notranslate=true, splines=true, overlap=true];"]
         + corpo + pinos + cantos + ["}"]) + "\n"
 
+
+# A stack's pointer to its array (pilha_desenhada), whose slot 0 is at the
+# bottom of the drawing.
+_ITENS = re.compile(r"^\s*[A-Za-z_0-9]+:itens -> ([A-Za-z_0-9]+)[: \[]")
 
 _NOME = re.compile(r"\b[A-Za-z_][A-Za-z_0-9]*\b")
 

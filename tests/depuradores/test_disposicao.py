@@ -168,6 +168,18 @@ class Fixa(unittest.TestCase):
                                                             50 + disposicao.MARGEM))])
         self.assertNotIn("cluster", fixo)
 
+    def test_a_stack_s_array_keeps_its_slot_0_where_it_is(self):
+        # The array p:itens points to is shorter here (fewer slots drawn):
+        # its bottom, slot 0, stays; a record's top stays.
+        texto = desenho('p [label="pilha"];', 'v [label="slots"];', 'r [label="r"];',
+                        'p:itens -> v:base:w [color=gray30];')
+        fixo = disposicao.fixa(texto, {"p": (50, 100), "v": (200, 100), "r": (50, 300)},
+                               (300, 400), {"v": ((100, 200), (100, 50)),
+                                            "r": ((100, 200), (100, 50))})
+        self.assertIn('v [pos="200.00,25.00!"];', fixo)
+        self.assertIn('r [pos="50.00,375.00!"];', fixo)
+        self.assertIn('p [pos="50.00,100.00!"];', fixo)
+
     def test_without_graphviz_the_frames_as_they_are(self):
         textos = [desenho('a [label="1"];')]
         self.assertEqual(disposicao.fixados(textos, lambda _: None), (textos, None))
