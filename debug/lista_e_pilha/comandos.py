@@ -4,7 +4,7 @@ one text, or raises ErroDoComando with the error to show."""
 
 from . import textos
 from .desenho import (Desenho, Sequencia, argumentos_de_desenha, corre_dot, desenha_objeto,
-                      escreve_desenho, svg_de_dot)
+                      escreve_desenho, largura_de, legenda, significados_da_sequencia, svg_de_dot)
 from .filme import PROPRIAS, Filme
 from .filme import argumentos as argumentos_de_filma
 from .passos import desenho_do_quadro, grava
@@ -14,7 +14,9 @@ DESENHA = """Draws lists, their iterators and stacks, as Graphviz DOT.
     desenha [EXPRESSION...]           prints the drawing (of every object
                                       in scope and the frame, with none)
     desenha -o FILE EXPRESSION...     writes it: DOT for FILE.dot, SVG or
-                                      PNG (by the extension) through dot
+                                      PNG (by the extension) through dot,
+                                      a key of its lines and colours below
+    desenha -o FILE --sem-legenda ... writes it without the key
 
 A list shows its links from elo_inicial to elo_final, with each item's
 value and the seguinte and anterior pointers; a long one its first and last
@@ -53,11 +55,12 @@ def desenha(palavras, passador):
     """desenha's words run: the drawing (DOT text, no final newline) or
     what it wrote."""
     try:
-        ficheiro, expressoes, etapa, sequencia = argumentos_de_desenha(palavras)
+        ficheiro, expressoes, etapa, sequencia, com_legenda = argumentos_de_desenha(palavras)
     except ValueError as erro:
         raise ErroDoComando("desenha: %s" % erro) from None
     if sequencia:
         texto = SEQUENCIA.dot()
+        significados = significados_da_sequencia(SEQUENCIA, texto)
         SEQUENCIA.etapas = []
     elif not expressoes:
         # Every object in scope, and the frame, as filma draws them.
@@ -77,9 +80,13 @@ def desenha(palavras, passador):
             SEQUENCIA.etapa(etapa, desenho)
             return textos.ETAPA % (len(SEQUENCIA.etapas), etapa)
         texto = desenho.dot()
+        significados = desenho.significados()
     if ficheiro is None:
         return texto.rstrip("\n")
     try:
+        if com_legenda:
+            # Below the drawing, in as many columns as its width holds.
+            texto = legenda.com_chave(texto, significados, largura_de(texto))
         return escreve_desenho(texto, ficheiro, corre_dot)
     except (OSError, RuntimeError) as erro:
         raise ErroDoComando("desenha: %s" % erro) from None

@@ -15,10 +15,12 @@ modules beside this one:
 Deterministic: nodes are numbered in the order they are drawn, and no
 address of the program appears but a wrong one."""
 
+from . import legenda
+from .cadeia import Percurso
 from .comando_desenha import USO, argumentos_de_desenha
 from .dot import Escritor
-from .graphviz import corre_dot, escreve_desenho, svg_de_dot
-from .leitura import ITERADORES, desenha_objeto
+from .graphviz import corre_dot, escreve_desenho, largura_de, svg_de_dot
+from .leitura import ITERADORES, LIMITE_DO_DESENHO, Leitura, desenha_objeto
 from .lista_desenhada import desenha_lista
 from .pilha_desenhada import desenha_pilha
 from .quadro import desenha_ao_lado
@@ -26,7 +28,8 @@ from .sequencia import Sequencia
 
 # The names the adapters, filme and the tests take from here.
 __all__ = ["Desenho", "ITERADORES", "Sequencia", "USO", "argumentos_de_desenha", "corre_dot",
-           "desenha_objeto", "escreve_desenho", "svg_de_dot"]
+           "desenha_objeto", "escreve_desenho", "legenda", "largura_de", "significados_da_sequencia",
+           "svg_de_dot"]
 
 
 class Desenho:
@@ -86,3 +89,88 @@ class Desenho:
                 desenha_pilha(escritor, "cluster_%d" % indice, dados)
         desenha_ao_lado(escritor, self.elos, self.quadros)
         return escritor.texto()
+
+    def significados(self):
+        """What this drawing's lines, colours and cells stand for: the
+        meanings of legenda its key lists, and no other."""
+        presentes = set()
+        leituras = {}
+        for tipo, dados in self.objetos:
+            if tipo == "pilha":
+                presentes |= _da_pilha(dados)
+                continue
+            cadeia = dados["cadeia"]
+            if cadeia is None:
+                presentes.add(legenda.DANO)
+                continue
+            erro = Percurso(cadeia).ate(LIMITE_DO_DESENHO).erro
+            # As desenha_lista decides: an edit where one runs on the list
+            # and its invariant does not hold, else damage.
+            editor = bool(dados["edicao"] and dados["edicao"][0]) and erro is not None
+            leitura = Leitura(cadeia, [elo for _, elo in dados["edicao"][1]] if editor else [])
+            leituras[dados["chave"]] = leitura
+            presentes |= _da_leitura(leitura)
+            if erro is not None:
+                presentes.add(legenda.EDICAO if editor else legenda.DANO)
+        for _, classe, chave, elo in self.iteradores:
+            leitura = leituras.get(chave)
+            if leitura is None:
+                continue
+            presentes.add(legenda.ITERADOR_CONSTANTE if classe == ITERADORES[1]
+                          else legenda.ITERADOR)
+            # One on no link its list's drawing holds dangles, in red.
+            if elo not in leitura.campos and leitura.fim_da_frente[0] != "limite":
+                presentes.add(legenda.DANO)
+        if self.quadros or self.elos:
+            presentes.add(legenda.VARIAVEL)
+        if any(dados["campos"] is not None for dados in self.elos):
+            presentes |= {legenda.SEGUINTE, legenda.ANTERIOR}
+        return presentes
+
+
+def _da_leitura(leitura):
+    """The meanings of a list's links drawn as leitura reads them."""
+    presentes = set()
+    if any(leitura.legivel(elo) for elo in leitura.campos):
+        presentes |= {legenda.SEGUINTE, legenda.ANTERIOR}
+    cadeia = leitura.cadeia
+    if any(leitura.legivel(elo) for elo in (cadeia.elo_inicial, cadeia.elo_final)
+           if elo in leitura.frente or elo in leitura.tras):
+        presentes.add(legenda.SENTINELA)
+    return presentes
+
+
+def _da_pilha(dados):
+    """The meanings of a stack's drawing."""
+    if dados["erro"]:
+        return {legenda.DANO}
+    capacidade = dados["campos"]["capacidade_actual"]
+    altura = dados["campos"]["numero_de_itens"]
+    presentes = {legenda.SLOT_USADO, legenda.TOPO} if altura > 0 else set()
+    if capacidade > altura:
+        presentes.add(legenda.SLOT_LIVRE)
+    return presentes
+
+
+def significados_da_sequencia(sequencia, texto):
+    """What the stages of sequencia, drawn as texto (its DOT), stand for:
+    the meanings of its lists, iterators, stacks and frames, and what
+    changed from stage to stage."""
+    presentes = set()
+    for _, listas, iteradores, pilhas, elos, quadros, *_ in sequencia.etapas:
+        chaves = set()
+        for lista in listas:
+            chaves.add(lista["chave"])
+            presentes |= _da_leitura(lista["leitura"])
+        for _, classe, chave, _ in iteradores:
+            if chave in chaves:
+                presentes.add(legenda.ITERADOR_CONSTANTE if classe == ITERADORES[1]
+                              else legenda.ITERADOR)
+        for dados in pilhas:
+            presentes |= _da_pilha(dados)
+        if quadros or elos:
+            presentes.add(legenda.VARIAVEL)
+    # What changed is drawn in the class mudou, whatever its colour.
+    if 'class="mudou"' in texto:
+        presentes.add(legenda.MUDOU)
+    return presentes

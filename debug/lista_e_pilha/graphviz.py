@@ -54,3 +54,16 @@ def svg_de_dot(texto):
     if svg is None:
         raise RuntimeError("Graphviz's dot was not found (Debian: graphviz)")
     return svg
+
+
+def largura_de(texto):
+    """The drawing's width in points as dot lays it out, or None when dot
+    is missing or fails (where the drawing cannot be laid out, nothing is
+    measured)."""
+    import re
+    try:
+        svg = _dot(texto, ["-Tsvg"])
+    except RuntimeError:
+        return None
+    achada = svg and re.search(r'<svg width="([0-9.]+)pt"', svg)
+    return float(achada.group(1)) if achada else None

@@ -29,6 +29,7 @@ MARCAS = re.compile(r"^@@ step (\d+) @@$", re.M)
 
 # What leaves its results behind, and the check that reads them back.
 VERIFICACOES = {"desenhos": desenhos.confere, "svg": desenhos.confere_textos,
+                "svg_sem": desenhos.confere_sem_textos, "maiores": desenhos.confere_maiores,
                 "filme": filme.confere, "custo": custo.confere, "chamador": chamador.confere}
 
 

@@ -589,25 +589,30 @@ class Arguments(unittest.TestCase):
 
     def test_arguments(self):
         casos = [
-            (["-o", "f.svg", "a", "b"], ("f.svg", ["a", "b"], None, False)),
-            (["a"], (None, ["a"], None, False)),
-            (["--etapa", "before", "lista", "i"], (None, ["lista", "i"], "before", False)),
-            (["--sequencia", "-o", "s.svg"], ("s.svg", [], None, True)),
+            (["-o", "f.svg", "a", "b"], ("f.svg", ["a", "b"], None, False, True)),
+            (["a"], (None, ["a"], None, False, True)),
+            (["--etapa", "before", "lista", "i"], (None, ["lista", "i"], "before", False, True)),
+            (["--sequencia", "-o", "s.svg"], ("s.svg", [], None, True, True)),
+            # A file written holds its key unless --sem-legenda, anywhere.
+            (["-o", "f.png", "--sem-legenda", "a"], ("f.png", ["a"], None, False, False)),
+            (["--sequencia", "--sem-legenda", "-o", "s.svg"], ("s.svg", [], None, True, False)),
         ]
         for palavras, esperado in casos:
             with self.subTest(palavras=palavras):
                 self.assertEqual(desenho.argumentos_de_desenha(palavras), esperado)
         # No expression: every object in scope, and the frame.
-        self.assertEqual(desenho.argumentos_de_desenha([]), (None, [], None, False))
+        self.assertEqual(desenho.argumentos_de_desenha([]), (None, [], None, False, True))
         for palavras, erro in ([["a", "-o"], "-o needs a file"],
                                [["--etapa"], "--etapa needs a title"],
-                               [["--sequencia", "a"], desenho.USO]):
+                               [["--sequencia", "a"], desenho.USO],
+                               [["--sem-legenda", "a"],
+                                "--sem-legenda needs -o FILE: only a file written holds a key"]):
             with self.subTest(palavras=palavras):
                 with self.assertRaises(ValueError) as excepcao:
                     desenho.argumentos_de_desenha(palavras)
                 self.assertEqual(str(excepcao.exception), erro)
         self.assertTrue(desenho.USO.startswith(
-            "usage: desenha [-o FILE.dot|FILE.svg|FILE.png] [EXPRESSION...]"))
+            "usage: desenha [-o FILE.dot|FILE.svg|FILE.png [--sem-legenda]] [EXPRESSION...]"))
 
     def test_writing_without_dot_puts_the_dot_text_beside(self):
         with tempfile.TemporaryDirectory() as pasta:
