@@ -169,6 +169,12 @@ class Leitor:
         """The innermost frame's function, or None."""
         return next((nome for nome, *_ in self.quadros()), None)
 
+    def editor(self, endereco, classe):
+        """The name of the non-const member of classe editing the object
+        at endereco (classes.quem_edita), or None."""
+        quadro = quem_edita(self.quadros(), endereco, classe)
+        return quadro[0] if quadro else None
+
     def edicao(self, endereco):
         """(the non-const member running on the list at endereco, the links
         its frame holds: its arguments, and its locals whose declaration
