@@ -30,8 +30,9 @@ class Objeto:
         raise NotImplementedError
 
     def endereco(self):
-        """The object's address (of a pointer, as an argument's this, the
-        address it holds), or None where it has none."""
+        """The object's address (of a pointer, as an argument's this, or of
+        a reference, as a reference parameter, the address it holds), or
+        None where it has none."""
         raise NotImplementedError
 
     def memoria(self):
