@@ -177,9 +177,10 @@ class Leitor:
         return quadro[0] if quadro else None
 
     def edicao(self, endereco):
-        """(the non-const member running on the list at endereco, the links
-        its frame holds: its arguments, and its locals whose declaration
-        the frame has passed), or (None, [])."""
+        """(the non-const member editing the list at endereco (its this, or
+        a non-const reference argument: classes.edita), the links its frame
+        holds: its arguments, and its locals whose declaration the frame
+        has passed), or (None, [])."""
         quadro = quem_edita(self.quadros(), endereco, LISTA)
         if quadro is None:
             return None, []
