@@ -42,19 +42,93 @@ def em_edicao(funcao, classe):
         not funcao.startswith(LISTA + "::Iterador") and not constante(funcao)
 
 
+def parametros(funcao):
+    """The types of the parameters of funcao, named with its parameters as
+    the debugger names it ("ListaDeDouble::transfereDe(ListaDeDouble&)"),
+    in their order; [] where the name has no parameter list."""
+    funcao = (funcao or "").rstrip()
+    fim = funcao.rfind(")")
+    if fim < 0:
+        return []
+    # The list is the last parenthesis group at the outer level: what
+    # follows is qualifiers (const, &), and a type may hold parentheses.
+    nivel, comeco = 0, None
+    for k in range(fim, -1, -1):
+        nivel += {")": 1, "(": -1}.get(funcao[k], 0)
+        if nivel == 0:
+            comeco = k
+            break
+    if comeco is None:
+        return []
+    tipos, nivel, tipo = [], 0, ""
+    for letra in funcao[comeco + 1:fim]:
+        nivel += {"(": 1, "<": 1, "[": 1, ")": -1, ">": -1, "]": -1}.get(letra, 0)
+        if letra == "," and nivel == 0:
+            tipos.append(tipo.strip())
+            tipo = ""
+        else:
+            tipo += letra
+    if tipo.strip() and tipo.strip() != "void":
+        tipos.append(tipo.strip())
+    return tipos
+
+
+def referencia_editavel(tipo, classe):
+    """Whether the parameter type tipo is a reference (lvalue or rvalue)
+    to a non-const object of classe: "ListaDeDouble&", not
+    "ListaDeDouble const&" nor "const ListaDeDouble &", nor a value, a
+    pointer or a reference to a pointer."""
+    if not tipo.endswith("&"):
+        return False
+    palavras = tipo.replace("&", " ").replace("*", " * ").split()
+    return [p.lstrip(":") for p in palavras if p != "volatile"] == [classe]
+
+
+def referidos(funcao, variaveis, classe):
+    """The addresses of the objects of classe that funcao's non-const
+    reference parameters refer to, from its variables as vista.a_desenhar
+    takes them (a reference given as the object it refers to).  The
+    parameters are matched to the arguments in their order, past this;
+    where their numbers differ (a parameter with no name), an argument of
+    classe counts only where every parameter of classe is such a
+    reference."""
+    tipos = parametros(funcao)
+    argumentos = [v for v in variaveis if v[4] and v[0] != "this"]
+    if len(argumentos) == len(tipos):
+        pares = [(tipo, v) for tipo, v in zip(tipos, argumentos)
+                 if referencia_editavel(tipo, classe)]
+    elif any(referencia_editavel(t, classe) for t in tipos) and all(
+            referencia_editavel(t, classe) for t in tipos if classe in t.replace("&", " ").split()):
+        pares = [(None, v) for v in argumentos]
+    else:
+        pares = []
+    return {v[5] for _, v in pares if v[1] == classe and not v[2] and v[5] is not None}
+
+
+def edita(quadro, endereco, classe):
+    """Whether the frame quadro (as quem_edita takes it) is a non-const
+    member of classe editing the object at endereco: its *this, or the
+    object one of its non-const reference parameters of classe refers to
+    (as transfereDe's lista_fonte, trocaCom's other)."""
+    nome, variaveis = quadro[0], quadro[1]
+    if endereco is None or not em_edicao(nome, classe):
+        return False
+    lidas = variaveis()
+    return any(v[0] == "this" and v[5] == endereco for v in lidas) or \
+        endereco in referidos(nome, lidas, classe)
+
+
 def quem_edita(quadros, endereco, classe):
     """The frame (name, variables, line) of the non-const member of classe
-    running on the object at endereco, as its this, or None.  quadros are
-    the thread's frames from the innermost, each (function name with its
+    editing the object at endereco (see edita), or None.  quadros are the
+    thread's frames from the innermost, each (function name with its
     parameters, a function giving its variables as vista.a_desenhar takes
     them, the line it stands on or None).  Frames inside a failed assert's
     report are past every edit: the program is ending, and what the object
     holds is what it is left with."""
     for quadro in quadros:
-        nome, variaveis = quadro[0], quadro[1]
-        if do_assert(nome):
+        if do_assert(quadro[0]):
             return None
-        if endereco is not None and em_edicao(nome, classe) and any(
-                v[0] == "this" and v[5] == endereco for v in variaveis()):
+        if edita(quadro, endereco, classe):
             return quadro
     return None

@@ -69,13 +69,13 @@ class Desenho:
     def iterador(self, rotulo, classe, chave_da_lista, elo):
         self.iteradores.append((rotulo, classe, chave_da_lista, elo))
 
-    def pilha(self, rotulo, chave, campos, item=None, erro=None):
+    def pilha(self, rotulo, chave, campos, item=None, erro=None, editor=None):
         for tipo, dados in self.objetos:
             if tipo == "pilha" and chave is not None and dados["chave"] == chave:
                 dados["rotulos"].append(rotulo)
                 return
         self.objetos.append(("pilha", {"rotulos": [rotulo], "chave": chave, "campos": campos,
-                                       "item": item, "erro": erro}))
+                                       "item": item, "erro": erro, "editor": editor}))
 
     def dot(self):
         escritor = Escritor()

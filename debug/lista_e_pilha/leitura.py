@@ -111,11 +111,13 @@ def desenha_objeto(desenho, expressao, classe, valor, depurador):
     None; the fields a dict of capacidade_actual, numero_de_itens, itens
     and piso, its floor); elo(link) gives (its address, its anterior, item
     text and seguinte or None); edicao(address) gives the non-const member
-    running on the list at that address (None if none) and the links its
-    frame holds, [(name, link)].  Each raises Danificado for what cannot be
-    read."""
+    editing the list at that address (None if none) and the links its
+    frame holds, [(name, link)]; editor(address, class) the non-const
+    member of class editing the object there, or None.  Each raises
+    Danificado for what cannot be read."""
     constante = getattr(depurador, "constante", lambda _valor: False)
     edicao = getattr(depurador, "edicao", lambda _endereco: (None, []))
+    editor = getattr(depurador, "editor", lambda _endereco, _classe: None)
 
     def lista(rotulo, objeto, e_constante):
         chave = None
@@ -138,7 +140,8 @@ def desenha_objeto(desenho, expressao, classe, valor, depurador):
     elif classe == "PilhaDeInt":
         try:
             chave, campos, item, erro = depurador.pilha(valor)
-            desenho.pilha(expressao, chave, campos, item, erro)
+            desenho.pilha(expressao, chave, campos, item, erro,
+                          editor(chave, "PilhaDeInt") if erro else None)
         except Danificado as erro:
             desenho.pilha(expressao, None, {"capacidade_actual": 0, "numero_de_itens": 0,
                                             "itens": 0}, None, str(erro))

@@ -82,7 +82,8 @@ class ObjetoLldb(vista.Objeto):
         return ObjetoLldb(self._membro(nome).Dereference())
 
     def endereco(self):
-        return self.valor.GetValueAsUnsigned() if self.valor.TypeIsPointerType() else self.valor.GetLoadAddress()
+        return self.valor.GetValueAsUnsigned() if self.valor.TypeIsPointerType() or \
+            self.valor.GetType().IsReferenceType() else self.valor.GetLoadAddress()
 
     def memoria(self):
         return MemoriaLldb(self.valor)

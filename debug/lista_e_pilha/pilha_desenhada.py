@@ -5,8 +5,8 @@ same stack a stage before, what differs from it (Diferenca)."""
 from . import paleta
 from .dot import html
 from .memoria import Danificado
-from .paleta import CERTO, ERRADO
-from .textos import real_em_texto
+from .paleta import CERTO, EM_EDICAO, ERRADO
+from .textos import diagnostico, real_em_texto
 
 # An array of up to this many slots is drawn slot by slot; a larger one, its
 # used slots at each end.
@@ -76,10 +76,13 @@ def desenha_pilha(escritor, cluster, dados, antes=None):
             ' PORT="itens"' if nome == "itens" else "",
             ' BGCOLOR="%s"' % paleta.FUNDO_DA_MUDANCA if nome in mudados else "",
             html(texto)))
+    # Damage, or what an edit of the stack (its own member's, or one given
+    # it by reference) has not yet put right.
+    estado = CERTO if not erro else EM_EDICAO if dados.get("editor") else ERRADO
     if erro:
         linhas.append('<TR><TD><FONT COLOR="%s">%s</FONT></TD></TR>' % (
-            paleta.DANO, html("damaged: " + erro)))
-    escritor.registo(objeto, linhas, ERRADO if erro else CERTO, mudou=bool(mudados))
+            paleta.cor(estado, paleta.TEXTO), html(diagnostico(erro, dados.get("editor")))))
+    escritor.registo(objeto, linhas, estado, mudou=bool(mudados))
     if erro:
         escritor.fecha()
         return

@@ -30,8 +30,9 @@ class Objeto:
         raise NotImplementedError
 
     def endereco(self):
-        """The object's address (of a pointer, as an argument's this, the
-        address it holds), or None where it has none."""
+        """The object's address (of a pointer, as an argument's this, or of
+        a reference, as a reference parameter, the address it holds), or
+        None where it has none."""
         raise NotImplementedError
 
     def memoria(self):
@@ -169,10 +170,17 @@ class Leitor:
         """The innermost frame's function, or None."""
         return next((nome for nome, *_ in self.quadros()), None)
 
+    def editor(self, endereco, classe):
+        """The name of the non-const member of classe editing the object
+        at endereco (classes.quem_edita), or None."""
+        quadro = quem_edita(self.quadros(), endereco, classe)
+        return quadro[0] if quadro else None
+
     def edicao(self, endereco):
-        """(the non-const member running on the list at endereco, the links
-        its frame holds: its arguments, and its locals whose declaration
-        the frame has passed), or (None, [])."""
+        """(the non-const member editing the list at endereco (its this, or
+        a non-const reference argument: classes.edita), the links its frame
+        holds: its arguments, and its locals whose declaration the frame
+        has passed), or (None, [])."""
         quadro = quem_edita(self.quadros(), endereco, LISTA)
         if quadro is None:
             return None, []

@@ -14,7 +14,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "..", "..", "debug"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from lista_e_pilha import comandos, consultas, passos, vista  # noqa: E402
+from lista_e_pilha import comandos, consultas, paleta, passos, vista  # noqa: E402
+from lista_e_pilha.desenho import Desenho, desenha_objeto  # noqa: E402
 from lista_e_pilha.cadeia import LIMITE_DE_ELOS  # noqa: E402
 from lista_e_pilha.filme import CONTADAS, Filme  # noqa: E402
 from lista_e_pilha.memoria import Danificado  # noqa: E402
@@ -27,7 +28,8 @@ class ObjetoFalso(vista.Objeto):
     """A list, an iterator or a stack as members (a dict) over a fake
     memory; funcoes the frames' functions, innermost first, each a name
     (a frame whose this is the object) or (name, the address its this
-    holds)."""
+    holds[, its other arguments]), an argument (name, class[, the address
+    it holds or refers to, else the object's own])."""
 
     def __init__(self, membros, memoria, funcoes=(), limite=200,
                  apontados=None, constante=False):
@@ -68,8 +70,11 @@ class ObjetoFalso(vista.Objeto):
 
     def quadros(self):
         for funcao in self._funcoes:
-            nome, este = (funcao, self.endereco()) if isinstance(funcao, str) else funcao
-            yield nome, lambda este=este: [("this", "ListaDeDouble", True, None, True, este)], None
+            nome, este, *argumentos = (funcao, self.endereco()) if isinstance(funcao, str) else funcao
+            variaveis = [("this", "ListaDeDouble", True, None, True, este)] + [
+                (a[0], a[1], False, None, True, a[2] if len(a) > 2 else self.endereco(), None)
+                for a in (argumentos[0] if argumentos else ())]
+            yield nome, lambda variaveis=variaveis: variaveis, None
 
 
 def lista(itens, **opcoes):
@@ -172,6 +177,86 @@ class Views(unittest.TestCase):
         self.assertEqual(damaged.texto, "PilhaDeInt (invariant not holding inside PilhaDeInt::tira, "
                          "as during an edit: capacidade_actual below 32) "
                          "{capacidade_actual = 0x10, itens = 0x8000, numero_de_itens = 0x0}")
+
+    def test_an_edit_through_a_reference_argument(self):
+        """A non-const member of the object's class edits its *this and
+        what its non-const reference parameters of that class refer to
+        (transfereDe's lista_fonte, trocaCom's other), as the debugger names
+        the function; not what a const reference, a value or a reference of
+        another class refers to, nor in a const member or an iterator's, nor
+        past a failed assert's report."""
+        lista_ = "ListaDeDouble"
+        dano = "damaged: elo_final after 1 items, not 4"
+        edicao = "invariant not holding inside %s, as during an edit: elo_final after 1 items, not 4"
+        transfere = "ListaDeDouble::transfereDe(ListaDeDouble&)"
+        casos = [
+            # Its *this, another list's transfer from it, an exchange with it
+            # (each debugger's spelling), the argument's own frame below.
+            ([(transfere, 0x5000, [("lista_fonte", lista_, 0x6000)])], dano),
+            ([(transfere, 0x5000, [("lista_fonte", lista_)]), "main()"],
+             edicao % "ListaDeDouble::transfereDe"),
+            ([("ListaDeDouble::trocaCom(ListaDeDouble &)", 0x5000, [("outra_lista", lista_)])],
+             edicao % "ListaDeDouble::trocaCom"),
+            ([("std::swap<ListaDeDouble::Elo*>(ListaDeDouble::Elo*&, ListaDeDouble::Elo*&)", 0),
+              ("ListaDeDouble::trocaCom(ListaDeDouble&)", 0x5000, [("outra_lista", lista_)]),
+              ("ListaDeDouble::operator=(ListaDeDouble)", 0x5000, [("copia_de_modelo", lista_)])],
+             edicao % "ListaDeDouble::trocaCom"),
+            ([(transfere, 0x5000, [("lista_fonte", lista_)]),
+              ("ListaDeDouble::operator+=(ListaDeDouble)", 0x5000, [("lista_fonte", lista_)])],
+             edicao % "ListaDeDouble::transfereDe"),
+            # A value, a const reference in either spelling, a reference
+            # elsewhere in the list of parameters, of another class.
+            ([("ListaDeDouble::operator+=(ListaDeDouble)", 0x5000, [("lista_fonte", lista_)])],
+             dano),
+            ([("ListaDeDouble::ListaDeDouble(ListaDeDouble const&)", 0x5000, [("original", lista_)])],
+             dano),
+            ([("ListaDeDouble::ListaDeDouble(const ListaDeDouble &)", 0x5000, [("original", lista_)])],
+             dano),
+            ([("ListaDeDouble::junta(ListaDeDouble const&, ListaDeDouble&)", 0x5000,
+               [("modelo", lista_), ("destino", lista_, 0x6000)])], dano),
+            ([("ListaDeDouble::junta(ListaDeDouble const&, ListaDeDouble&)", 0x5000,
+               [("modelo", lista_, 0x6000), ("destino", lista_)])], edicao % "ListaDeDouble::junta"),
+            ([("ListaDeDouble::mede(PilhaDeInt&)", 0x5000, [("pilha", "PilhaDeInt")])], dano),
+            ([("ListaDeDouble::trocaCom(ListaDeDouble*&)", 0x5000, [("outra", lista_)])], dano),
+            # A const member, an iterator's, another class's, past an assert.
+            ([("ListaDeDouble::copiaPara(ListaDeDouble&) const", 0x5000, [("destino", lista_)])],
+             dano),
+            ([("ListaDeDouble::Iterador::Iterador(ListaDeDouble&)", 0x5000,
+               [("lista_a_associar", lista_)])], dano),
+            ([("PilhaDeInt::trocaCom(PilhaDeInt&)", 0x5000, [("outra_pilha", lista_)])], dano),
+            ([("abort", 0), ("__GI___assert_fail", 0),
+              (transfere, 0x5000, [("lista_fonte", lista_)]), "main()"], dano),
+        ]
+        for funcoes, esperado in casos:
+            with self.subTest(funcoes=funcoes):
+                objeto, _ = lista([1.5], funcoes=funcoes)
+                objeto.membros["numero_de_itens"] = 4
+                self.assertTrue(vista.VistaDaLista(objeto, 200).texto.startswith(
+                    "ListaDeDouble (%s) {numero_de_itens = 0x4, " % esperado))
+        # The stack: the other of its exchange; a const reference is not.
+        capacidade = "capacidade_actual below 32"
+        for funcoes, esperado in (
+                ([("PilhaDeInt::trocaCom(PilhaDeInt&)", 0x5000, [("outra_pilha", "PilhaDeInt")])],
+                 "invariant not holding inside PilhaDeInt::trocaCom, as during an edit: "),
+                ([("PilhaDeInt::PilhaDeInt(PilhaDeInt const&)", 0x5000,
+                   [("original", "PilhaDeInt")])], "damaged: "),
+                ([("ListaDeDouble::trocaCom(ListaDeDouble&)", 0x5000,
+                   [("outra_lista", "ListaDeDouble")])], "damaged: ")):
+            with self.subTest(funcoes=funcoes):
+                objeto = pilha([], 16, funcoes=funcoes)
+                self.assertEqual(vista.VistaDaPilha(objeto, 200).texto, "PilhaDeInt (%s%s) {"
+                                 "capacidade_actual = 0x10, itens = 0x8000, numero_de_itens = 0x0}"
+                                 % (esperado, capacidade))
+                # And its drawing says the same, in the edit's colour or
+                # the damage's.
+                desenhado = Desenho()
+                leitor = vista.Leitor(lambda valor: valor, objeto.quadros)
+                desenha_objeto(desenhado, "outra_pilha", "PilhaDeInt", objeto, leitor)
+                texto = desenhado.dot()
+                self.assertIn(esperado + capacidade, texto)
+                editada = "edit" in esperado
+                self.assertEqual((paleta.EDICAO in texto, paleta.DANO in texto),
+                                 (editada, not editada))
 
     def test_a_damaged_object_keeps_the_children_a_debugger_listed(self):
         """gdb's machine interface matches children by their place and dies
@@ -678,7 +763,8 @@ class Reading(unittest.TestCase):
 
     def test_the_edit_in_progress_is_the_lists_own(self):
         """The links an edit's frame holds: only of a non-const member
-        running on the list asked for (its this), its arguments and the
+        editing the list asked for (its this, or a non-const reference
+        argument), its arguments and the
         locals whose declaration the frame has passed (line 10 here)."""
         def elo(nome, endereco, declarada=1, argumento=False):
             return (nome, "ListaDeDouble::Elo", True, declarada, argumento, endereco)
@@ -703,6 +789,13 @@ class Reading(unittest.TestCase):
               ("ListaDeDouble::insereAntes(double)", [este, elo("x", 0x40)])],
              ("ListaDeDouble::insereAntes(double)", [("x", 0x40)])),
             ([("PilhaDeInt::poe(double)", [este]), ("main()", [elo("x", 1)])], (None, [])),
+            # The list a transfer takes its links from, as its argument;
+            # the original a copy is made from is not edited.
+            ([("ListaDeDouble::transfereDe(ListaDeDouble&)",
+               [outro, ("lista_fonte", "ListaDeDouble", False, None, True, 0x50)])],
+             ("ListaDeDouble::transfereDe(ListaDeDouble&)", [])),
+            ([("ListaDeDouble::ListaDeDouble(ListaDeDouble const&)",
+               [outro, ("original", "ListaDeDouble", False, None, True, 0x50)])], (None, [])),
             ([("__assert_fail", []), (poe, [este, elo("novo", 0x20)])], (None, [])),
         ]
         for quadros, esperado in casos:
