@@ -115,6 +115,7 @@ class Sequencia:
                 nomes, self.etapas[-1][5] if self.etapas else [])
         for lista in listas:
             libertados -= set(lista["leitura"].elos())
+        _reparte(listas, self.etapas[-1][1] if self.etapas else [])
         self.etapas.append((titulo, listas, list(desenho.iteradores), pilhas,
                             [dict(dados, rotulos=list(dados["rotulos"])) for dados in desenho.elos],
                             list(desenho.quadros), apaga(linha_corrida), libertados,
@@ -159,7 +160,7 @@ class Sequencia:
                     _etapa_da_lista(escritor, lista, da_anterior, colunas[chave], iteradores,
                                     antes[2] if antes else None, nos_por_coluna,
                                     nova=antes is not None and da_anterior is None,
-                                    sumidos=sumidos, agora=agora)
+                                    sumidos=sumidos, agora=agora, listas_da_etapa=listas)
             # The stacks as desenha draws them, beside the lists.
             for k, dados in enumerate(pilhas):
                 da_anterior = next((p for p in antes[3] if p["chave"] == dados["chave"]),
@@ -177,6 +178,27 @@ class Sequencia:
             if len(nos) > 1:
                 escritor.mesma_linha(nos)
         return escritor.texto()
+
+
+def _reparte(listas, listas_antes):
+    """Gives each list of a stage the links it draws as its own
+    (lista["proprios"]): a link two lists reach at once (a transfer or an
+    exchange half done, one list's pointer already into the other's chain)
+    is one link, drawn once, where it was in the stage before while that
+    list still reaches it, else in the first list that reaches it; the
+    other list's pointers go to it there."""
+    donos_antes = {elo: lista["chave"] for lista in listas_antes
+                   for elo in lista.get("proprios", lista["leitura"].elos())}
+    alcancado = {}
+    for lista in listas:
+        for elo in lista["leitura"].elos():
+            alcancado.setdefault(elo, []).append(lista["chave"])
+    for lista in listas:
+        chave = lista["chave"]
+        lista["proprios"] = {
+            elo for elo in lista["leitura"].elos()
+            if (donos_antes.get(elo) if donos_antes.get(elo) in alcancado[elo]
+                else alcancado[elo][0]) == chave}
 
 
 def colunas_da_sequencia(etapas):
@@ -229,10 +251,12 @@ def iterador_moveu(rotulo, chave, elo, iteradores_antes):
 
 def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradores_antes,
                     nos_por_coluna, nova=False, sumidos=lambda _elo: LIBERTADO,
-                    agora=()):
+                    agora=(), listas_da_etapa=()):
     """One stage of a list; nova, a list the stage before did not have,
     whose every node and edge is new; sumidos(link), the words of a link
-    gone from every object drawn; agora, the links the stage draws anywhere."""
+    gone from every object drawn; agora, the links the stage draws anywhere;
+    listas_da_etapa, the stage's lists, which draw the links this one
+    reaches and does not own (_reparte)."""
     leitura = lista["leitura"]
     cadeia = leitura.cadeia
     # Compared with an empty chain, a new list: everything differs.
@@ -250,7 +274,20 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
     # The links gone before the first link of the chain drawn: the whole
     # chain the list had before, replaced (an assignment, trocaCom).
     substituidos = [objeto]
+    # The links another list of the stage draws as its own: this list's
+    # pointers go to them there.
+    alheios = {}
+    for outra in listas_da_etapa:
+        if outra["chave"] == lista["chave"]:
+            continue
+        for elo in outra.get("proprios", ()):
+            alheio = escritor.no(("elo", outra["chave"], elo)) if escritor.por_identidade \
+                else escritor.alvos.get(elo)
+            if alheio is not None and elo not in lista.get("proprios", leitura.elos()):
+                alheios[elo] = alheio
     for elo in colunas:
+        if elo in alheios:
+            continue
         no = escritor.no(("elo", lista["chave"], elo))
         (ordem if nos or leitura.legivel(elo) and elo in leitura.frente + leitura.tras
          else substituidos).append(no)
@@ -276,21 +313,22 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
     else:
         ordem[1:1] = substituidos[1:]
     escritor.fila(ordem)
+    destinos = {**alheios, **nos}
     for porto, alvo in (("ei", cadeia.elo_inicial), ("ef", cadeia.elo_final)):
-        if alvo in nos:
-            escritor.ponteiro_do_objeto(objeto, porto, nos[alvo])
+        if alvo in destinos:
+            escritor.ponteiro_do_objeto(objeto, porto, destinos[alvo])
     for elo, no in nos.items():
         anterior, _, seguinte = leitura.campos[elo]
         for campo, alvo, no_registo in ((SEGUINTE, seguinte, 2), (ANTERIOR, anterior, 0)):
             mudou = antes is not None and (not antes.legivel(elo) or
                                            antes.campos[elo][no_registo] != alvo)
             estado = MUDOU if mudou else CERTO
-            if alvo in nos:
-                escritor.ponteiro(no, campo, nos[alvo], estado)
+            if alvo in destinos:
+                escritor.ponteiro(no, campo, destinos[alvo], estado)
             elif alvo == 0:
                 escritor.ponteiro_nulo(no, campo, estado, restringe=True)
     for rotulo, classe, chave, elo in iteradores:
-        if chave != lista["chave"] or elo not in nos:
+        if chave != lista["chave"] or elo not in destinos:
             continue
         moveu = iteradores_antes is not None and iterador_moveu(rotulo, chave, elo,
                                                                 iteradores_antes)
@@ -299,6 +337,6 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
         no = escritor.iterador("%s (%s)" % (rotulo, classe.split("::")[1]), constante, estado,
                                identidade=("iterador", chave, rotulo))
         escritor.alvos[rotulo] = no
-        escritor.seta(no, nos[elo], color=escritor.cor_do_iterador(constante, estado),
+        escritor.seta(no, destinos[elo], color=escritor.cor_do_iterador(constante, estado),
                       penwidth=1.4)
-        escritor.mesma_linha([no, nos[elo]])
+        escritor.mesma_linha([no, destinos[elo]])

@@ -51,6 +51,20 @@ def desenho_de(*objetos):
     return quadro
 
 
+def lista_em(itens, base, memoria=None):
+    """A Lista of itens whose links are at base, base + 0x100, ...: lists
+    in one program never share an address (memoria, the memory of another
+    to be in)."""
+    lista = Lista(itens)
+    lista.memoria = memoria or lista.memoria
+    lista.elos = [base + 0x100 * k for k in range(len(itens) + 2)]
+    valores = [0.0] + list(itens) + [0.0]
+    for k, elo in enumerate(lista.elos):
+        lista.poe(elo, valores[k], lista.elos[k - 1] if k else 0,
+                  lista.elos[k + 1] if k + 1 < len(lista.elos) else 0)
+    return lista
+
+
 def linhas_com(texto, parte):
     return [linha.strip() for linha in texto.splitlines() if parte in linha]
 
@@ -429,7 +443,7 @@ class SequenceNumbering(unittest.TestCase):
         return nomes
 
     def test_lists_and_stacks_are_numbered_apart_across_the_stages(self):
-        lista, outra = Lista([1.5]), Lista([2.5, 3.5])
+        lista, outra = Lista([1.5]), lista_em([2.5, 3.5], 0x5000)
         pilha = [32, [1.0], 0x10]
         sequencia, so_pilhas = Sequencia(), Sequencia()
         for listas in ([lista], [lista, outra], [outra]):
@@ -510,6 +524,30 @@ class SequenceNumbering(unittest.TestCase):
         self.assertEqual(quadro.count("no longer"), len(antigos))
         # The whole picture of the two stages keeps one row.
         self.assertEqual(len(linhas_com(sequencia.dot(), "style=invis, weight=10")), 2)
+
+    def test_a_link_two_lists_reach_is_drawn_once(self):
+        # b.transfereDe(a) half done: b's last item already points into a's
+        # chain, whose links a still reaches too.
+        a = Lista([1.5, 2.5])
+        b = lista_em([9.5], 0x5000, a.memoria)
+        sequencia = Sequencia()
+        sequencia.etapa("before", desenho_de(("a", "ListaDeDouble", a), ("b", "ListaDeDouble", b)))
+        b.poe(b.elos[1], 9.5, b.elos[0], a.elos[1])
+        a.liga(1, ANTERIOR, b.elos[1])
+        sequencia.etapa("half", desenho_de(("a", "ListaDeDouble", a), ("b", "ListaDeDouble", b)))
+        quadro = sequencia.dot(apenas=1)
+        nos = re.findall(r"^\s*(s_[0-9a-f]{10}) \[label=<", quadro, re.M)
+        itens = re.findall(r'<TD PORT="t">([0-9.]+)</TD>', quadro)
+        # Each link once: a's two items where they were, b's one.
+        self.assertEqual(sorted(itens), ["1.5", "2.5", "9.5"])
+        self.assertEqual(len(nos), len(set(nos)))
+        # b's 9.5 points at a's 1.5 in a's row, and 1.5 back at it.
+        no = {item: re.search(r'^\s*(s_[0-9a-f]{10}) \[label=<.*<TD PORT="t">%s</TD>' % item,
+                              quadro, re.M).group(1) for item in itens}
+        self.assertTrue(linhas_com(quadro, "%s:s:ne -> %s:nw" % (no["9.5"], no["1.5"])))
+        self.assertTrue(linhas_com(quadro, "%s:a:sw -> %s:se" % (no["1.5"], no["9.5"])))
+        # No link is drawn as a sentinel of the wrong list, holding 0.
+        self.assertNotIn('<TD PORT="t">0</TD>', quadro)
 
 
 if __name__ == "__main__":
