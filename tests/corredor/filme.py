@@ -1,8 +1,8 @@
 """The page filma wrote, read back: its frames' lines (counted from the
 first frame's), the notes by frame (from 1), the frames that mark what
 changed, each frame's file (where asked) and its line in that file's
-source panel, the texts frames must show and must not, and nothing
-fetched from elsewhere."""
+source panel, the texts frames must show and must not, those a frame may
+show once only, and nothing fetched from elsewhere."""
 
 import base64
 import html as html_
@@ -58,6 +58,11 @@ def confere(config, esperado, pasta, saida, depurador):
     for parte in esperado.get("em_nenhum", []):
         if any(parte in texto for texto in textos):
             raise Falha("a frame shows %r" % parte)
+    # What stands for one thing in memory (a link's item): at most once a frame.
+    for parte in esperado.get("uma_vez", []):
+        vezes = [texto.count(parte) for texto in textos]
+        if max(vezes + [0]) > 1:
+            raise Falha("%r shown more than once in a frame: %s times by frame" % (parte, vezes))
     # Each frame's file, and its line in the source panel of that file.
     fontes = re.findall(r'data-svg="[^"]+" data-fonte="(\d+)" hidden><div class="sobre">'
                         r'<p class="onde">([^:]*):', html)
