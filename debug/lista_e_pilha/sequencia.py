@@ -2,7 +2,7 @@
 stage, or one stage alone as a frame of a film.  Each link has its own
 column in every row (told apart by its address, which the picture never
 shows), so that nothing moves from row to row; what differs from the stage
-before is in the state MUDOU (orange, and the SVG class mudou): a new link,
+before is in the state MUDOU (purple, and the SVG class mudou): a new link,
 a pointer or an item that changed, a count that changed, an iterator that
 moved, a link gone, drawn where it was, and a stack's changed fields and
 slots.  Beside them, each stage's frame and the links its pointers hold
@@ -26,7 +26,8 @@ reachable"."""
 import re
 
 from . import paleta
-from .dot import ANTERIOR, SEGUINTE, Escritor, texto_dot
+from .classes import LISTA
+from .dot import ANTERIOR, SEGUINTE, Escritor, texto_dot, titulo_do_objeto
 from .leitura import ITERADORES, Leitura
 from .lista_desenhada import nome_da_sentinela
 from .paleta import CERTO, MUDOU
@@ -96,6 +97,7 @@ class Sequencia:
         for tipo, dados in desenho.objetos:
             if tipo == "lista" and dados["cadeia"] is not None:
                 listas.append({"rotulos": dados["rotulos"], "chave": dados["chave"],
+                               "constantes": set(dados["constantes"]),
                                "numero_de_itens": dados["cadeia"].numero_de_itens,
                                "leitura": Leitura(dados["cadeia"])})
         # The stacks' items read now, those a drawing shows.
@@ -171,7 +173,8 @@ class Sequencia:
             conhecidos = presentes(antes) if antes else None
             with escritor.serie(SERIE_AO_LADO):
                 desenha_ao_lado(escritor, elos, quadros, lambda elo: MUDOU if conhecidos
-                                is not None and elo not in conhecidos else CERTO, libertados)
+                                is not None and elo not in conhecidos else CERTO, libertados,
+                                antes[5] if antes else None)
             escritor.fecha()
         for nos in nos_por_coluna.values():
             if len(nos) > 1:
@@ -240,7 +243,8 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
     contagem_mudou = nova or da_anterior is not None and \
         da_anterior["numero_de_itens"] != lista["numero_de_itens"]
     objeto = escritor.no(("objeto", lista["chave"]))
-    escritor.registo_da_lista(objeto, ", ".join(lista["rotulos"]) + " (ListaDeDouble)",
+    escritor.registo_da_lista(objeto, titulo_do_objeto(lista["rotulos"], lista["constantes"],
+                                                       LISTA),
                               "numero_de_itens = %d" % lista["numero_de_itens"],
                               MUDOU if contagem_mudou else CERTO, mudou=contagem_mudou)
     nos_por_coluna.setdefault(("objeto", lista["chave"]), []).append(objeto)

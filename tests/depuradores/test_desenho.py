@@ -104,7 +104,7 @@ class Writer(unittest.TestCase):
             (dot.SEGUINTE, ERRADO, False, "n1:s:ne -> n2:nw [color=red3, constraint=false];"),
             (dot.ANTERIOR, EM_EDICAO, False,
              "n1:a:sw -> n2:se [color=darkorange2, style=dashed, constraint=false];"),
-            (dot.SEGUINTE, MUDOU, False, 'n1:s:ne -> n2:nw [color=darkorange2, class="mudou", '
+            (dot.SEGUINTE, MUDOU, False, 'n1:s:ne -> n2:nw [color=mediumorchid4, class="mudou", '
              'penwidth=1.6, constraint=false];'),
         ]
         for campo, estado, restringe, esperado in casos:
@@ -124,7 +124,7 @@ class Writer(unittest.TestCase):
                                        "elo:s:ne -> n1:nw [color=darkorange2, constraint=false];"]),
             # A changed null: its arrow is marked, the word stays grey.
             (dot.ANTERIOR, MUDOU, ['n1 [label="nullptr", fontcolor=gray40, fontsize=10];',
-                                   'n1 -> elo:a:sw [color=darkorange2, dir=back, style=dashed, '
+                                   'n1 -> elo:a:sw [color=mediumorchid4, dir=back, style=dashed, '
                                    'class="mudou", penwidth=1.6];']),
         ]
         for campo, estado, esperado in casos:
@@ -147,8 +147,8 @@ class Writer(unittest.TestCase):
         self.assertIn('<TD PORT="t" BGCOLOR="gray85"><FONT COLOR="gray40">elo_final</FONT></TD>',
                       n2)
         self.assertNotIn(">0<", n2)
-        self.assertIn('COLOR="darkorange2"><TR>', n3)
-        self.assertIn('<TD PORT="t" BGCOLOR="#fde2c4">&lt;3&gt;</TD>', n3)
+        self.assertIn('COLOR="mediumorchid4"><TR>', n3)
+        self.assertIn('<TD PORT="t" BGCOLOR="#dcc6ec">&lt;3&gt;</TD>', n3)
         self.assertTrue(n3.endswith(', class="mudou"];'))
         self.assertIn('<FONT COLOR="red3">numero_de_itens = 2</FONT>', n4)
         for porto in ("ei", "ef"):
@@ -180,7 +180,7 @@ class Palette(unittest.TestCase):
 
     def test_each_state_has_its_colour(self):
         casos = [(CERTO, "gray20"), (ERRADO, "red3"), (EM_EDICAO, "darkorange2"),
-                 (MUDOU, "darkorange2")]
+                 (MUDOU, "mediumorchid4")]
         for estado, esperada in casos:
             with self.subTest(estado=estado):
                 self.assertEqual(paleta.cor(estado, "gray20"), esperada)
