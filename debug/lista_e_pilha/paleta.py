@@ -21,7 +21,7 @@ EDICAO = "darkorange2"
 EDICAO_EM_PALAVRAS = "orange"  # as the note on an edit names it
 MUDANCA = "mediumorchid4"       # purple, #7a378b
 MUDANCA_EM_PALAVRAS = "purple"
-FUNDO_DA_MUDANCA = "#dcc6ec"   # lavender: a cell whose value changed
+FUNDO_DA_MUDANCA = "#eabff7"   # light orchid: a cell whose value changed
 
 # What a stack's next poe or tiraItem will do: a forecast, neither a change
 # nor an edit, in the colour of the stack's top.

@@ -500,10 +500,10 @@ class Drawings(unittest.TestCase):
         self.assertEqual(marcados[2], [])
         self.assertEqual(marcados[3], ["[63] [62] [61]", "pilha (PilhaDeInt) capacidade_actual"])
         self.assertEqual(marcados[4], ["[31] [30] [29]", "pilha (PilhaDeInt) capacidade_actual"])
-        self.assertEqual(sequencia.dot(apenas=1).count("#dcc6ec"), 2,
+        self.assertEqual(sequencia.dot(apenas=1).count("#eabff7"), 2,
                          "the pushed item and the count")
         novo = sequencia.dot(apenas=3)
-        self.assertEqual(novo.count("#dcc6ec"), 3 + 2, "the three items and two fields")
+        self.assertEqual(novo.count("#eabff7"), 3 + 2, "the three items and two fields")
 
     def test_other_classes_are_not_drawn(self):
         self.assertFalse(desenho.desenha_objeto(desenho.Desenho(), "x", "int", 0, Leitura))
