@@ -6,6 +6,8 @@ local whose declaration has not yet run as not yet initialised, never as
 what its memory happens to hold.  The rows are decided here from the
 variables an adapter reads (see vista.a_desenhar); drawn by desenha_quadros."""
 
+import re
+
 from . import paleta
 from .dot import ANTERIOR, MARCA_DA_MUDANCA, SEGUINTE, html
 from .paleta import CERTO, MUDOU
@@ -36,8 +38,8 @@ def linhas_do_quadro(variaveis, linha):
     by an inner block's is shown once, the inner one (the first given),
     and the names reserved to the compiler (from "__") not at all."""
     linhas, vistos = [], set()
-    for ordem, (nome, classe, ponteiro, declarada, argumento, endereco, *resto) in \
-            enumerate(variaveis):
+    for ordem, variavel in enumerate(variaveis):
+        nome, classe, ponteiro, declarada, argumento, endereco, *resto = variavel
         texto = resto[0] if resto else None
         # What a pointer, a reference or an object row stands for, seen
         # through const: its class said so.
@@ -47,9 +49,7 @@ def linhas_do_quadro(variaveis, linha):
         if nome in vistos or nome.startswith("__"):
             continue
         vistos.add(nome)
-        if nome != "this" and not argumento and declarada is not None and declarada >= linha:
-            linha_do_quadro = (nome, POR_INICIAR, POR_INICIAR_TEXTO, classe)
-        elif ponteiro and endereco == 0:
+        if ponteiro and endereco == 0:
             linha_do_quadro = (nome, NULO, "nullptr", CONST + (classe or "?") if constante
                                else classe)
         elif ponteiro or endereco is not None:
@@ -58,9 +58,49 @@ def linhas_do_quadro(variaveis, linha):
                                if ponteiro and nome != "this" else classe)
         else:
             linha_do_quadro = (nome, VALOR, ILEGIVEL_TEXTO if texto is None else texto, classe)
+        if nome != "this" and not argumento and declarada is not None and declarada >= linha:
+            linha_do_quadro = (nome, POR_INICIAR, PorIniciar(linha_do_quadro, declarada == linha),
+                               variavel[1])
         chave = (0 if nome == "this" or argumento else 1, declarada or 0, ordem)
         linhas.append((chave, linha_do_quadro))
     return [l for _, l in sorted(linhas, key=lambda par: par[0])]
+
+
+class PorIniciar(str):
+    """The text of a row still to be initialised, POR_INICIAR_TEXTO, that
+    keeps the row its memory makes now (lida), and whether it is declared
+    on the line the frame stands on (aqui): a for loop's head, run again
+    for its next pass, stands on the line that declared its counter, alive
+    then (see vivas)."""
+
+    def __new__(cls, lida, aqui):
+        texto = str.__new__(cls, POR_INICIAR_TEXTO)
+        texto.lida, texto.aqui = lida, aqui
+        return texto
+
+
+# The head of a for loop with an init-statement, not a range-for (whose
+# variable is another each pass): "for (" up to its first ";", no ":" alone
+# before it.
+_CABECA_DO_FOR = re.compile(r"\bfor\s*\((?:[^;:]|::)*;")
+
+
+def vivas(linhas, antes, linha_actual):
+    """The rows of linhas (the innermost frame's) where the frame stands on
+    the head of a for loop (linha_actual, its source text, or None) run
+    again: the numbers that line declares, initialised in antes (the same
+    frame's rows a stage before), are the loop's counters, alive, and
+    shown as their memory holds them, not as still to be initialised.  (An
+    object or a pointer declared there stays so: the objects a frame draws
+    were chosen before, by vista.a_desenhar, and its arrow would have
+    nothing to point to.)"""
+    if antes is None or not linha_actual or \
+            not _CABECA_DO_FOR.search(linha_actual.split("//", 1)[0]):
+        return linhas
+    iniciadas = {linha[0] for linha in antes if linha[1] != POR_INICIAR}
+    return [linha[2].lida if linha[1] == POR_INICIAR and isinstance(linha[2], PorIniciar) and
+            linha[2].aqui and linha[2].lida[1] == VALOR and linha[0] in iniciadas else linha
+            for linha in linhas]
 
 
 def _variavel(classe):

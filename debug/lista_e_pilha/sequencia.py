@@ -32,7 +32,7 @@ from .leitura import ITERADORES, Leitura
 from .lista_desenhada import nome_da_sentinela
 from .paleta import CERTO, MUDOU
 from .pilha_desenhada import desenha_pilha, itens_mostrados
-from .quadro import desenha_ao_lado
+from .quadro import desenha_ao_lado, os_mesmos, vivas
 
 # The node series of a sequence: its lists' and its stacks'.
 SERIE_DAS_LISTAS = "s"
@@ -89,10 +89,11 @@ class Sequencia:
     def __init__(self):
         self.etapas = []
 
-    def etapa(self, titulo, desenho, linha_corrida=None):
+    def etapa(self, titulo, desenho, linha_corrida=None, linha_actual=None):
         """Records desenho's lists, iterators, stacks, links held by
         pointers and frames as they are now; linha_corrida, the text of the
-        source line run since the stage before (None where unknown)."""
+        source line run since the stage before, linha_actual, of the line
+        the innermost frame stands on (None where unknown)."""
         listas = []
         for tipo, dados in desenho.objetos:
             if tipo == "lista" and dados["cadeia"] is not None:
@@ -117,9 +118,15 @@ class Sequencia:
                 nomes, self.etapas[-1][5] if self.etapas else [])
         for lista in listas:
             libertados -= set(lista["leitura"].elos())
+        quadros = list(desenho.quadros)
+        if quadros and self.etapas:
+            # A for loop's head run again: its counter alive.
+            funcao, linhas = quadros[0]
+            quadros[0] = (funcao, vivas(linhas, os_mesmos(quadros, self.etapas[-1][5])[0],
+                                        linha_actual))
         self.etapas.append((titulo, listas, list(desenho.iteradores), pilhas,
                             [dict(dados, rotulos=list(dados["rotulos"])) for dados in desenho.elos],
-                            list(desenho.quadros), apaga(linha_corrida), libertados,
+                            quadros, apaga(linha_corrida), libertados,
                             bool(nomes) and bool(libertados - (set(self.etapas[-1][7])
                                                                if self.etapas else set()))))
 

@@ -386,6 +386,51 @@ class Changes(unittest.TestCase):
                 self.assertEqual(quadro.mudadas([linha], self.ANTES), {linha[0]} if mudou else set())
         self.assertEqual(quadro.mudadas([casos[1][0]], None), set(), "a frame new in its stage")
 
+    def test_a_for_loop_s_counter_is_alive_on_its_head_run_again(self):
+        def linhas(texto):
+            # i declared on line 36, the frame standing there.
+            return quadro.linhas_do_quadro([("i", "int", False, 36, False, None, texto),
+                                            ("x", "double", False, 37, False, None, "0")], 36)
+        antes = [("i", quadro.VALOR, "0", "int"),
+                 ("x", quadro.VALOR, "2.5", "double")]
+        por_iniciar = [("i", quadro.POR_INICIAR, quadro.POR_INICIAR_TEXTO, "int"),
+                       ("x", quadro.POR_INICIAR, quadro.POR_INICIAR_TEXTO, "double")]
+        vivo = [("i", quadro.VALOR, "1", "int"), por_iniciar[1]]
+        casos = [
+            ("    for (int i = 0; i != n; ++i) {", antes, vivo),
+            ("for (std::size_t i = 0; i < 3; ++i)", antes, vivo),
+            # The first pass: the counter not yet initialised before.
+            ("    for (int i = 0; i != n; ++i) {", por_iniciar, por_iniciar),
+            ("    for (int i = 0; i != n; ++i) {", [], por_iniciar),
+            ("    for (int i = 0; i != n; ++i) {", None, por_iniciar),
+            # A range-for's variable is another each pass.
+            ("    for (double const i : {1.5, 2.5}) f(i);", antes, por_iniciar),
+            # Not a for's head.
+            ("    int i = 1;", antes, por_iniciar),
+            ("    int i = 1; // for (;;)", antes, por_iniciar),
+            (None, antes, por_iniciar),
+        ]
+        for texto, anteriores, esperado in casos:
+            with self.subTest(texto=texto, antes=anteriores):
+                self.assertEqual(quadro.vivas(linhas("1"), anteriores, texto), esperado)
+        # An iterator declared there: not drawn, so not shown as an arrow.
+        iterador = quadro.linhas_do_quadro([("j", "ListaDeDouble::Iterador", False, 36, False,
+                                             0x700, None)], 36)
+        self.assertEqual(quadro.vivas(iterador, [("j", quadro.SETA, 0x700, "ListaDeDouble::Iterador")],
+                                      casos[0][0]), iterador)
+
+    def test_a_for_loop_s_counter_counted_is_marked_changed(self):
+        sequencia = Sequencia()
+        for contador, linha, texto in (("0", 37, "        total += i;"),
+                                       ("1", 36, "    for (int i = 0; i != 3; ++i)")):
+            variaveis = [("i", "int", False, 36, False, None, contador)]
+            sequencia.etapa("", desenhado([], [("f()", quadro.linhas_do_quadro(variaveis, linha))]),
+                            None, texto)
+        texto = sequencia.dot(apenas=1)
+        self.assertIn(">1</FONT>", texto)
+        self.assertNotIn(quadro.POR_INICIAR_TEXTO, texto)
+        self.assertIn('BGCOLOR="%s"' % paleta.FUNDO_DA_MUDANCA, texto)
+
     def test_frames_are_matched_from_the_function_filmed(self):
         main, insere, poe = (("editaUmaLista()", ["e"]), ("ListaDeDouble::insereAntes", ["i"]),
                              ("ListaDeDouble::poe", ["p"]))
