@@ -1,6 +1,7 @@
-// A learner's program for the tests of const: it fills a list, makes a
-// const copy of it and shows both through a function that takes a const
-// reference, counting the items and asking the list's front.
+// A learner's program for the tests of const and of a frame's changes: it
+// fills a list in a counted loop, makes a const copy of it and shows both
+// through a function that takes a const reference, counting the items and
+// asking the list's front.
 #include <iostream>
 
 #include "lista_de_double.hpp"
@@ -20,8 +21,8 @@ void mostra(ListaDeDouble const& lista)
 int main()
 {
     ListaDeDouble numeros;
-    for (double const numero : {1.5, 2.5})
-        numeros.poeAtras(numero);
+    for (int k = 1; k != 3; ++k)
+        numeros.poeAtras(k + 0.5);
     ListaDeDouble const copia = numeros;
     mostra(copia);
     numeros.poeAtras(3.5);
