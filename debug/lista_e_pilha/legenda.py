@@ -57,7 +57,6 @@ CURTA = (
     ("&#x2500;&#x2500;&#x25B6;", paleta.SETA_SEGUINTE, "seguinte"),
     ("- - &#x25B6;", paleta.SETA_ANTERIOR, "anterior"),
     ("&#x2500;&#x2500;&#x25B6;", paleta.MUDANCA, "changed since the frame before"),
-    ("&#x2500;&#x2500;&#x25B6;", paleta.EDICAO, "not yet rewired by the edit in progress"),
     ("&#x2500;&#x2500;&#x25B6;", paleta.ITERADOR, "an iterator"),
 )
 

@@ -193,11 +193,9 @@ class ComGraphviz(unittest.TestCase):
                              (paleta.EDICAO, "not yet rewired by the edit in progress"),
                              (paleta.DANO, "damaged: a wrong pointer")):
             self.assertIn((cor, sentido), [(e.split(",")[0].split("=")[1], s) for e, s in SETAS])
-        # The README's picture's key: a change and an edit, each in its colour.
-        for cor, sentido in ((paleta.MUDANCA, "changed since the frame before"),
-                             (paleta.EDICAO, "not yet rewired by the edit in progress")):
-            self.assertRegex(dot_da_legenda_curta(), '<FONT COLOR="%s">[^<]*</FONT></TD>'
-                             '<TD ALIGN="LEFT">%s<' % (cor, sentido))
+        # The README's picture's key: a change, in its colour.
+        self.assertRegex(dot_da_legenda_curta(), '<FONT COLOR="%s">[^<]*</FONT></TD>'
+                         '<TD ALIGN="LEFT">changed since the frame before<' % paleta.MUDANCA)
         self.assertIn(html(CONSTANTE_EM_PALAVRAS), svg)
         self.assertIn(CONSTANTE, svg)
 
