@@ -52,6 +52,8 @@ class Desenho:
         self.elos.append({"rotulos": [rotulo], "chave": endereco, "campos": campos})
 
     def lista(self, rotulo, chave, cadeia, erro=None, constante=False, edicao=None):
+        """The list at chave, named by rotulo, seen through const where
+        constante (its constantes: the names that see it so)."""
         for tipo, dados in self.objetos:
             if tipo == "lista" and chave is not None and dados["chave"] == chave:
                 # A list brought in by an iterator takes its own names.
@@ -61,21 +63,27 @@ class Desenho:
                     dados["rotulos"][0] = rotulo
                 else:
                     dados["rotulos"].append(rotulo)
+                if constante:
+                    dados["constantes"].add(rotulo)
                 return
         self.objetos.append(("lista", {"rotulos": [rotulo], "chave": chave, "cadeia": cadeia,
-                                       "erro": erro, "constante": constante,
+                                       "erro": erro, "constantes": {rotulo} if constante else set(),
                                        "edicao": edicao}))
 
     def iterador(self, rotulo, classe, chave_da_lista, elo):
         self.iteradores.append((rotulo, classe, chave_da_lista, elo))
 
-    def pilha(self, rotulo, chave, campos, item=None, erro=None, editor=None):
+    def pilha(self, rotulo, chave, campos, item=None, erro=None, editor=None,
+              constante=False):
         for tipo, dados in self.objetos:
             if tipo == "pilha" and chave is not None and dados["chave"] == chave:
                 dados["rotulos"].append(rotulo)
+                if constante:
+                    dados["constantes"].add(rotulo)
                 return
         self.objetos.append(("pilha", {"rotulos": [rotulo], "chave": chave, "campos": campos,
-                                       "item": item, "erro": erro, "editor": editor}))
+                                       "item": item, "erro": erro, "editor": editor,
+                                       "constantes": {rotulo} if constante else set()}))
 
     def dot(self):
         escritor = Escritor()

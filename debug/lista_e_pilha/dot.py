@@ -31,7 +31,7 @@ _CHEGADA = {SEGUINTE: "nw", ANTERIOR: "se"}
 # The SVG class of what changed since the stage before, which a film's page
 # finds.
 _CLASSE_DA_MUDANCA = '"mudou"'
-_MARCA_DA_MUDANCA = "class=" + _CLASSE_DA_MUDANCA
+MARCA_DA_MUDANCA = "class=" + _CLASSE_DA_MUDANCA
 
 
 def _cor_do_campo(campo):
@@ -47,6 +47,21 @@ def texto_dot(texto):
 def html(texto):
     """texto in an HTML-like label."""
     return str(texto).replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def titulo_do_objeto(rotulos, constantes, classe):
+    """A list's or a stack's title: the names rotulos of the object of
+    classe, those of constantes seen through const (a const object, *this
+    in a const member, a const reference) said so; names of either kind in
+    runs, each run followed by its type."""
+    corridas = []
+    for rotulo in rotulos:
+        tipo = "const " + classe if rotulo in constantes else classe
+        if corridas and corridas[-1][1] == tipo:
+            corridas[-1][0].append(rotulo)
+        else:
+            corridas.append(([rotulo], tipo))
+    return ", ".join("%s (%s)" % (", ".join(nomes), tipo) for nomes, tipo in corridas)
 
 
 def tabela(linhas, cor=None):
@@ -200,13 +215,13 @@ class Escritor:
         self.escreve("%s [label=%s, %s];" % (no, tabela(
             ['<TR><TD BORDER="1" STYLE="dashed" COLOR="%s"><FONT COLOR="%s">%s</FONT></TD>'
              '</TR>' % (paleta.LIBERTADO, paleta.LIBERTADO, html(texto).replace("\n", "<BR/>"))]),
-            _MARCA_DA_MUDANCA))
+            MARCA_DA_MUDANCA))
 
-    def registo(self, no, linhas, estado=CERTO, mudou=False):
+    def registo(self, no, linhas, estado=CERTO, mudou=False, cor=None):
         """A record of the rows linhas, its border in the colour of
-        estado."""
+        estado (or, as it should be, cor if given)."""
         self.escreve("%s [%s];" % (no, _atributos(
-            ("label", tabela(linhas, paleta.cor(estado, paleta.TEXTO))),
+            ("label", tabela(linhas, paleta.cor(estado, cor or paleta.TEXTO))),
             ("class", _CLASSE_DA_MUDANCA if mudou else None))))
 
     # Pointers.
@@ -219,7 +234,7 @@ class Escritor:
         if campo == ANTERIOR:
             atributos.append("style=dashed")
         if estado == MUDOU:
-            atributos.append('%s, penwidth=1.6' % _MARCA_DA_MUDANCA)
+            atributos.append('%s, penwidth=1.6' % MARCA_DA_MUDANCA)
         if not restringe:
             atributos.append("constraint=false")
         self.escreve("%s:%s:%s -> %s:%s [%s];" % (no, campo, _LADO[campo], destino,
@@ -238,7 +253,7 @@ class Escritor:
         atributos = ["color=%s" % paleta.cor(estado, paleta.SETA_ANTERIOR), "dir=back",
                      "style=dashed"]
         if estado == MUDOU:
-            atributos.append('%s, penwidth=1.6' % _MARCA_DA_MUDANCA)
+            atributos.append('%s, penwidth=1.6' % MARCA_DA_MUDANCA)
         self.escreve("%s -> %s:%s:%s [%s];" % (nulo, no, campo, _LADO[campo],
                                               ", ".join(atributos)))
 
@@ -261,7 +276,7 @@ class Escritor:
         cor = self.cor_do_iterador(constante, estado)
         self.escreve('%s [label=%s, shape=box, style="rounded%s", color=%s, fontcolor=%s%s];' % (
             no, texto_dot(rotulo), ",dashed" if constante else "", cor, cor,
-            ", " + _MARCA_DA_MUDANCA if estado == MUDOU else ""))
+            ", " + MARCA_DA_MUDANCA if estado == MUDOU else ""))
         return no
 
     @staticmethod

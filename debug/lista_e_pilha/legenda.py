@@ -4,6 +4,10 @@ the drawings themselves, so that the key can never say another colour."""
 
 from . import paleta
 from .dot import CABECALHO, html, texto_dot
+from .quadro import CONSTANTE
+
+# What the word beside a name or in a title means.
+CONSTANTE_EM_PALAVRAS = "seen through const: a const object, *this in a const member, a const&"
 
 # (how it is drawn, what it means), an arrow each.
 SETAS = (
@@ -18,7 +22,7 @@ SETAS = (
 # (background, what a cell on it means).
 CELULAS = (
     (paleta.SENTINELA, "a sentinel: holds no item"),
-    (paleta.FUNDO_DA_MUDANCA, "a value changed since the frame before"),
+    (paleta.FUNDO_DA_MUDANCA, "a value changed since the frame before (a field, a local)"),
     (paleta.SLOT_USADO, "a stack's slot in use"),
     (paleta.SLOT_LIVRE, "a stack's free slot"),
 )
@@ -38,6 +42,8 @@ def dot_da_legenda():
     celulas += ('<TR><TD BORDER="1" STYLE="dashed" COLOR="%s"><FONT COLOR="%s" POINT-SIZE="9">'
                 'freed</FONT></TD><TD ALIGN="LEFT">where a link freed was</TD></TR>'
                 % (paleta.LIBERTADO, paleta.LIBERTADO))
+    celulas += ('<TR><TD><FONT COLOR="%s" POINT-SIZE="10">%s</FONT></TD><TD ALIGN="LEFT">%s</TD>'
+                '</TR>' % (paleta.SECUNDARIO, html(CONSTANTE), html(CONSTANTE_EM_PALAVRAS)))
     linhas.append('  celulas [fontsize=11, label=<<TABLE BORDER="0" CELLBORDER="1" '
                   'CELLSPACING="2" CELLPADDING="3">%s</TABLE>>];' % celulas)
     linhas.append('  { rank=same; %s; }' % "; ".join(

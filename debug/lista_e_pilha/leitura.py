@@ -141,10 +141,10 @@ def desenha_objeto(desenho, expressao, classe, valor, depurador):
         try:
             chave, campos, item, erro = depurador.pilha(valor)
             desenho.pilha(expressao, chave, campos, item, erro,
-                          editor(chave, "PilhaDeInt") if erro else None)
+                          editor(chave, "PilhaDeInt") if erro else None, constante(valor))
         except Danificado as erro:
             desenho.pilha(expressao, None, {"capacidade_actual": 0, "numero_de_itens": 0,
-                                            "itens": 0}, None, str(erro))
+                                            "itens": 0}, None, str(erro), constante(valor))
     elif classe == ELO:
         # A link held by a pointer, drawn where no list drawn holds it.
         desenho.elo(expressao, *depurador.elo(valor))

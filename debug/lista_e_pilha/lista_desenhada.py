@@ -12,8 +12,8 @@ into their list's links."""
 
 from . import paleta, textos
 from .cadeia import Percurso
-from .classes import simples
-from .dot import ANTERIOR, SEGUINTE
+from .classes import LISTA, simples
+from .dot import ANTERIOR, SEGUINTE, titulo_do_objeto
 from .leitura import ELOS_EM_CADA_PONTA, ITERADORES, LIMITE_DO_DESENHO, Leitura
 from .paleta import CERTO, EM_EDICAO, ERRADO
 
@@ -85,8 +85,7 @@ class _Lista:
     def desenha(self, indice):
         escritor, dados = self.escritor, self.dados
         escritor.abre("cluster_%d" % indice, "style=invis;")
-        titulo = ", ".join(dados["rotulos"]) + " (%sListaDeDouble)" % (
-            "const " if dados["constante"] else "")
+        titulo = titulo_do_objeto(dados["rotulos"], dados["constantes"], LISTA)
         cadeia = dados["cadeia"]
         objeto = escritor.no()
         escritor.alvos[self.dados["chave"]] = objeto

@@ -12,15 +12,20 @@ EM_EDICAO = "em_edicao"  # not yet rewired by the edit in progress
 MUDOU = "mudou"          # differs from the stage before (the SVG class mudou)
 ESTADOS = (CERTO, ERRADO, EM_EDICAO, MUDOU)
 
-# The colours of the states other than CERTO.
+# The colours of the states other than CERTO: red, orange and purple, told
+# apart by readers of every colour vision (orange and purple lie on the
+# blue-yellow axis that red-green deficiencies keep; red and orange differ
+# in lightness), each dark enough to read on white.
 DANO = "red3"
 EDICAO = "darkorange2"
 EDICAO_EM_PALAVRAS = "orange"  # as the note on an edit names it
-MUDANCA = "darkorange2"
-FUNDO_DA_MUDANCA = "#fde2c4"   # a cell whose value changed
+MUDANCA = "mediumorchid4"       # purple, #7a378b
+MUDANCA_EM_PALAVRAS = "purple"
+FUNDO_DA_MUDANCA = "#eabff7"   # light orchid: a cell whose value changed
 
-# What a stack's next poe or tiraItem will do.
-PROXIMA_OPERACAO = "darkorange2"
+# What a stack's next poe or tiraItem will do: a forecast, neither a change
+# nor an edit, in the colour of the stack's top.
+PROXIMA_OPERACAO = "blue4"
 
 # The colours of what is as it should be.
 TEXTO = "black"

@@ -295,8 +295,9 @@ def _variaveis(quadro):
                 texto = None if ponteiro or composto else valor.format_string(raw=True)
             except (gdb.error, TypeError):
                 elo = texto = None
-            variaveis.append((simbolo.name, (tipo.target().strip_typedefs() if ponteiro else tipo)
-                              .unqualified().tag, ponteiro, simbolo.line, simbolo.is_argument, elo, texto))
+            alvo = tipo.target().strip_typedefs() if ponteiro else tipo
+            variaveis.append((simbolo.name, alvo.unqualified().tag, ponteiro, simbolo.line, simbolo.is_argument, elo, texto,
+                              str(alvo).startswith("const ")))
         bloco = None if bloco.function is not None else bloco.superblock
     return variaveis
 

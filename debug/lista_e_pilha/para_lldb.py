@@ -226,10 +226,11 @@ def _variaveis(quadro):
             nome, declaracao, tipo = valor.GetName(), valor.GetDeclaration(), valor.GetType().GetCanonicalType()
             tipo, valor = (tipo.GetDereferencedType(), valor.Dereference()) if tipo.IsReferenceType() else (tipo, valor)
             ponteiro, composto = tipo.IsPointerType(), tipo.GetTypeClass() in (lldb.eTypeClassClass, lldb.eTypeClassStruct)
-            variaveis.append((nome, _classe(tipo.GetPointeeType() if ponteiro else tipo), ponteiro,
+            alvo = tipo.GetPointeeType() if ponteiro else tipo
+            variaveis.append((nome, _classe(alvo), ponteiro,
                               declaracao.GetLine() if declaracao.IsValid() else None, argumento,
                               valor.GetValueAsUnsigned() if ponteiro else valor.GetLoadAddress() if composto else None,
-                              None if ponteiro or composto else valor.GetValue()))
+                              None if ponteiro or composto else valor.GetValue(), alvo.GetName().startswith("const ")))
     return variaveis
 
 

@@ -3,7 +3,8 @@ array, slot by slot, the top of the drawing the last slot; and, against the
 same stack a stage before, what differs from it (Diferenca)."""
 
 from . import paleta
-from .dot import html
+from .classes import PILHA
+from .dot import html, titulo_do_objeto
 from .memoria import Danificado
 from .paleta import CERTO, EM_EDICAO, ERRADO
 from .textos import diagnostico, real_em_texto
@@ -64,7 +65,7 @@ def desenha_pilha(escritor, cluster, dados, antes=None):
     escritor.abre(cluster, "style=invis;")
     campos = dados["campos"]
     capacidade, altura = campos["capacidade_actual"], campos["numero_de_itens"]
-    titulo = ", ".join(dados["rotulos"]) + " (PilhaDeInt)"
+    titulo = titulo_do_objeto(dados["rotulos"], dados.get("constantes", ()), PILHA)
     erro = dados["erro"]
     mudados = campos_mudados(antes, campos) if antes is not None else set()
     objeto = escritor.no()

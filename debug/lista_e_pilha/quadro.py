@@ -6,15 +6,22 @@ local whose declaration has not yet run as not yet initialised, never as
 what its memory happens to hold.  The rows are decided here from the
 variables an adapter reads (see vista.a_desenhar); drawn by desenha_quadros."""
 
+import re
+
 from . import paleta
-from .dot import ANTERIOR, SEGUINTE, html, tabela
-from .paleta import CERTO
+from .dot import ANTERIOR, MARCA_DA_MUDANCA, SEGUINTE, html
+from .paleta import CERTO, MUDOU
 
 # A row's kinds.
 VALOR = "valor"              # a value, its text
 SETA = "seta"                # an address: an arrow to what is drawn there
 NULO = "nulo"                # a null pointer
 POR_INICIAR = "por_iniciar"  # its declaration is still to run
+
+# The class of a row seen through const begins so; the word beside its
+# name.
+CONST = "const "
+CONSTANTE = "(const)"
 
 POR_INICIAR_TEXTO = "not yet initialised"
 ILEGIVEL_TEXTO = "?"
@@ -31,26 +38,112 @@ def linhas_do_quadro(variaveis, linha):
     by an inner block's is shown once, the inner one (the first given),
     and the names reserved to the compiler (from "__") not at all."""
     linhas, vistos = [], set()
-    for ordem, (nome, classe, ponteiro, declarada, argumento, endereco, *texto) in \
-            enumerate(variaveis):
-        texto = texto[0] if texto else None
+    for ordem, variavel in enumerate(variaveis):
+        nome, classe, ponteiro, declarada, argumento, endereco, *resto = variavel
+        texto = resto[0] if resto else None
+        # What a pointer, a reference or an object row stands for, seen
+        # through const: its class said so.
+        constante = len(resto) > 1 and resto[1] and (ponteiro or endereco is not None)
         # A name the compiler made (an assert's __PRETTY_FUNCTION__) is
         # none of the learner's.
         if nome in vistos or nome.startswith("__"):
             continue
         vistos.add(nome)
-        if nome != "this" and not argumento and declarada is not None and declarada >= linha:
-            linha_do_quadro = (nome, POR_INICIAR, POR_INICIAR_TEXTO, classe)
-        elif ponteiro and endereco == 0:
-            linha_do_quadro = (nome, NULO, "nullptr", classe)
+        if ponteiro and endereco == 0:
+            linha_do_quadro = (nome, NULO, "nullptr", CONST + (classe or "?") if constante
+                               else classe)
         elif ponteiro or endereco is not None:
+            classe = CONST + (classe or "?") if constante else classe
             linha_do_quadro = (nome, SETA, endereco, "%s*" % (classe or "?")
                                if ponteiro and nome != "this" else classe)
         else:
             linha_do_quadro = (nome, VALOR, ILEGIVEL_TEXTO if texto is None else texto, classe)
+        if nome != "this" and not argumento and declarada is not None and declarada >= linha:
+            linha_do_quadro = (nome, POR_INICIAR, PorIniciar(linha_do_quadro, declarada == linha),
+                               variavel[1])
         chave = (0 if nome == "this" or argumento else 1, declarada or 0, ordem)
         linhas.append((chave, linha_do_quadro))
     return [l for _, l in sorted(linhas, key=lambda par: par[0])]
+
+
+class PorIniciar(str):
+    """The text of a row still to be initialised, POR_INICIAR_TEXTO, that
+    keeps the row its memory makes now (lida), and whether it is declared
+    on the line the frame stands on (aqui): a for loop's head, run again
+    for its next pass, stands on the line that declared its counter, alive
+    then (see vivas)."""
+
+    def __new__(cls, lida, aqui):
+        texto = str.__new__(cls, POR_INICIAR_TEXTO)
+        texto.lida, texto.aqui = lida, aqui
+        return texto
+
+
+# The head of a for loop with an init-statement, not a range-for (whose
+# variable is another each pass): "for (" up to its first ";", no ":" alone
+# before it.
+_CABECA_DO_FOR = re.compile(r"\bfor\s*\((?:[^;:]|::)*;")
+
+
+def vivas(linhas, antes, linha_actual):
+    """The rows of linhas (the innermost frame's) where the frame stands on
+    the head of a for loop (linha_actual, its source text, or None) run
+    again: the numbers that line declares, initialised in antes (the same
+    frame's rows a stage before), are the loop's counters, alive, and
+    shown as their memory holds them, not as still to be initialised.  (An
+    object or a pointer declared there stays so: the objects a frame draws
+    were chosen before, by vista.a_desenhar, and its arrow would have
+    nothing to point to.)"""
+    if antes is None or not linha_actual or \
+            not _CABECA_DO_FOR.search(linha_actual.split("//", 1)[0]):
+        return linhas
+    iniciadas = {linha[0] for linha in antes if linha[1] != POR_INICIAR}
+    return [linha[2].lida if linha[1] == POR_INICIAR and isinstance(linha[2], PorIniciar) and
+            linha[2].aqui and linha[2].lida[1] == VALOR and linha[0] in iniciadas else linha
+            for linha in linhas]
+
+
+def _variavel(classe):
+    """What tells a row's variable from another of its name: its class, a
+    pointer's null or not alike."""
+    return (classe or "").rstrip("*")
+
+
+def mudadas(linhas, antes):
+    """The names of the rows of linhas (one frame's, as linhas_do_quadro
+    gives them) whose value differs from the row of that name in antes,
+    the same frame's rows a stage before (None where that stage had not
+    the frame): a number, a bool, a character changed; a pointer that
+    points elsewhere, or became null, or is null no more.  A row that came
+    into scope (new, or its declaration still to run before) has not
+    changed, nor one of another class (another variable of that name, of
+    an inner block), nor one unreadable then or now."""
+    if antes is None:
+        return set()
+    anteriores = {linha[0]: linha for linha in antes}
+    nomes = set()
+    for nome, tipo, valor, classe in linhas:
+        antiga = anteriores.get(nome)
+        if antiga is None or POR_INICIAR in (tipo, antiga[1]) or \
+                _variavel(antiga[3]) != _variavel(classe) or \
+                ILEGIVEL_TEXTO in (valor, antiga[2]) and VALOR in (tipo, antiga[1]):
+            continue
+        if (tipo, valor) != tuple(antiga[1:3]):
+            nomes.add(nome)
+    return nomes
+
+
+def os_mesmos(quadros, antes):
+    """For each frame of quadros ([(function, rows)], the innermost first),
+    its rows in antes, the frames of a stage before, or None where that
+    stage had not the frame: frames matched from the outermost (the
+    function filmed), one the same while its depth and function are."""
+    antes = antes or []
+    iguais = []
+    for k, (funcao, _) in enumerate(quadros):
+        j = len(antes) - (len(quadros) - k)
+        iguais.append(antes[j][1] if 0 <= j and antes[j][0] == funcao else None)
+    return iguais
 
 
 def mesma_funcao(nome, outro):
@@ -76,13 +169,14 @@ def quadros_de_fora(quadros, ate):
 
 
 def desenha_ao_lado(escritor, elos, quadros, estado_do_elo=lambda _elo: CERTO,
-                    libertados=()):
+                    libertados=(), antes=None):
     """Writes, beside what is drawn, the links of elos (as Desenho holds
     them) that no list drawn holds, with their pointers to the nodes
     drawn, and then the frames of quadros, their arrows to escritor's
-    alvos; estado_do_elo(address), a link's state; a link at an address
-    of libertados, one the program freed, is a freed box, whatever its
-    memory holds now."""
+    alvos, what changed since the frames antes of the stage before (if
+    given) marked; estado_do_elo(address), a link's state; a link at an
+    address of libertados, one the program freed, is a freed box,
+    whatever its memory holds now."""
     ilegiveis = set()
     soltos = []
     for dados in elos:
@@ -123,7 +217,7 @@ def desenha_ao_lado(escritor, elos, quadros, estado_do_elo=lambda _elo: CERTO,
                 escritor.seta(nome, escritor.alvos[dados["chave"]], color=paleta.SETA_DO_QUADRO,
                               constraint="false")
     return desenha_quadros(escritor, quadros, lambda nome, endereco: escritor.alvos.get(
-        endereco, escritor.alvos.get(nome if nome != "this" else "*this")), ilegiveis)
+        endereco, escritor.alvos.get(nome if nome != "this" else "*this")), ilegiveis, antes)
 
 
 def titulo_do_quadro(funcao):
@@ -136,23 +230,29 @@ def titulo_do_quadro(funcao):
         (" const" if resto.rstrip().endswith(") const") else "")
 
 
-def desenha_quadros(escritor, quadros, alvo_de, ilegiveis=()):
+def desenha_quadros(escritor, quadros, alvo_de, ilegiveis=(), antes=None):
     """Writes each frame of quadros ([(function, rows)], the innermost
     first, stacked from the top) as a record of its rows, each arrow to
     the node alvo_de(name, address) gives (None where nothing is drawn
-    there); an address of ilegiveis is one where no link could be read."""
+    there); an address of ilegiveis is one where no link could be read.
+    A row seen through const says so beside its name; with antes, the
+    frames of the stage before, a row whose value changed is marked as a
+    list's changed field is: its cell on the changed ground, its arrow
+    in the changed colour, the frame's node of the SVG class mudou."""
     nos = []
-    for funcao, linhas in quadros:
+    for (funcao, linhas), linhas_antes in zip(quadros, os_mesmos(quadros, antes)):
         no = escritor.no()
         celulas = ['<TR><TD COLSPAN="2" BGCOLOR="%s"><B>%s</B></TD></TR>' % (
             paleta.FUNDO_DO_QUADRO, html(titulo_do_quadro(funcao)))]
         setas, por_iniciar = [], []
+        mudaram = mudadas(linhas, linhas_antes)
         for j, (nome, tipo, valor, classe) in enumerate(linhas):
             texto, cor = valor, paleta.TEXTO
+            estado = MUDOU if nome in mudaram else CERTO
             if tipo == SETA:
                 destino = alvo_de(nome, valor)
                 if destino is not None:
-                    setas.append(("v%d" % j, destino))
+                    setas.append(("v%d" % j, destino, estado))
                     texto = "\u2022"  # the tail of its arrow
                 else:
                     texto = SEM_ELO if valor in ilegiveis else NAO_DESENHADO % (classe or "?")
@@ -162,9 +262,12 @@ def desenha_quadros(escritor, quadros, alvo_de, ilegiveis=()):
                 continue
             elif tipo == NULO:
                 cor = paleta.SECUNDARIO
-            celulas.append('<TR><TD ALIGN="RIGHT">%s</TD><TD PORT="v%d" ALIGN="LEFT">'
-                           '<FONT COLOR="%s">%s</FONT></TD></TR>' % (html(nome), j, cor,
-                                                                      html(texto)))
+            marca = '<FONT COLOR="%s" POINT-SIZE="10"> %s</FONT>' % (
+                paleta.SECUNDARIO, CONSTANTE) if (classe or "").startswith(CONST) else ""
+            celulas.append('<TR><TD ALIGN="RIGHT">%s%s</TD><TD PORT="v%d" ALIGN="LEFT"%s>'
+                           '<FONT COLOR="%s">%s</FONT></TD></TR>' % (
+                               html(nome), marca, j, ' BGCOLOR="%s"' % paleta.FUNDO_DA_MUDANCA
+                               if estado == MUDOU else "", cor, html(texto)))
         if por_iniciar:
             # The locals still to be declared, in one row: their names, a
             # few to a line.
@@ -173,10 +276,13 @@ def desenha_quadros(escritor, quadros, alvo_de, ilegiveis=()):
                            % (paleta.SECUNDARIO, "".join(  # each line ended, to the left
                                html(t) + '<BR ALIGN="LEFT"/>'
                                for t in ["%s:" % POR_INICIAR_TEXTO] + grupos)))
-        escritor.escreve("%s [label=%s];" % (no, tabela(celulas, paleta.MOLDURA_DO_QUADRO)))
-        for porto, destino in setas:
+        escritor.registo(no, celulas, mudou=bool(mudaram), cor=paleta.MOLDURA_DO_QUADRO)
+        for porto, destino, estado in setas:
             escritor.escreve("%s:%s:c -> %s [color=%s, tailclip=false, constraint=false, "
-                             "arrowsize=0.6];" % (no, porto, destino, paleta.SETA_DO_QUADRO))
+                             "arrowsize=0.6%s];" % (
+                                 no, porto, destino, paleta.cor(estado, paleta.SETA_DO_QUADRO),
+                                 ", %s, penwidth=1.6" % MARCA_DA_MUDANCA if estado == MUDOU
+                                 else ""))
         nos.append(no)
     if len(nos) > 1:
         # The callers' frames below their callee's, in one column.

@@ -2,7 +2,7 @@
 stage, or one stage alone as a frame of a film.  Each link has its own
 column in every row (told apart by its address, which the picture never
 shows), so that nothing moves from row to row; what differs from the stage
-before is in the state MUDOU (orange, and the SVG class mudou): a new link,
+before is in the state MUDOU (purple, and the SVG class mudou): a new link,
 a pointer or an item that changed, a count that changed, an iterator that
 moved, a link gone, drawn where it was, and a stack's changed fields and
 slots.  Beside them, each stage's frame and the links its pointers hold
@@ -26,12 +26,13 @@ reachable"."""
 import re
 
 from . import paleta
-from .dot import ANTERIOR, SEGUINTE, Escritor, texto_dot
+from .classes import LISTA
+from .dot import ANTERIOR, SEGUINTE, Escritor, texto_dot, titulo_do_objeto
 from .leitura import ITERADORES, Leitura
 from .lista_desenhada import nome_da_sentinela
 from .paleta import CERTO, MUDOU
 from .pilha_desenhada import desenha_pilha, itens_mostrados
-from .quadro import desenha_ao_lado
+from .quadro import desenha_ao_lado, os_mesmos, vivas
 
 # The node series of a sequence: its lists' and its stacks'.
 SERIE_DAS_LISTAS = "s"
@@ -88,14 +89,16 @@ class Sequencia:
     def __init__(self):
         self.etapas = []
 
-    def etapa(self, titulo, desenho, linha_corrida=None):
+    def etapa(self, titulo, desenho, linha_corrida=None, linha_actual=None):
         """Records desenho's lists, iterators, stacks, links held by
         pointers and frames as they are now; linha_corrida, the text of the
-        source line run since the stage before (None where unknown)."""
+        source line run since the stage before, linha_actual, of the line
+        the innermost frame stands on (None where unknown)."""
         listas = []
         for tipo, dados in desenho.objetos:
             if tipo == "lista" and dados["cadeia"] is not None:
                 listas.append({"rotulos": dados["rotulos"], "chave": dados["chave"],
+                               "constantes": set(dados["constantes"]),
                                "numero_de_itens": dados["cadeia"].numero_de_itens,
                                "leitura": Leitura(dados["cadeia"])})
         # The stacks' items read now, those a drawing shows.
@@ -116,9 +119,15 @@ class Sequencia:
         for lista in listas:
             libertados -= set(lista["leitura"].elos())
         _reparte(listas, self.etapas[-1][1] if self.etapas else [])
+        quadros = list(desenho.quadros)
+        if quadros and self.etapas:
+            # A for loop's head run again: its counter alive.
+            funcao, linhas = quadros[0]
+            quadros[0] = (funcao, vivas(linhas, os_mesmos(quadros, self.etapas[-1][5])[0],
+                                        linha_actual))
         self.etapas.append((titulo, listas, list(desenho.iteradores), pilhas,
                             [dict(dados, rotulos=list(dados["rotulos"])) for dados in desenho.elos],
-                            list(desenho.quadros), apaga(linha_corrida), libertados,
+                            quadros, apaga(linha_corrida), libertados,
                             bool(nomes) and bool(libertados - (set(self.etapas[-1][7])
                                                                if self.etapas else set()))))
 
@@ -172,7 +181,8 @@ class Sequencia:
             conhecidos = presentes(antes) if antes else None
             with escritor.serie(SERIE_AO_LADO):
                 desenha_ao_lado(escritor, elos, quadros, lambda elo: MUDOU if conhecidos
-                                is not None and elo not in conhecidos else CERTO, libertados)
+                                is not None and elo not in conhecidos else CERTO, libertados,
+                                antes[5] if antes else None)
             escritor.fecha()
         for nos in nos_por_coluna.values():
             if len(nos) > 1:
@@ -264,7 +274,8 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
     contagem_mudou = nova or da_anterior is not None and \
         da_anterior["numero_de_itens"] != lista["numero_de_itens"]
     objeto = escritor.no(("objeto", lista["chave"]))
-    escritor.registo_da_lista(objeto, ", ".join(lista["rotulos"]) + " (ListaDeDouble)",
+    escritor.registo_da_lista(objeto, titulo_do_objeto(lista["rotulos"], lista["constantes"],
+                                                       LISTA),
                               "numero_de_itens = %d" % lista["numero_de_itens"],
                               MUDOU if contagem_mudou else CERTO, mudou=contagem_mudou)
     nos_por_coluna.setdefault(("objeto", lista["chave"]), []).append(objeto)

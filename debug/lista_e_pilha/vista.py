@@ -423,8 +423,8 @@ def a_desenhar(variaveis, linha):
     of the object or of what it points to, whether a pointer, the line
     declared or None, whether an argument, the address a pointer holds or
     the object's own (None for others, or where unreadable), the
-    debugger's text of any other value or None): the lists, iterators and
-    stacks declared before linha, the arguments, the object a non-null
+    debugger's text of any other value or None, whether the object or what
+    it points to is const): the lists, iterators and stacks declared before linha, the arguments, the object a non-null
     pointer to one of them declared before linha points to (as *name: a
     member's *this, a list made by new), and the links such a pointer
     holds (a link allocated and not yet linked is drawn so), in the order

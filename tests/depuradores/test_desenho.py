@@ -4,6 +4,7 @@ back), an edit drawn only where one is half done, a long list drawn to its
 bound, a stack's difference from a stage before, and a sequence's node
 names and columns."""
 
+import math
 import os
 import shutil
 import subprocess
@@ -118,7 +119,7 @@ class Writer(unittest.TestCase):
             (dot.SEGUINTE, ERRADO, False, "n1:s:ne -> n2:nw [color=red3, constraint=false];"),
             (dot.ANTERIOR, EM_EDICAO, False,
              "n1:a:sw -> n2:se [color=darkorange2, style=dashed, constraint=false];"),
-            (dot.SEGUINTE, MUDOU, False, 'n1:s:ne -> n2:nw [color=darkorange2, class="mudou", '
+            (dot.SEGUINTE, MUDOU, False, 'n1:s:ne -> n2:nw [color=mediumorchid4, class="mudou", '
              'penwidth=1.6, constraint=false];'),
         ]
         for campo, estado, restringe, esperado in casos:
@@ -138,7 +139,7 @@ class Writer(unittest.TestCase):
                                        "elo:s:ne -> n1:nw [color=darkorange2, constraint=false];"]),
             # A changed null: its arrow is marked, the word stays grey.
             (dot.ANTERIOR, MUDOU, ['n1 [label="nullptr", fontcolor=gray40, fontsize=10];',
-                                   'n1 -> elo:a:sw [color=darkorange2, dir=back, style=dashed, '
+                                   'n1 -> elo:a:sw [color=mediumorchid4, dir=back, style=dashed, '
                                    'class="mudou", penwidth=1.6];']),
         ]
         for campo, estado, esperado in casos:
@@ -161,8 +162,8 @@ class Writer(unittest.TestCase):
         self.assertIn('<TD PORT="t" BGCOLOR="gray85"><FONT COLOR="gray40">elo_final</FONT></TD>',
                       n2)
         self.assertNotIn(">0<", n2)
-        self.assertIn('COLOR="darkorange2"><TR>', n3)
-        self.assertIn('<TD PORT="t" BGCOLOR="#fde2c4">&lt;3&gt;</TD>', n3)
+        self.assertIn('COLOR="mediumorchid4"><TR>', n3)
+        self.assertIn('<TD PORT="t" BGCOLOR="#eabff7">&lt;3&gt;</TD>', n3)
         self.assertTrue(n3.endswith(', class="mudou"];'))
         self.assertIn('<FONT COLOR="red3">numero_de_itens = 2</FONT>', n4)
         for porto in ("ei", "ef"):
@@ -194,7 +195,7 @@ class Palette(unittest.TestCase):
 
     def test_each_state_has_its_colour(self):
         casos = [(CERTO, "gray20"), (ERRADO, "red3"), (EM_EDICAO, "darkorange2"),
-                 (MUDOU, "darkorange2")]
+                 (MUDOU, "mediumorchid4")]
         for estado, esperada in casos:
             with self.subTest(estado=estado):
                 self.assertEqual(paleta.cor(estado, "gray20"), esperada)
@@ -202,6 +203,84 @@ class Palette(unittest.TestCase):
         self.assertNotEqual(paleta.DANO, paleta.EDICAO, "damage and an edit told apart")
         with self.assertRaises(KeyError):
             paleta.cor("something else", "gray20")
+
+    # The sRGB values of the X11 colours the palette names (Graphviz's),
+    # where a test needs them as numbers.
+    X11 = {"red3": "#cd0000", "darkorange2": "#ee7600", "mediumorchid4": "#7a378b",
+           "gray20": "#333333", "gray55": "#8c8c8c", "gray30": "#4d4d4d", "blue4": "#00008b",
+           "darkgreen": "#006400", "gray85": "#d9d9d9", "gray92": "#ebebeb",
+           "gray95": "#f2f2f2", "lightyellow": "#ffffe0", "white": "#ffffff", "black": "#000000"}
+    # Dichromat vision simulated in linear RGB (Machado, Oliveira and
+    # Fernandes 2009, severity 1): protanopia, deuteranopia, tritanopia.
+    VISOES = {"typical": None,
+              "protan": ((0.152286, 1.052583, -0.204868), (0.114503, 0.786281, 0.099216),
+                         (-0.003882, -0.048116, 1.051998)),
+              "deutan": ((0.367322, 0.860646, -0.227968), (0.280085, 0.672501, 0.047413),
+                         (-0.011820, 0.042940, 0.968881)),
+              "tritan": ((1.255528, -0.076749, -0.178779), (-0.078411, 0.930809, 0.147602),
+                         (0.004733, 0.691367, 0.303900))}
+
+    @classmethod
+    def linear(cls, cor, visao=None):
+        texto = cls.X11.get(cor, cor)
+        assert re.fullmatch(r"#[0-9a-f]{6}", texto), "%s: add its sRGB value to X11" % cor
+        canais = [int(texto[k:k + 2], 16) / 255 for k in (1, 3, 5)]
+        rgb = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in canais]
+        matriz = cls.VISOES[visao] if visao else None
+        if matriz:
+            rgb = [min(1.0, max(0.0, sum(m * c for m, c in zip(linha, rgb)))) for linha in matriz]
+        return rgb
+
+    @classmethod
+    def lab(cls, cor, visao=None):
+        r, g, b = cls.linear(cor, visao)
+        xyz = (0.4124 * r + 0.3576 * g + 0.1805 * b, 0.2126 * r + 0.7152 * g + 0.0722 * b,
+               0.0193 * r + 0.1192 * g + 0.9505 * b)
+        f = [t ** (1 / 3) if t > 0.008856 else 7.787 * t + 16 / 116
+             for t in (xyz[0] / 0.95047, xyz[1], xyz[2] / 1.08883)]
+        return 116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2])
+
+    @classmethod
+    def contraste(cls, cor, fundo="white"):
+        """WCAG's contrast ratio of cor on fundo."""
+        luz = [0.2126 * r + 0.7152 * g + 0.0722 * b
+               for r, g, b in (cls.linear(cor), cls.linear(fundo))]
+        return (max(luz) + 0.05) / (min(luz) + 0.05)
+
+    def test_each_meaning_has_a_colour_of_its_own_in_every_colour_vision(self):
+        """Damage, an edit, a change, and the pointers as they should be:
+        each pair at least 20 apart (CIELAB's delta E) as a reader with
+        typical vision, or with any of the three dichromacies, sees them;
+        so are a changed cell's ground and the other cells'."""
+        tracos = {"damage": paleta.DANO, "edit": paleta.EDICAO, "change": paleta.MUDANCA,
+                  "seguinte": paleta.SETA_SEGUINTE, "anterior": paleta.SETA_ANTERIOR}
+        fundos = {"changed": paleta.FUNDO_DA_MUDANCA, "sentinel": paleta.SENTINELA,
+                  "slot in use": paleta.SLOT_USADO, "free slot": paleta.SLOT_LIVRE,
+                  "frame title": paleta.FUNDO_DO_QUADRO, "plain": "white"}
+        casos = [(tracos, a, b, 20) for a in ("damage", "edit", "change") for b in tracos
+                 if a < b or b not in ("damage", "edit", "change")] + \
+            [(fundos, "changed", b, 15) for b in fundos if b != "changed"]
+        for cores, a, b, distancia in casos:
+            for visao in self.VISOES:
+                with self.subTest(a=a, b=b, visao=visao):
+                    self.assertGreaterEqual(math.dist(self.lab(cores[a], visao),
+                                                      self.lab(cores[b], visao)), distancia)
+
+    def test_the_marks_read_on_white_and_a_changed_cell_s_text_on_its_ground(self):
+        # A changed count is written in the changed colour: text, 4.5:1.
+        self.assertGreaterEqual(self.contraste(paleta.MUDANCA), 4.5)
+        self.assertGreaterEqual(self.contraste(paleta.DANO), 4.5)
+        # The edit's orange marks arrows and a note beside its own words.
+        self.assertGreaterEqual(self.contraste(paleta.EDICAO), 2.8)
+        self.assertGreaterEqual(self.contraste(paleta.TEXTO, paleta.FUNDO_DA_MUDANCA), 7)
+        self.assertGreaterEqual(self.contraste(paleta.PROXIMA_OPERACAO), 4.5)
+
+    def test_a_forecast_is_neither_a_change_nor_an_edit(self):
+        self.assertNotIn(paleta.PROXIMA_OPERACAO, (paleta.EDICAO, paleta.MUDANCA, paleta.DANO))
+        self.assertNotEqual(paleta.EDICAO, paleta.MUDANCA)
+        # The words that name them name their colours.
+        self.assertEqual((paleta.EDICAO_EM_PALAVRAS, paleta.MUDANCA_EM_PALAVRAS),
+                         ("orange", "purple"))
 
     def test_nullptr_takes_the_colour_of_a_wrong_or_unfinished_pointer(self):
         self.assertEqual([paleta.do_nulo(e) for e in (CERTO, ERRADO, EM_EDICAO, MUDOU)],

@@ -13,7 +13,11 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "debug"))
 from lista_e_pilha import disposicao  # noqa: E402
 from lista_e_pilha.dot import CABECALHO  # noqa: E402
-from lista_e_pilha.legenda import CELULAS, SETAS, dot_da_legenda  # noqa: E402
+from lista_e_pilha import paleta  # noqa: E402
+from lista_e_pilha.dot import html  # noqa: E402
+from lista_e_pilha.legenda import (CELULAS, CONSTANTE_EM_PALAVRAS, SETAS, dot_da_legenda,  # noqa: E402
+                                   dot_da_legenda_curta)
+from lista_e_pilha.quadro import CONSTANTE  # noqa: E402
 
 
 def desenho(*linhas):
@@ -239,6 +243,17 @@ class ComGraphviz(unittest.TestCase):
             self.assertIn(sentido.replace("'", "&#39;"), svg)
         for fundo, _ in CELULAS:
             self.assertRegex(dot_da_legenda(), 'BGCOLOR="%s"' % fundo)
+        # Each state's colour is its meaning's in the legend, and the mark
+        # of what is seen through const is explained.
+        for cor, sentido in ((paleta.MUDANCA, "changed since the frame before"),
+                             (paleta.EDICAO, "not yet rewired by the edit in progress"),
+                             (paleta.DANO, "damaged: a wrong pointer")):
+            self.assertIn((cor, sentido), [(e.split(",")[0].split("=")[1], s) for e, s in SETAS])
+        # The README's picture's key: a change, in its colour.
+        self.assertRegex(dot_da_legenda_curta(), '<FONT COLOR="%s">[^<]*</FONT></TD>'
+                         '<TD ALIGN="LEFT">changed since the frame before<' % paleta.MUDANCA)
+        self.assertIn(html(CONSTANTE_EM_PALAVRAS), svg)
+        self.assertIn(CONSTANTE, svg)
 
 
 if __name__ == "__main__":

@@ -469,7 +469,7 @@ class Drawings(unittest.TestCase):
         # remove, 2.0's seguinte, 3.5's anterior, the count, the freed link
         # and the moved iterator; nothing else.
         self.assertEqual(texto.count('class="mudou"'), 11)
-        self.assertEqual(sorted(g.cor("darkorange2")),
+        self.assertEqual(sorted(g.cor("mediumorchid4")),
                          [("(Iterador)", "", "3.5"), ("1.5", "s", "2"), ("2", "a", "1.5"),
                           ("2", "s", "2.5"), ("2", "s", "3.5"), ("2.5", "a", "2"),
                           ("3.5", "a", "2")])
@@ -500,10 +500,10 @@ class Drawings(unittest.TestCase):
         self.assertEqual(marcados[2], [])
         self.assertEqual(marcados[3], ["[63] [62] [61]", "pilha (PilhaDeInt) capacidade_actual"])
         self.assertEqual(marcados[4], ["[31] [30] [29]", "pilha (PilhaDeInt) capacidade_actual"])
-        self.assertEqual(sequencia.dot(apenas=1).count("#fde2c4"), 2,
+        self.assertEqual(sequencia.dot(apenas=1).count("#eabff7"), 2,
                          "the pushed item and the count")
         novo = sequencia.dot(apenas=3)
-        self.assertEqual(novo.count("#fde2c4"), 3 + 2, "the three items and two fields")
+        self.assertEqual(novo.count("#eabff7"), 3 + 2, "the three items and two fields")
 
     def test_other_classes_are_not_drawn(self):
         self.assertFalse(desenho.desenha_objeto(desenho.Desenho(), "x", "int", 0, Leitura))

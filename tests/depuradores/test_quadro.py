@@ -13,7 +13,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from test_desenho import Leitor  # noqa: E402
 from test_pacote import ANTERIOR, ITEM, SEGUINTE, Lista  # noqa: E402
-from lista_e_pilha import desenho, quadro, vista  # noqa: E402
+from lista_e_pilha import desenho, paleta, quadro, vista  # noqa: E402
+from lista_e_pilha.dot import Escritor  # noqa: E402
 from lista_e_pilha.sequencia import Sequencia, apaga, colunas_da_etapa  # noqa: E402
 
 
@@ -273,6 +274,223 @@ class Drawing(unittest.TestCase):
         self.assertEqual((texto.count(">7<"), texto.count("freed")), (1, 0))
         self.assertEqual(sequencia.etapas[-1][7], set())
 
+
+
+class Const(unittest.TestCase):
+
+    def test_a_row_seen_through_const_says_so_in_its_class(self):
+        # (name, class, pointer, declared, argument, address, text, const),
+        # as the adapters give them.
+        casos = [
+            (("this", "ListaDeDouble", True, 3, True, 0x500, None, True),
+             ("this", quadro.SETA, 0x500, "const ListaDeDouble")),
+            (("this", "ListaDeDouble", True, 3, True, 0x500, None, False),
+             ("this", quadro.SETA, 0x500, "ListaDeDouble")),
+            (("original", "ListaDeDouble", False, 3, True, 0x600, None, True),
+             ("original", quadro.SETA, 0x600, "const ListaDeDouble")),
+            (("copia", "ListaDeDouble", False, 4, False, 0x700, None, True),
+             ("copia", quadro.SETA, 0x700, "const ListaDeDouble")),
+            (("elo", "ListaDeDouble::Elo", True, 4, False, 0x900, None, True),
+             ("elo", quadro.SETA, 0x900, "const ListaDeDouble::Elo*")),
+            (("nenhum", "ListaDeDouble::Elo", True, 4, False, 0, None, True),
+             ("nenhum", quadro.NULO, "nullptr", "const ListaDeDouble::Elo")),
+            # A const number is its value: nothing is seen through it.
+            (("limite", "double", False, 4, False, None, "2.5", True),
+             ("limite", quadro.VALOR, "2.5", "double")),
+            # An adapter that gives no constness.
+            (("lista", "ListaDeDouble", False, 4, False, 0x600, None),
+             ("lista", quadro.SETA, 0x600, "ListaDeDouble")),
+        ]
+        for variavel, linha in casos:
+            with self.subTest(variavel=variavel):
+                self.assertEqual(quadro.linhas_do_quadro([variavel], 9), [linha])
+
+    def test_the_frame_marks_a_const_row_beside_its_name(self):
+        escritor = Escritor()
+        linhas = [("this", quadro.SETA, 0x500, "const ListaDeDouble"),
+                  ("lista", quadro.SETA, 0x600, "ListaDeDouble")]
+        escritor.alvos = {0x500: "o1", 0x600: "o2"}
+        quadro.desenha_quadros(escritor, [("ListaDeDouble::frente() const", linhas)],
+                               lambda _nome, endereco: escritor.alvos.get(endereco))
+        (registo,) = [l for l in escritor.linhas if "frente" in l]
+        self.assertIn('>this<FONT COLOR="gray40" POINT-SIZE="10"> (const)</FONT></TD>', registo)
+        self.assertIn(">lista</TD>", registo)
+
+    def test_an_object_seen_through_const_is_titled_so_in_a_drawing_and_a_film(self):
+        lista, pilha = Lista([1.5]), [32, [1.0], 0x10]
+
+        class LeitorConst(LeitorComElos):
+            constantes = set()
+
+            @classmethod
+            def constante(cls, valor):
+                return id(valor) in cls.constantes
+
+        casos = [
+            # (the names and which see it through const, the title)
+            ([("l", True)], "l (const ListaDeDouble)"),
+            ([("l", False)], "l (ListaDeDouble)"),
+            ([("*this", True), ("l", True)], "*this, l (const ListaDeDouble)"),
+            ([("numeros", False), ("lista", True)],
+             "numeros (ListaDeDouble), lista (const ListaDeDouble)"),
+        ]
+        for nomes, titulo in casos:
+            with self.subTest(nomes=nomes):
+                d = desenho.Desenho()
+                for nome, constante in nomes:
+                    LeitorConst.constantes = {id(lista), id(pilha)} if constante else set()
+                    desenho.desenha_objeto(d, nome, "ListaDeDouble", lista, LeitorConst)
+                    desenho.desenha_objeto(d, nome, "PilhaDeInt", pilha, LeitorConst)
+                sequencia = Sequencia()
+                sequencia.etapa("", d)
+                for texto in (d.dot(), sequencia.dot(apenas=0)):
+                    self.assertIn("<B>%s</B>" % titulo, texto)
+                    self.assertIn(">%s<" % titulo.replace("ListaDeDouble", "PilhaDeInt"), texto)
+
+
+class Changes(unittest.TestCase):
+
+    ANTES = [("contador", quadro.VALOR, "3", "int"),
+             ("soma", quadro.VALOR, "4.5", "double"),
+             ("cheia", quadro.VALOR, "false", "bool"),
+             ("elo", quadro.SETA, 0x900, "ListaDeDouble::Elo*"),
+             ("outro", quadro.SETA, 0x900, "ListaDeDouble::Elo*"),
+             ("nenhum", quadro.NULO, "nullptr", "ListaDeDouble::Elo"),
+             ("this", quadro.SETA, 0x500, "ListaDeDouble"),
+             ("depois", quadro.POR_INICIAR, quadro.POR_INICIAR_TEXTO, "int"),
+             ("i", quadro.VALOR, "7", "int"),
+             ("lido", quadro.VALOR, quadro.ILEGIVEL_TEXTO, "int")]
+
+    def test_which_values_changed_since_the_frame_before(self):
+        casos = [
+            (("contador", quadro.VALOR, "3", "int"), False),        # unchanged
+            (("contador", quadro.VALOR, "4", "int"), True),         # a counter counted
+            (("soma", quadro.VALOR, "6", "double"), True),
+            (("cheia", quadro.VALOR, "true", "bool"), True),
+            (("elo", quadro.SETA, 0x900, "ListaDeDouble::Elo*"), False),
+            (("elo", quadro.SETA, 0xa00, "ListaDeDouble::Elo*"), True),    # retargeted
+            (("outro", quadro.NULO, "nullptr", "ListaDeDouble::Elo"), True),  # now null
+            (("nenhum", quadro.SETA, 0x900, "ListaDeDouble::Elo*"), True),    # null no more
+            (("this", quadro.SETA, 0x500, "ListaDeDouble"), False),
+            # Newly in scope: its declaration just ran, or a row not there
+            # before.
+            (("depois", quadro.VALOR, "0", "int"), False),
+            (("novo", quadro.VALOR, "1", "int"), False),
+            # Another variable of the name, of an inner block.
+            (("i", quadro.VALOR, "0.5", "double"), False),
+            # Unreadable then: nothing known changed.
+            (("lido", quadro.VALOR, "2", "int"), False),
+        ]
+        for linha, mudou in casos:
+            with self.subTest(linha=linha):
+                self.assertEqual(quadro.mudadas([linha], self.ANTES), {linha[0]} if mudou else set())
+        self.assertEqual(quadro.mudadas([casos[1][0]], None), set(), "a frame new in its stage")
+
+    def test_a_for_loop_s_counter_is_alive_on_its_head_run_again(self):
+        def linhas(texto):
+            # i declared on line 36, the frame standing there.
+            return quadro.linhas_do_quadro([("i", "int", False, 36, False, None, texto),
+                                            ("x", "double", False, 37, False, None, "0")], 36)
+        antes = [("i", quadro.VALOR, "0", "int"),
+                 ("x", quadro.VALOR, "2.5", "double")]
+        por_iniciar = [("i", quadro.POR_INICIAR, quadro.POR_INICIAR_TEXTO, "int"),
+                       ("x", quadro.POR_INICIAR, quadro.POR_INICIAR_TEXTO, "double")]
+        vivo = [("i", quadro.VALOR, "1", "int"), por_iniciar[1]]
+        casos = [
+            ("    for (int i = 0; i != n; ++i) {", antes, vivo),
+            ("for (std::size_t i = 0; i < 3; ++i)", antes, vivo),
+            # The first pass: the counter not yet initialised before.
+            ("    for (int i = 0; i != n; ++i) {", por_iniciar, por_iniciar),
+            ("    for (int i = 0; i != n; ++i) {", [], por_iniciar),
+            ("    for (int i = 0; i != n; ++i) {", None, por_iniciar),
+            # A range-for's variable is another each pass.
+            ("    for (double const i : {1.5, 2.5}) f(i);", antes, por_iniciar),
+            # Not a for's head.
+            ("    int i = 1;", antes, por_iniciar),
+            ("    int i = 1; // for (;;)", antes, por_iniciar),
+            (None, antes, por_iniciar),
+        ]
+        for texto, anteriores, esperado in casos:
+            with self.subTest(texto=texto, antes=anteriores):
+                self.assertEqual(quadro.vivas(linhas("1"), anteriores, texto), esperado)
+        # An iterator declared there: not drawn, so not shown as an arrow.
+        iterador = quadro.linhas_do_quadro([("j", "ListaDeDouble::Iterador", False, 36, False,
+                                             0x700, None)], 36)
+        self.assertEqual(quadro.vivas(iterador, [("j", quadro.SETA, 0x700, "ListaDeDouble::Iterador")],
+                                      casos[0][0]), iterador)
+
+    def test_a_for_loop_s_counter_counted_is_marked_changed(self):
+        sequencia = Sequencia()
+        for contador, linha, texto in (("0", 37, "        total += i;"),
+                                       ("1", 36, "    for (int i = 0; i != 3; ++i)")):
+            variaveis = [("i", "int", False, 36, False, None, contador)]
+            sequencia.etapa("", desenhado([], [("f()", quadro.linhas_do_quadro(variaveis, linha))]),
+                            None, texto)
+        texto = sequencia.dot(apenas=1)
+        self.assertIn(">1</FONT>", texto)
+        self.assertNotIn(quadro.POR_INICIAR_TEXTO, texto)
+        self.assertIn('BGCOLOR="%s"' % paleta.FUNDO_DA_MUDANCA, texto)
+
+    def test_frames_are_matched_from_the_function_filmed(self):
+        main, insere, poe = (("editaUmaLista()", ["e"]), ("ListaDeDouble::insereAntes", ["i"]),
+                             ("ListaDeDouble::poe", ["p"]))
+        casos = [
+            ([main], [main], [["e"]]),
+            # A call stepped into: the callee new, its caller the same.
+            ([insere, main], [main], [None, ["e"]]),
+            ([poe, insere, main], [insere, main], [None, ["i"], ["e"]]),
+            # Returned: the caller the same.
+            ([main], [poe, insere, main], [["e"]]),
+            # Another call at the same depth: a frame of its own.
+            ([poe, main], [insere, main], [None, ["e"]]),
+            ([main], None, [None]),
+        ]
+        for agora, antes, esperado in casos:
+            with self.subTest(agora=[f for f, _ in agora], antes=antes and [f for f, _ in antes]):
+                self.assertEqual(quadro.os_mesmos(agora, antes), esperado)
+
+    def test_a_changed_value_s_cell_is_marked_not_its_frame(self):
+        lista = Lista([1.5, 2.5])
+        sequencia = Sequencia()
+
+        def etapa(contador, elo):
+            linhas = [("contador", quadro.VALOR, contador, "int"),
+                      ("elo", quadro.SETA, elo, "ListaDeDouble::Elo*")]
+            sequencia.etapa("", desenhado([("lista", "ListaDeDouble", lista),
+                                           ("elo", "ListaDeDouble::Elo", (lista, elo))],
+                                          [("f()", linhas)]))
+            return sequencia.dot(apenas=len(sequencia.etapas) - 1)
+
+        def registo(texto):
+            (linha,) = [l for l in texto.splitlines() if "<B>f()</B>" in l]
+            return linha
+
+        def seta(texto):
+            no = registo(texto).split()[0]
+            (linha,) = [l for l in texto.splitlines() if l.strip().startswith(no + ":v1")]
+            return linha
+
+        fundo = 'BGCOLOR="%s"' % paleta.FUNDO_DA_MUDANCA
+        primeiro = etapa("0", lista.elos[1])
+        self.assertNotIn("mudou", registo(primeiro))
+        self.assertNotIn(fundo, registo(primeiro))
+        # The same again: nothing marked.
+        self.assertNotIn("mudou", etapa("0", lista.elos[1]))
+        # The counter counted: its cell alone.
+        texto = etapa("1", lista.elos[1])
+        self.assertEqual(registo(texto).count(fundo), 1)
+        self.assertIn('<TD PORT="v0" ALIGN="LEFT" %s>' % fundo, registo(texto))
+        self.assertTrue(registo(texto).endswith('class="mudou"];'))
+        self.assertNotIn("mudou", seta(texto))
+        self.assertIn("color=%s" % paleta.SETA_DO_QUADRO, seta(texto))
+        # The pointer retargeted: its cell and its arrow.
+        texto = etapa("1", lista.elos[2])
+        self.assertIn('<TD PORT="v1" ALIGN="LEFT" %s>' % fundo, registo(texto))
+        self.assertNotIn('<TD PORT="v0" ALIGN="LEFT" %s>' % fundo, registo(texto))
+        self.assertIn('color=%s' % paleta.MUDANCA, seta(texto))
+        self.assertIn('class="mudou", penwidth=1.6', seta(texto))
+        if svg(texto) is not None:
+            self.assertIn('fill="%s"' % paleta.FUNDO_DA_MUDANCA, svg(texto))
 
 
 class Titulos(unittest.TestCase):
