@@ -294,9 +294,9 @@ def _variaveis(quadro):
                 elo = int(valor) if ponteiro else int(valor.address) if composto else None
                 texto = None if ponteiro or composto else valor.format_string(raw=True)
             except (gdb.error, TypeError):
-                elo = texto = None
+                elo = texto = valor = None
             variaveis.append((simbolo.name, (tipo.target().strip_typedefs() if ponteiro else tipo)
-                              .unqualified().tag, ponteiro, simbolo.line, simbolo.is_argument, elo, texto))
+                              .unqualified().tag, ponteiro, simbolo.line, simbolo.is_argument, elo, texto, valor))
         bloco = None if bloco.function is not None else bloco.superblock
     return variaveis
 

@@ -228,7 +228,7 @@ def _variaveis(quadro):
             variaveis.append((nome, _classe(tipo.GetPointeeType() if ponteiro else tipo), ponteiro,
                               declaracao.GetLine() if declaracao.IsValid() else None, argumento,
                               valor.GetValueAsUnsigned() if ponteiro else valor.GetLoadAddress() if composto else None,
-                              None if ponteiro or composto else valor.GetValue()))
+                              None if ponteiro or composto else valor.GetValue(), valor))
     return variaveis
 
 

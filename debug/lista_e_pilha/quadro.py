@@ -59,20 +59,36 @@ def mesma_funcao(nome, outro):
     return nome.split("(", 1)[0] == outro.split("(", 1)[0]
 
 
-def quadros_de_fora(quadros, ate):
+def chamadores(quadros, ate):
     """The frames that called the innermost of quadros (as vista.Leitor
-    reads them, innermost first), as [(function, rows)], up to and with
-    the frame of the function ate; none where ate is not among them."""
-    chamadores = []
+    reads them, innermost first), as [(function, variables, line)], each
+    frame's variables read in that frame, up to and with the frame of the
+    function ate; none where ate is not among them."""
+    lidos = []
     for k, (nome, variaveis, *linha) in enumerate(quadros):
         if k == 0:
             continue
         # A caller stands on the line of its call: what that line
         # declares is still to be initialised.
-        chamadores.append((nome, linhas_do_quadro(variaveis(), linha[0] if linha else 0)))
+        lidos.append((nome, variaveis(), linha[0] if linha else 0))
         if mesma_funcao(nome, ate):
-            return chamadores
+            return lidos
     return []
+
+
+def quadros_de_fora(quadros, ate):
+    """The frames of chamadores(quadros, ate) as [(function, rows)]."""
+    return [(nome, linhas_do_quadro(variaveis, linha))
+            for nome, variaveis, linha in chamadores(quadros, ate)]
+
+
+def aponta_os_iteradores(escritor, enderecos):
+    """Each iterator drawn (in escritor's alvos by its name) a target by
+    its own address too, of enderecos ({name: address}): a frame's row
+    points to the iterator it holds, whatever its name in the drawing."""
+    for rotulo, endereco in enderecos.items():
+        if rotulo in escritor.alvos:
+            escritor.alvos[endereco] = escritor.alvos[rotulo]
 
 
 def desenha_ao_lado(escritor, elos, quadros, estado_do_elo=lambda _elo: CERTO,
@@ -123,7 +139,8 @@ def desenha_ao_lado(escritor, elos, quadros, estado_do_elo=lambda _elo: CERTO,
                 escritor.seta(nome, escritor.alvos[dados["chave"]], color=paleta.SETA_DO_QUADRO,
                               constraint="false")
     return desenha_quadros(escritor, quadros, lambda nome, endereco: escritor.alvos.get(
-        endereco, escritor.alvos.get(nome if nome != "this" else "*this")), ilegiveis)
+        endereco, None if nome is None else escritor.alvos.get(nome if nome != "this" else "*this")),
+        ilegiveis)
 
 
 def titulo_do_quadro(funcao):
@@ -140,9 +157,11 @@ def desenha_quadros(escritor, quadros, alvo_de, ilegiveis=()):
     """Writes each frame of quadros ([(function, rows)], the innermost
     first, stacked from the top) as a record of its rows, each arrow to
     the node alvo_de(name, address) gives (None where nothing is drawn
-    there); an address of ilegiveis is one where no link could be read."""
+    there), a caller's by its address alone (alvo_de(None, address)): its
+    names are not the innermost frame's; an address of ilegiveis is one
+    where no link could be read."""
     nos = []
-    for funcao, linhas in quadros:
+    for k, (funcao, linhas) in enumerate(quadros):
         no = escritor.no()
         celulas = ['<TR><TD COLSPAN="2" BGCOLOR="%s"><B>%s</B></TD></TR>' % (
             paleta.FUNDO_DO_QUADRO, html(titulo_do_quadro(funcao)))]
@@ -150,7 +169,7 @@ def desenha_quadros(escritor, quadros, alvo_de, ilegiveis=()):
         for j, (nome, tipo, valor, classe) in enumerate(linhas):
             texto, cor = valor, paleta.TEXTO
             if tipo == SETA:
-                destino = alvo_de(nome, valor)
+                destino = alvo_de(nome if k == 0 else None, valor)
                 if destino is not None:
                     setas.append(("v%d" % j, destino))
                     texto = "\u2022"  # the tail of its arrow

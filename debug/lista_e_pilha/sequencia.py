@@ -31,7 +31,7 @@ from .leitura import ITERADORES, Leitura
 from .lista_desenhada import nome_da_sentinela
 from .paleta import CERTO, MUDOU
 from .pilha_desenhada import desenha_pilha, itens_mostrados
-from .quadro import desenha_ao_lado
+from .quadro import aponta_os_iteradores, desenha_ao_lado
 
 # The node series of a sequence: its lists' and its stacks'.
 SERIE_DAS_LISTAS = "s"
@@ -83,7 +83,9 @@ def presentes(etapa):
 
 class Sequencia:
     """The stages recorded, in order, each (title, its lists, its
-    iterators, its stacks), as they were when recorded."""
+    iterators, its stacks, its links held by pointers, its frames, whether
+    its line deleted, the addresses freed, whether by a variable's name,
+    its iterators' own addresses), as they were when recorded."""
 
     def __init__(self):
         self.etapas = []
@@ -119,7 +121,8 @@ class Sequencia:
                             [dict(dados, rotulos=list(dados["rotulos"])) for dados in desenho.elos],
                             list(desenho.quadros), apaga(linha_corrida), libertados,
                             bool(nomes) and bool(libertados - (set(self.etapas[-1][7])
-                                                               if self.etapas else set()))))
+                                                               if self.etapas else set())),
+                            dict(desenho.enderecos_dos_iteradores)))
 
     def dot(self, apenas=None):
         """The stages as one picture; with apenas, the stage of that index
@@ -136,7 +139,7 @@ class Sequencia:
         indices = reversed(range(len(self.etapas))) if apenas is None else [apenas]
         for indice in indices:
             titulo, listas, iteradores, pilhas, elos, quadros, apagou, libertados, \
-                pelo_nome = self.etapas[indice]
+                pelo_nome, enderecos_dos_iteradores = self.etapas[indice]
             antes = self.etapas[indice - 1] if indice else None
             escritor.alvos = {}
 
@@ -157,9 +160,11 @@ class Sequencia:
                     if antes:
                         da_anterior = next((l for l in antes[1] if l["chave"] == chave), None)
                     _etapa_da_lista(escritor, lista, da_anterior, colunas[chave], iteradores,
-                                    antes[2] if antes else None, nos_por_coluna,
-                                    nova=antes is not None and da_anterior is None,
-                                    sumidos=sumidos, agora=agora)
+                                    [(antes[9].get(r, r),) + tuple(resto)
+                                     for r, *resto in antes[2]] if antes else None,
+                                    nos_por_coluna, nova=antes is not None and da_anterior is None,
+                                    sumidos=sumidos, agora=agora,
+                                    identidades=enderecos_dos_iteradores)
             # The stacks as desenha draws them, beside the lists.
             for k, dados in enumerate(pilhas):
                 da_anterior = next((p for p in antes[3] if p["chave"] == dados["chave"]),
@@ -169,6 +174,7 @@ class Sequencia:
                 with escritor.serie(serie):
                     desenha_pilha(escritor, "cluster_p%d_%d" % (indice, k), dados, da_anterior)
             conhecidos = presentes(antes) if antes else None
+            aponta_os_iteradores(escritor, enderecos_dos_iteradores)
             with escritor.serie(SERIE_AO_LADO):
                 desenha_ao_lado(escritor, elos, quadros, lambda elo: MUDOU if conhecidos
                                 is not None and elo not in conhecidos else CERTO, libertados)
@@ -221,7 +227,8 @@ def colunas_da_etapa(etapas, indice):
 
 
 def iterador_moveu(rotulo, chave, elo, iteradores_antes):
-    """Whether the iterator rotulo of the list chave, on elo now, is new
+    """Whether the iterator rotulo (its name, or its identity, as
+    iteradores_antes give theirs) of the list chave, on elo now, is new
     since the stage before or stood elsewhere then."""
     return any(r == rotulo and e != elo for r, _, c, e in iteradores_antes if c == chave) or \
         not any(r == rotulo and c == chave for r, _, c, _ in iteradores_antes)
@@ -229,10 +236,14 @@ def iterador_moveu(rotulo, chave, elo, iteradores_antes):
 
 def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradores_antes,
                     nos_por_coluna, nova=False, sumidos=lambda _elo: LIBERTADO,
-                    agora=()):
+                    agora=(), identidades=None):
     """One stage of a list; nova, a list the stage before did not have,
     whose every node and edge is new; sumidos(link), the words of a link
-    gone from every object drawn; agora, the links the stage draws anywhere."""
+    gone from every object drawn; agora, the links the stage draws anywhere;
+    identidades, each iterator's identity by its name (its own address,
+    where known: another frame's iterator of the same name is another),
+    as iteradores_antes name theirs."""
+    identidades = identidades or {}
     leitura = lista["leitura"]
     cadeia = leitura.cadeia
     # Compared with an empty chain, a new list: everything differs.
@@ -281,12 +292,13 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
     for rotulo, classe, chave, elo in iteradores:
         if chave != lista["chave"] or elo not in nos:
             continue
-        moveu = iteradores_antes is not None and iterador_moveu(rotulo, chave, elo,
+        identidade = identidades.get(rotulo, rotulo)
+        moveu = iteradores_antes is not None and iterador_moveu(identidade, chave, elo,
                                                                 iteradores_antes)
         estado = MUDOU if moveu else CERTO
         constante = classe == ITERADORES[1]
         no = escritor.iterador("%s (%s)" % (rotulo, classe.split("::")[1]), constante, estado,
-                               identidade=("iterador", chave, rotulo))
+                               identidade=("iterador", chave, identidade))
         escritor.alvos[rotulo] = no
         escritor.seta(no, nos[elo], color=escritor.cor_do_iterador(constante, estado),
                       penwidth=1.4)

@@ -142,6 +142,10 @@ class Leitor:
     def do_iterador(self, iterador):
         return self._objeto(iterador).lista()
 
+    def endereco(self, valor):
+        """The object's own address, or None where it cannot be read."""
+        return _ou_nada(self._objeto(valor).endereco)
+
     def pilha(self, pilha):
         objeto = self._objeto(pilha)
         capacidade, altura, itens, piso = objeto.pilha()
@@ -415,7 +419,9 @@ def a_desenhar(variaveis, linha):
     of the object or of what it points to, whether a pointer, the line
     declared or None, whether an argument, the address a pointer holds or
     the object's own (None for others, or where unreadable), the
-    debugger's text of any other value or None): the lists, iterators and
+    debugger's text of any other value or None, and, where the adapter
+    gives it, the value itself, read in the variable's own frame, as
+    Leitor reads objects): the lists, iterators and
     stacks declared before linha, the arguments, the object a non-null
     pointer to one of them declared before linha points to (as *name: a
     member's *this, a list made by new), and the links such a pointer
