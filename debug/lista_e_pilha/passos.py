@@ -57,14 +57,20 @@ class Passador:
     def no_seleccionado(self):
         """A context in which the frame filmed is the selected one (a call
         stepped into, whose loop is folded as the function filmed's are),
-        and then again the one before."""
+        and then again the one before: the attributes funcao() sets are
+        put back as they were."""
         antes = dict(vars(self))
         self.funcao()
+        postos = [nome for nome, valor in vars(self).items()
+                  if nome not in antes or antes[nome] is not valor]
         try:
             yield
         finally:
-            vars(self).clear()
-            vars(self).update(antes)
+            for nome in postos:
+                if nome in antes:
+                    setattr(self, nome, antes[nome])
+                else:
+                    delattr(self, nome)
 
     def lugar(self):
         """(source file or None, line, whether inside the line: after a call
