@@ -339,16 +339,19 @@ def _dobra_o_laco(passador, linha, historia, vistas):
     long as the function filmed keeps to the lines the loop has run
     (laco): it stops at the first line of the function outside them, the
     loop's exit or a branch its passes had not taken, or where the
-    function returns.  Its passes are counted on a breakpoint of its body
-    that stops after CONTADAS of them (then the loop runs free).  (The
-    passes skipped, the loop's lines.)"""
+    function returns.  Its passes are counted on a breakpoint of one of
+    its lines that stops after CONTADAS of them (then the loop runs free).
+    (The passes skipped, the loop's lines.)"""
     anterior = len(historia) - 2 - historia[-2::-1].index(linha)
     laco = set(historia[anterior:])
-    # Counted on a line of its body (the loop's own line may run once, its
-    # test and step at addresses the line's breakpoint is not on).
-    corpo = sorted(n for n in laco if n > linha) or [linha]
+    # Counted on the first line after linha that every pass shown ran
+    # (the loop's own line may run once, its test and step at addresses
+    # the line's breakpoint is not on), else on linha itself (a line of
+    # the body, where the loop is folded inside it: a compiler may give
+    # the line a second piece of code, after a branch's, where it joins).
+    corpo = [n for n in sorted(laco) if n > linha and vistas.get(n, 0) >= vistas[linha] - 1]
     saidas = [passador.pausa(n) for n in sorted(set(passador.linhas()) - laco)]
-    contador, saltadas = passador.pausa(corpo[0], CONTADAS), 0
+    contador, saltadas = passador.pausa((corpo or [linha])[0], CONTADAS), 0
     try:
         while True:
             passador.continua()

@@ -448,6 +448,20 @@ class CallsStepped(unittest.TestCase):
         self.assertEqual(execucao.k, len(passos_) - 1, "stopped in main's caller")
         self.assertEqual(execucao.pausas, [])
 
+    def test_passes_counted_on_a_line_every_pass_runs(self):
+        # for (...) if (...) ++vezes; over lines 12-13, built so that line
+        # 12 stands again after the branch's line 13 (the if's join, as
+        # clang builds it), the loop's step at no line of its own: folded
+        # at that join, the passes are counted on line 12, not on the
+        # branch, which the passes after it do not take.
+        passos_ = self.main_(1, 2) + self.conta_(1, 11, 12, 12, 12, 13, 12, 12, 12, 12, 12, 14) + \
+            self.main_(2, dentro=True) + self.main_(3)
+        fotogramas, _, _ = self.filmado(passos_)
+        self.assertEqual(fotogramas[-3:], [
+            (13, None),
+            (14, "the loop over lines 12-13 ran 4 more passes, not shown, then came to line 14"),
+            (3, None)])
+
     def test_a_program_that_ends_inside_a_calls_loop(self):
         passos_ = self.main_(1, 2) + self.conta_(1, 11, *([12, 13] * 6))
         fotogramas, _, execucao = self.filmado(passos_)
