@@ -136,6 +136,8 @@ class Sequencia:
         colunas = colunas_da_sequencia(self.etapas) if apenas is None else \
             colunas_da_etapa(self.etapas, apenas)
         nos_por_coluna = {}
+        # Iterators known by their address in a film of calls' frames.
+        por_endereco = any(len(etapa[5]) > 1 for etapa in self.etapas)
         indices = reversed(range(len(self.etapas))) if apenas is None else [apenas]
         for indice in indices:
             titulo, listas, iteradores, pilhas, elos, quadros, apagou, libertados, \
@@ -160,11 +162,13 @@ class Sequencia:
                     if antes:
                         da_anterior = next((l for l in antes[1] if l["chave"] == chave), None)
                     _etapa_da_lista(escritor, lista, da_anterior, colunas[chave], iteradores,
-                                    [(antes[9].get(r, r),) + tuple(resto)
-                                     for r, *resto in antes[2]] if antes else None,
+                                    [(identidade_do_iterador(r, antes[9], por_endereco),) +
+                                     tuple(resto) for r, *resto in antes[2]] if antes else None,
                                     nos_por_coluna, nova=antes is not None and da_anterior is None,
                                     sumidos=sumidos, agora=agora,
-                                    identidades=enderecos_dos_iteradores)
+                                    identidades={r: identidade_do_iterador(
+                                        r, enderecos_dos_iteradores, por_endereco)
+                                        for r in enderecos_dos_iteradores})
             # The stacks as desenha draws them, beside the lists.
             for k, dados in enumerate(pilhas):
                 da_anterior = next((p for p in antes[3] if p["chave"] == dados["chave"]),
@@ -224,6 +228,18 @@ def colunas_da_etapa(etapas, indice):
                 ordem.insert(ordem.index(antecessor) + 1 if antecessor is not None else 0, elo)
         colunas[lista["chave"]] = ordem
     return colunas
+
+
+def identidade_do_iterador(rotulo, enderecos, por_endereco=True):
+    """What an iterator named rotulo is across a film: with por_endereco
+    (a film whose frames stack callers', where two frames' iterators may
+    share a name), its address (of enderecos, {name: address}, where
+    known) and the name its frame gives it (the first of its names,
+    without the function a caller's is named by), since another variable
+    may take the address later; else its name, one iterator a name."""
+    if not por_endereco or rotulo not in enderecos:
+        return rotulo
+    return enderecos[rotulo], rotulo.split(", ")[0].split(" in ")[0]
 
 
 def iterador_moveu(rotulo, chave, elo, iteradores_antes):
