@@ -23,7 +23,7 @@ from .graphviz import corre_dot, escreve_desenho, largura_de, svg_de_dot
 from .leitura import ITERADORES, LIMITE_DO_DESENHO, Leitura, desenha_objeto
 from .lista_desenhada import desenha_lista
 from .pilha_desenhada import desenha_pilha
-from .quadro import desenha_ao_lado
+from .quadro import aponta_os_iteradores, desenha_ao_lado
 from .sequencia import Sequencia
 
 # The names the adapters, filme and the tests take from here.
@@ -39,6 +39,7 @@ class Desenho:
     def __init__(self):
         self.objetos = []     # ("lista", dict) or ("pilha", dict), in order
         self.iteradores = []  # (label, class, key of its list, link)
+        self.enderecos_dos_iteradores = {}  # label -> the iterator's own address, where known
         self.elos = []        # links named by a pointer: dicts of rotulos, chave, campos
         self.quadros = []     # the frames beside: (function, rows of quadro.linhas_do_quadro)
 
@@ -70,8 +71,32 @@ class Desenho:
                                        "erro": erro, "constantes": {rotulo} if constante else set(),
                                        "edicao": edicao}))
 
-    def iterador(self, rotulo, classe, chave_da_lista, elo):
+    def iterador(self, rotulo, classe, chave_da_lista, elo, endereco=None):
+        """The iterator at endereco (None where unknown), named rotulo: one
+        already drawn at that address (a caller's, passed by reference)
+        takes the name too."""
+        for k, (outro, *resto) in enumerate(self.iteradores):
+            if endereco is not None and self.enderecos_dos_iteradores.get(outro) == endereco:
+                if rotulo not in outro.split(", "):
+                    self.iteradores[k] = (outro + ", " + rotulo, *resto)
+                    self.enderecos_dos_iteradores[outro + ", " + rotulo] = \
+                        self.enderecos_dos_iteradores.pop(outro)
+                return
+        if endereco is not None:
+            self.enderecos_dos_iteradores[rotulo] = endereco
         self.iteradores.append((rotulo, classe, chave_da_lista, elo))
+
+    def enderecos(self):
+        """The addresses of the objects drawn: lists, stacks, links held by
+        pointers, iterators (where known)."""
+        return {dados["chave"] for _, dados in self.objetos} | \
+            {dados["chave"] for dados in self.elos} | set(self.enderecos_dos_iteradores.values())
+
+    def rotulos(self):
+        """The names the objects drawn go by."""
+        return {rotulo for _, dados in self.objetos for rotulo in dados["rotulos"]} | \
+            {rotulo for dados in self.elos for rotulo in dados["rotulos"]} | \
+            {rotulo for rotulo, *_ in self.iteradores}
 
     def pilha(self, rotulo, chave, campos, item=None, erro=None, editor=None,
               constante=False):
@@ -95,6 +120,7 @@ class Desenho:
                 desenha_lista(escritor, indice, dados, self.iteradores)
             else:
                 desenha_pilha(escritor, "cluster_%d" % indice, dados)
+        aponta_os_iteradores(escritor, self.enderecos_dos_iteradores)
         desenha_ao_lado(escritor, self.elos, self.quadros)
         return escritor.texto()
 

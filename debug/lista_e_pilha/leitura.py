@@ -113,11 +113,13 @@ def desenha_objeto(desenho, expressao, classe, valor, depurador):
     text and seguinte or None); edicao(address) gives the non-const member
     editing the list at that address (None if none) and the links its
     frame holds, [(name, link)]; editor(address, class) the non-const
-    member of class editing the object there, or None.  Each raises
-    Danificado for what cannot be read."""
+    member of class editing the object there, or None; endereco(value),
+    where it gives one, an iterator's own address (its identity).  Each
+    raises Danificado for what cannot be read."""
     constante = getattr(depurador, "constante", lambda _valor: False)
     edicao = getattr(depurador, "edicao", lambda _endereco: (None, []))
     editor = getattr(depurador, "editor", lambda _endereco, _classe: None)
+    endereco = getattr(depurador, "endereco", lambda _valor: None)
 
     def lista(rotulo, objeto, e_constante):
         chave = None
@@ -136,7 +138,7 @@ def desenha_objeto(desenho, expressao, classe, valor, depurador):
             desenho.lista(expressao, None, None, "iterator: %s" % erro)
             return True
         lista("the list of " + expressao, sua_lista, False)
-        desenho.iterador(expressao, classe, chave, elo)
+        desenho.iterador(expressao, classe, chave, elo, endereco(valor))
     elif classe == "PilhaDeInt":
         try:
             chave, campos, item, erro = depurador.pilha(valor)

@@ -294,10 +294,10 @@ def _variaveis(quadro):
                 elo = int(valor) if ponteiro else int(valor.address) if composto else None
                 texto = None if ponteiro or composto else valor.format_string(raw=True)
             except (gdb.error, TypeError):
-                elo = texto = None
+                elo = texto = valor = None
             alvo = tipo.target().strip_typedefs() if ponteiro else tipo
             variaveis.append((simbolo.name, alvo.unqualified().tag, ponteiro, simbolo.line, simbolo.is_argument, elo, texto,
-                              str(alvo).startswith("const ")))
+                              str(alvo).startswith("const "), valor))
         bloco = None if bloco.function is not None else bloco.superblock
     return variaveis
 

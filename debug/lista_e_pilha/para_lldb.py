@@ -230,7 +230,8 @@ def _variaveis(quadro):
             variaveis.append((nome, _classe(alvo), ponteiro,
                               declaracao.GetLine() if declaracao.IsValid() else None, argumento,
                               valor.GetValueAsUnsigned() if ponteiro else valor.GetLoadAddress() if composto else None,
-                              None if ponteiro or composto else valor.GetValue(), alvo.GetName().startswith("const ")))
+                              None if ponteiro or composto else valor.GetValue(), alvo.GetName().startswith("const "),
+                              valor))
     return variaveis
 
 

@@ -3,7 +3,8 @@ program is stepped (Passador, each debugger's adapter gives its own, the
 package's tests a fake one), and filma's policy over it: each line of the
 function filmed drawn before it runs, a loop past its passes folded as far
 as it keeps to the lines it ran, the calls stepped into only where their
-source can be read (with proprias, only the program's own), the film
+source can be read (with proprias, only the program's own), their loops
+folded as the function filmed's are, each in its own frame, the film
 ended where the function returns, wherever that is, or cut at its bound."""
 
 import contextlib
@@ -11,7 +12,9 @@ import os
 
 from .desenho import Desenho, desenha_objeto
 from .filme import CONTADAS, nota_do_laco, nota_do_limite
-from .quadro import linhas_do_quadro, quadros_de_fora
+from .classes import simples
+from .memoria import Danificado
+from .quadro import chamadores, linhas_do_quadro
 from .vista import a_desenhar
 
 # The classes' own files: with proprias, calls into them are stepped over.
@@ -38,9 +41,36 @@ class Passador:
         raise NotImplementedError
 
     def funcao(self):
-        """(name, source file, first line) of the function filmed, or None
-        where it has no source."""
+        """(name, source file, first line) of the selected frame's
+        function, or None where it has no source; it makes that frame the
+        one filmed (the frame no_filmado, a_correr, linhas and pausa speak
+        of), held in the instance's attributes (see no_seleccionado)."""
         raise NotImplementedError
+
+    def pilha(self):
+        """The functions of the frames, from the innermost (the selected
+        frame, once the program steps), as leitura reads them: how deep
+        the selected frame is, and what it runs."""
+        return [nome for nome, *_ in self.leitura.quadros()] if self.leitura is not None else []
+
+    @contextlib.contextmanager
+    def no_seleccionado(self):
+        """A context in which the frame filmed is the selected one (a call
+        stepped into, whose loop is folded as the function filmed's are),
+        and then again the one before: the attributes funcao() sets are
+        put back as they were."""
+        antes = dict(vars(self))
+        self.funcao()
+        postos = [nome for nome, valor in vars(self).items()
+                  if nome not in antes or antes[nome] is not valor]
+        try:
+            yield
+        finally:
+            for nome in postos:
+                if nome in antes:
+                    setattr(self, nome, antes[nome])
+                else:
+                    delattr(self, nome)
 
     def lugar(self):
         """(source file or None, line, whether inside the line: after a call
@@ -111,8 +141,9 @@ def desenho_do_quadro(passador, linha, expressoes, funcao=None, filmada=None):
     iterator, stack and link held in scope there before linha and the
     frame itself, titled funcao (the innermost frame's function unless
     given), and below it, where it was called from the function filmada
-    (a call stepped into), the frames of the calls up to filmada's; what
-    cannot be evaluated is left out."""
+    (a call stepped into), the frames of the calls up to filmada's, each
+    with the objects it holds, read in that frame; what cannot be
+    evaluated is left out."""
     desenho = Desenho()
     variaveis = [] if expressoes else passador.variaveis()
     for expressao in expressoes or a_desenhar(variaveis, linha):
@@ -126,8 +157,35 @@ def desenho_do_quadro(passador, linha, expressoes, funcao=None, filmada=None):
         desenho.quadros.append((funcao or (leitor.funcao() if leitor else None) or "?",
                                 linhas_do_quadro(variaveis, linha)))
         if filmada is not None and leitor is not None and not passador.no_filmado():
-            desenho.quadros.extend(quadros_de_fora(leitor.quadros(), filmada))
+            for nome, de_fora, linha_de_fora in chamadores(leitor.quadros(), filmada):
+                desenha_o_chamador(desenho, nome, de_fora, linha_de_fora, leitor)
+                desenho.quadros.append((nome, linhas_do_quadro(de_fora, linha_de_fora)))
     return desenho
+
+
+def desenha_o_chamador(desenho, funcao, variaveis, linha, leitor):
+    """Adds to desenho the objects a caller's frame (of funcao, standing
+    on linha) holds, from the values its variables hold there (each
+    variable's eighth field, as vista.a_desenhar takes them; one without
+    it is not drawn): an object already drawn (at the same address: a list
+    passed by reference) is the same box, and takes the frame's name too;
+    another whose name is taken by an object drawn goes by its name in
+    funcao."""
+    valores = {}
+    for variavel in variaveis:
+        # The innermost block's, where an inner name hides an outer one.
+        valores.setdefault(variavel[0], variavel)
+    for expressao in a_desenhar(variaveis, linha):
+        variavel = valores[expressao.lstrip("*")]
+        if len(variavel) < 9 or variavel[8] is None:
+            continue
+        rotulo = expressao
+        if variavel[5] not in desenho.enderecos() and rotulo in desenho.rotulos():
+            rotulo = "%s in %s" % (expressao, simples(funcao))
+        try:
+            desenha_objeto(desenho, rotulo, variavel[1], variavel[8], leitor)
+        except Danificado:
+            continue
 
 
 def do_programa(ficheiro, filmado):
@@ -164,42 +222,96 @@ def _fora(passador, filme, entra, proprias):
     return not filme.tem_fonte(ficheiro) or (proprias and not do_programa(ficheiro, filme.ficheiro))
 
 
+def _registo(registos, passador):
+    """The passes seen of each line and the lines run, in order, of the
+    selected frame, (vistas, historia): each frame's own, kept while it
+    runs; the function filmed's for the whole film, a call's by its depth
+    (the frames deeper than the selected one have returned, and a frame
+    at the same depth running another function is another call)."""
+    if passador.no_filmado():
+        # Back in the function filmed, every call it made has returned.
+        for outro in [k for k in registos if k is not None]:
+            del registos[outro]
+        return registos.setdefault(None, (None, {}, []))[1:]
+    pilha = passador.pilha()
+    fundo = len(pilha)
+    for outro in [k for k in registos if k is not None and k > fundo]:
+        del registos[outro]
+    nome = pilha[0] if pilha else None
+    if fundo not in registos or registos[fundo][0] != nome:
+        registos[fundo] = (nome, {}, [])
+    return registos[fundo][1:]
+
+
 def _grava(passador, filme, limite, passagens, entra, expressoes, proprias):
-    vistas, historia = {}, []
+    registos, nota = {}, None
+
+    def fotograma(linha, nota, fonte):
+        filme.fotograma(linha, desenho_do_quadro(passador, linha, expressoes, None, filme.funcao),
+                        nota, fonte)
     while True:
         fonte, linha, _ = passador.lugar()
         if len(filme.fotogramas) == limite - 1:
-            filme.fotograma(linha, desenho_do_quadro(passador, linha, expressoes, None,
-                                                     filme.funcao), nota_do_limite(limite), fonte)
+            fotograma(linha, nota_do_limite(limite), fonte)
             return
-        nota = None
-        if passador.no_filmado():
-            vistas[linha] = vistas.get(linha, 0) + 1
-            historia.append(linha)
-            if vistas[linha] > passagens:
-                antes = desenho_do_quadro(passador, linha, expressoes, None, filme.funcao)
-                saltadas, laco = _dobra_o_laco(passador, linha, historia, vistas)
-                if not passador.a_correr(vivo=True):
-                    # The program ended inside the loop (exit, a signal):
-                    # the last frame is the line the loop was folded at.
-                    filme.fotograma(linha, antes, nota_do_laco(saltadas, min(laco), max(laco),
-                                                               None, terminou=True), fonte)
-                    return
-                fonte, linha, _ = passador.lugar()
-                nota = nota_do_laco(saltadas, min(laco), max(laco),
-                                    linha if passador.a_correr() else None)
+        vistas, historia = _registo(registos, passador)
+        vistas[linha] = vistas.get(linha, 0) + 1
+        historia.append(linha)
+        if vistas[linha] > passagens:
+            antes = desenho_do_quadro(passador, linha, expressoes, None, filme.funcao)
+            chamada = not passador.no_filmado()
+            saltadas, laco, voltou = _dobra_no_quadro(passador, linha, historia, vistas, chamada)
+            if not passador.a_correr(vivo=True):
+                # The program ended inside the loop (exit, a signal):
+                # the last frame is the line the loop was folded at.
+                filme.fotograma(linha, antes, nota_do_laco(saltadas, min(laco), max(laco),
+                                                           None, terminou=True), fonte)
+                return
+            if voltou and chamada:
+                # The call returned from inside its loop: its caller's
+                # line, which made the call, runs on, and the frame after
+                # it says so.
+                nota = nota_do_laco(saltadas, min(laco), max(laco), None)
+                _sai_das_chamadas(passador, filme, entra, proprias, passador.lugar()[:2])
                 if not passador.a_correr():
-                    # Returned from inside the loop: the last frame is
-                    # where it stands, in the caller.
-                    filme.fotograma(linha, desenho_do_quadro(passador, linha, expressoes, None,
-                                                             filme.funcao), nota, fonte)
+                    fonte, linha, _ = passador.lugar()
+                    fotograma(linha, nota, fonte)
                     return
-        filme.fotograma(linha, desenho_do_quadro(passador, linha, expressoes, None, filme.funcao),
-                        nota, fonte)
+                continue
+            fonte, linha, _ = passador.lugar()
+            nota = nota_do_laco(saltadas, min(laco), max(laco), None if voltou else linha)
+            if voltou:
+                # Returned from inside the loop: the last frame is
+                # where it stands, in the caller.
+                fotograma(linha, nota, fonte)
+                return
+        fotograma(linha, nota, fonte)
+        nota = None
         passador.passo(entra)
         _sai_das_chamadas(passador, filme, entra, proprias, (fonte, linha))
         if not passador.a_correr():
+            if nota is not None:
+                fonte, linha, _ = passador.lugar()
+                fotograma(linha, nota, fonte)
             return
+
+
+def _dobra_no_quadro(passador, linha, historia, vistas, chamada):
+    """_dobra_o_laco in the selected frame: with chamada, a call's, made
+    the frame filmed for the while, with a breakpoint where it returns, so
+    that the loop is never run on past its return.  (The passes skipped,
+    the loop's lines, whether the frame returned.)"""
+    if not chamada:
+        saltadas, laco = _dobra_o_laco(passador, linha, historia, vistas)
+        return saltadas, laco, passador.a_correr(vivo=True) and not passador.a_correr()
+    with passador.no_seleccionado():
+        retorno = passador.pausa(None)
+        try:
+            saltadas, laco = _dobra_o_laco(passador, linha, historia, vistas)
+            return saltadas, laco, passador.a_correr(vivo=True) and not passador.a_correr()
+        finally:
+            if retorno:
+                passador.apaga(retorno)
 
 
 def _sai_das_chamadas(passador, filme, entra, proprias, antes):
@@ -227,16 +339,19 @@ def _dobra_o_laco(passador, linha, historia, vistas):
     long as the function filmed keeps to the lines the loop has run
     (laco): it stops at the first line of the function outside them, the
     loop's exit or a branch its passes had not taken, or where the
-    function returns.  Its passes are counted on a breakpoint of its body
-    that stops after CONTADAS of them (then the loop runs free).  (The
-    passes skipped, the loop's lines.)"""
+    function returns.  Its passes are counted on a breakpoint of one of
+    its lines that stops after CONTADAS of them (then the loop runs free).
+    (The passes skipped, the loop's lines.)"""
     anterior = len(historia) - 2 - historia[-2::-1].index(linha)
     laco = set(historia[anterior:])
-    # Counted on a line of its body (the loop's own line may run once, its
-    # test and step at addresses the line's breakpoint is not on).
-    corpo = sorted(n for n in laco if n > linha) or [linha]
+    # Counted on the first line after linha that every pass shown ran
+    # (the loop's own line may run once, its test and step at addresses
+    # the line's breakpoint is not on), else on linha itself (a line of
+    # the body, where the loop is folded inside it: a compiler may give
+    # the line a second piece of code, after a branch's, where it joins).
+    corpo = [n for n in sorted(laco) if n > linha and vistas.get(n, 0) >= vistas[linha] - 1]
     saidas = [passador.pausa(n) for n in sorted(set(passador.linhas()) - laco)]
-    contador, saltadas = passador.pausa(corpo[0], CONTADAS), 0
+    contador, saltadas = passador.pausa((corpo or [linha])[0], CONTADAS), 0
     try:
         while True:
             passador.continua()

@@ -152,20 +152,36 @@ def mesma_funcao(nome, outro):
     return nome.split("(", 1)[0] == outro.split("(", 1)[0]
 
 
-def quadros_de_fora(quadros, ate):
+def chamadores(quadros, ate):
     """The frames that called the innermost of quadros (as vista.Leitor
-    reads them, innermost first), as [(function, rows)], up to and with
-    the frame of the function ate; none where ate is not among them."""
-    chamadores = []
+    reads them, innermost first), as [(function, variables, line)], each
+    frame's variables read in that frame, up to and with the frame of the
+    function ate; none where ate is not among them."""
+    lidos = []
     for k, (nome, variaveis, *linha) in enumerate(quadros):
         if k == 0:
             continue
         # A caller stands on the line of its call: what that line
         # declares is still to be initialised.
-        chamadores.append((nome, linhas_do_quadro(variaveis(), linha[0] if linha else 0)))
+        lidos.append((nome, variaveis(), linha[0] if linha else 0))
         if mesma_funcao(nome, ate):
-            return chamadores
+            return lidos
     return []
+
+
+def quadros_de_fora(quadros, ate):
+    """The frames of chamadores(quadros, ate) as [(function, rows)]."""
+    return [(nome, linhas_do_quadro(variaveis, linha))
+            for nome, variaveis, linha in chamadores(quadros, ate)]
+
+
+def aponta_os_iteradores(escritor, enderecos):
+    """Each iterator drawn (in escritor's alvos by its name) a target by
+    its own address too, of enderecos ({name: address}): a frame's row
+    points to the iterator it holds, whatever its name in the drawing."""
+    for rotulo, endereco in enderecos.items():
+        if rotulo in escritor.alvos:
+            escritor.alvos[endereco] = escritor.alvos[rotulo]
 
 
 def desenha_ao_lado(escritor, elos, quadros, estado_do_elo=lambda _elo: CERTO,
@@ -217,7 +233,8 @@ def desenha_ao_lado(escritor, elos, quadros, estado_do_elo=lambda _elo: CERTO,
                 escritor.seta(nome, escritor.alvos[dados["chave"]], color=paleta.SETA_DO_QUADRO,
                               constraint="false")
     return desenha_quadros(escritor, quadros, lambda nome, endereco: escritor.alvos.get(
-        endereco, escritor.alvos.get(nome if nome != "this" else "*this")), ilegiveis, antes)
+        endereco, None if nome is None else escritor.alvos.get(nome if nome != "this" else "*this")),
+        ilegiveis, antes)
 
 
 def titulo_do_quadro(funcao):
@@ -234,13 +251,15 @@ def desenha_quadros(escritor, quadros, alvo_de, ilegiveis=(), antes=None):
     """Writes each frame of quadros ([(function, rows)], the innermost
     first, stacked from the top) as a record of its rows, each arrow to
     the node alvo_de(name, address) gives (None where nothing is drawn
-    there); an address of ilegiveis is one where no link could be read.
-    A row seen through const says so beside its name; with antes, the
-    frames of the stage before, a row whose value changed is marked as a
-    list's changed field is: its cell on the changed ground, its arrow
-    in the changed colour, the frame's node of the SVG class mudou."""
+    there), a caller's by its address alone (alvo_de(None, address)): its
+    names are not the innermost frame's; an address of ilegiveis is one
+    where no link could be read.  A row seen through const says so beside
+    its name; with antes, the frames of the stage before, a row whose
+    value changed is marked as a list's changed field is: its cell on the
+    changed ground, its arrow in the changed colour, the frame's node of
+    the SVG class mudou."""
     nos = []
-    for (funcao, linhas), linhas_antes in zip(quadros, os_mesmos(quadros, antes)):
+    for k, ((funcao, linhas), linhas_antes) in enumerate(zip(quadros, os_mesmos(quadros, antes))):
         no = escritor.no()
         celulas = ['<TR><TD COLSPAN="2" BGCOLOR="%s"><B>%s</B></TD></TR>' % (
             paleta.FUNDO_DO_QUADRO, html(titulo_do_quadro(funcao)))]
@@ -250,7 +269,7 @@ def desenha_quadros(escritor, quadros, alvo_de, ilegiveis=(), antes=None):
             texto, cor = valor, paleta.TEXTO
             estado = MUDOU if nome in mudaram else CERTO
             if tipo == SETA:
-                destino = alvo_de(nome, valor)
+                destino = alvo_de(nome if k == 0 else None, valor)
                 if destino is not None:
                     setas.append(("v%d" % j, destino, estado))
                     texto = "\u2022"  # the tail of its arrow

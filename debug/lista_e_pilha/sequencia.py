@@ -32,7 +32,7 @@ from .leitura import ITERADORES, Leitura
 from .lista_desenhada import nome_da_sentinela
 from .paleta import CERTO, MUDOU
 from .pilha_desenhada import desenha_pilha, itens_mostrados
-from .quadro import desenha_ao_lado, os_mesmos, vivas
+from .quadro import aponta_os_iteradores, desenha_ao_lado, os_mesmos, vivas
 
 # The node series of a sequence: its lists' and its stacks'.
 SERIE_DAS_LISTAS = "s"
@@ -84,7 +84,9 @@ def presentes(etapa):
 
 class Sequencia:
     """The stages recorded, in order, each (title, its lists, its
-    iterators, its stacks), as they were when recorded."""
+    iterators, its stacks, its links held by pointers, its frames, whether
+    its line deleted, the addresses freed, whether by a variable's name,
+    its iterators' own addresses), as they were when recorded."""
 
     def __init__(self):
         self.etapas = []
@@ -129,7 +131,8 @@ class Sequencia:
                             [dict(dados, rotulos=list(dados["rotulos"])) for dados in desenho.elos],
                             quadros, apaga(linha_corrida), libertados,
                             bool(nomes) and bool(libertados - (set(self.etapas[-1][7])
-                                                               if self.etapas else set()))))
+                                                               if self.etapas else set())),
+                            dict(desenho.enderecos_dos_iteradores)))
 
     def dot(self, apenas=None):
         """The stages as one picture; with apenas, the stage of that index
@@ -143,10 +146,12 @@ class Sequencia:
         colunas = colunas_da_sequencia(self.etapas) if apenas is None else \
             colunas_da_etapa(self.etapas, apenas)
         nos_por_coluna = {}
+        # Iterators known by their address in a film of calls' frames.
+        por_endereco = any(len(etapa[5]) > 1 for etapa in self.etapas)
         indices = reversed(range(len(self.etapas))) if apenas is None else [apenas]
         for indice in indices:
             titulo, listas, iteradores, pilhas, elos, quadros, apagou, libertados, \
-                pelo_nome = self.etapas[indice]
+                pelo_nome, enderecos_dos_iteradores = self.etapas[indice]
             antes = self.etapas[indice - 1] if indice else None
             escritor.alvos = {}
 
@@ -167,9 +172,14 @@ class Sequencia:
                     if antes:
                         da_anterior = next((l for l in antes[1] if l["chave"] == chave), None)
                     _etapa_da_lista(escritor, lista, da_anterior, colunas[chave], iteradores,
-                                    antes[2] if antes else None, nos_por_coluna,
-                                    nova=antes is not None and da_anterior is None,
-                                    sumidos=sumidos, agora=agora, listas_da_etapa=listas)
+                                    [(identidade_do_iterador(r, antes[9], por_endereco),) +
+                                     tuple(resto) for r, *resto in antes[2]] if antes else None,
+                                    nos_por_coluna, nova=antes is not None and da_anterior is None,
+                                    sumidos=sumidos, agora=agora,
+                                    identidades={r: identidade_do_iterador(
+                                        r, enderecos_dos_iteradores, por_endereco)
+                                        for r in enderecos_dos_iteradores},
+                                    listas_da_etapa=listas)
             # The stacks as desenha draws them, beside the lists.
             for k, dados in enumerate(pilhas):
                 da_anterior = next((p for p in antes[3] if p["chave"] == dados["chave"]),
@@ -179,6 +189,7 @@ class Sequencia:
                 with escritor.serie(serie):
                     desenha_pilha(escritor, "cluster_p%d_%d" % (indice, k), dados, da_anterior)
             conhecidos = presentes(antes) if antes else None
+            aponta_os_iteradores(escritor, enderecos_dos_iteradores)
             with escritor.serie(SERIE_AO_LADO):
                 desenha_ao_lado(escritor, elos, quadros, lambda elo: MUDOU if conhecidos
                                 is not None and elo not in conhecidos else CERTO, libertados,
@@ -252,8 +263,21 @@ def colunas_da_etapa(etapas, indice):
     return colunas
 
 
+def identidade_do_iterador(rotulo, enderecos, por_endereco=True):
+    """What an iterator named rotulo is across a film: with por_endereco
+    (a film whose frames stack callers', where two frames' iterators may
+    share a name), its address (of enderecos, {name: address}, where
+    known) and the name its frame gives it (the first of its names,
+    without the function a caller's is named by), since another variable
+    may take the address later; else its name, one iterator a name."""
+    if not por_endereco or rotulo not in enderecos:
+        return rotulo
+    return enderecos[rotulo], rotulo.split(", ")[0].split(" in ")[0]
+
+
 def iterador_moveu(rotulo, chave, elo, iteradores_antes):
-    """Whether the iterator rotulo of the list chave, on elo now, is new
+    """Whether the iterator rotulo (its name, or its identity, as
+    iteradores_antes give theirs) of the list chave, on elo now, is new
     since the stage before or stood elsewhere then."""
     return any(r == rotulo and e != elo for r, _, c, e in iteradores_antes if c == chave) or \
         not any(r == rotulo and c == chave for r, _, c, _ in iteradores_antes)
@@ -261,12 +285,15 @@ def iterador_moveu(rotulo, chave, elo, iteradores_antes):
 
 def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradores_antes,
                     nos_por_coluna, nova=False, sumidos=lambda _elo: LIBERTADO,
-                    agora=(), listas_da_etapa=()):
+                    agora=(), identidades=None, listas_da_etapa=()):
     """One stage of a list; nova, a list the stage before did not have,
     whose every node and edge is new; sumidos(link), the words of a link
     gone from every object drawn; agora, the links the stage draws anywhere;
-    listas_da_etapa, the stage's lists, which draw the links this one
-    reaches and does not own (_reparte)."""
+    identidades, each iterator's identity by its name (its own address,
+    where known: another frame's iterator of the same name is another),
+    as iteradores_antes name theirs; listas_da_etapa, the stage's lists,
+    which draw the links this one reaches and does not own (_reparte)."""
+    identidades = identidades or {}
     leitura = lista["leitura"]
     cadeia = leitura.cadeia
     # Compared with an empty chain, a new list: everything differs.
@@ -341,12 +368,13 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
     for rotulo, classe, chave, elo in iteradores:
         if chave != lista["chave"] or elo not in destinos:
             continue
-        moveu = iteradores_antes is not None and iterador_moveu(rotulo, chave, elo,
+        identidade = identidades.get(rotulo, rotulo)
+        moveu = iteradores_antes is not None and iterador_moveu(identidade, chave, elo,
                                                                 iteradores_antes)
         estado = MUDOU if moveu else CERTO
         constante = classe == ITERADORES[1]
         no = escritor.iterador("%s (%s)" % (rotulo, classe.split("::")[1]), constante, estado,
-                               identidade=("iterador", chave, rotulo))
+                               identidade=("iterador", chave, identidade))
         escritor.alvos[rotulo] = no
         escritor.seta(no, destinos[elo], color=escritor.cor_do_iterador(constante, estado),
                       penwidth=1.4)

@@ -143,6 +143,10 @@ class Leitor:
     def do_iterador(self, iterador):
         return self._objeto(iterador).lista()
 
+    def endereco(self, valor):
+        """The object's own address, or None where it cannot be read."""
+        return _ou_nada(self._objeto(valor).endereco)
+
     def pilha(self, pilha):
         objeto = self._objeto(pilha)
         capacidade, altura, itens, piso = objeto.pilha()
@@ -424,7 +428,9 @@ def a_desenhar(variaveis, linha):
     declared or None, whether an argument, the address a pointer holds or
     the object's own (None for others, or where unreadable), the
     debugger's text of any other value or None, whether the object or what
-    it points to is const): the lists, iterators and stacks declared before linha, the arguments, the object a non-null
+    it points to is const, and, where the adapter gives it, the value
+    itself, read in the variable's own frame, as Leitor reads objects): the
+    lists, iterators and stacks declared before linha, the arguments, the object a non-null
     pointer to one of them declared before linha points to (as *name: a
     member's *this, a list made by new), and the links such a pointer
     holds (a link allocated and not yet linked is drawn so), in the order

@@ -1,20 +1,26 @@
 """The frame beside the heap and objects by identity, under plain python3
 on a fake memory: which rows a frame shows and how (a value, an arrow, not
 yet initialised), a link held by a pointer and no list, a link that moves
-from one list to another, and when a link gone is called freed."""
+from one list to another, and when a link gone is called freed; and, on a
+fake stepper with frames, filma -s's calls: their loops folded in their own
+frame, never past their return, and their callers' frames drawn with the
+objects they hold, read in their own frame."""
 
+import contextlib
 import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from test_desenho import Leitor  # noqa: E402
 from test_pacote import ANTERIOR, ITEM, SEGUINTE, Lista  # noqa: E402
-from lista_e_pilha import desenho, paleta, quadro, vista  # noqa: E402
+from lista_e_pilha import desenho, paleta, passos, quadro, vista  # noqa: E402
 from lista_e_pilha.dot import Escritor  # noqa: E402
+from lista_e_pilha.filme import Filme  # noqa: E402
 from lista_e_pilha.sequencia import Sequencia, apaga, colunas_da_etapa  # noqa: E402
 
 
@@ -491,6 +497,317 @@ class Changes(unittest.TestCase):
         self.assertIn('class="mudou", penwidth=1.6', seta(texto))
         if svg(texto) is not None:
             self.assertIn('fill="%s"' % paleta.FUNDO_DA_MUDANCA, svg(texto))
+class ComQuadros(passos.Passador):
+    """A scripted run with frames: passos_, each (file, line, frames) or
+    (file, line, frames, True) inside the line, frames the ids of the frames
+    from the innermost ("conta#2", "main"), a frame's function its id up
+    to "#"; funcoes, each function's (file, lines with code).  The frame
+    filmed is the innermost when funcao() is asked; a breakpoint on a line
+    of its function's file is hit at every arrival there, in any frame, the
+    one where it returns at the first arrival it is gone from."""
+
+    leitura = None
+
+    def __init__(self, passos_, funcoes):
+        self.passos, self.k, self.funcoes, self.pausas = passos_, 0, funcoes, []
+        self.funcao()
+
+    def _quadros(self):
+        return self.passos[self.k][2]
+
+    def funcao(self):
+        self.alvo = self._quadros()[0]
+        nome = self.alvo.split("#")[0]
+        return nome, self.funcoes[nome][0], 1
+
+    def pilha(self):
+        return [quadro.split("#")[0] for quadro in self._quadros()]
+
+    def objeto(self, expressao):
+        raise ValueError(expressao)
+
+    def variaveis(self):
+        return []
+
+    def lugar(self):
+        ficheiro, linha = self.passos[self.k][:2]
+        return ficheiro, linha, self.passos[self.k][3:] == (True,)
+
+    def no_filmado(self):
+        return self._quadros()[0] == self.alvo
+
+    def a_correr(self, vivo=False):
+        return self.k < len(self.passos) and (vivo or self.alvo in self._quadros())
+
+    def _avanca(self):
+        self.k += 1
+        if self.k == len(self.passos):
+            return False
+        ficheiro, linha, quadros = self.passos[self.k][:3]
+        parou = False
+        for pausa in self.pausas:
+            if (pausa["quadro"] not in quadros and pausa["hits"] == 0) if pausa["linha"] is None \
+                    else (ficheiro, linha) == (pausa["ficheiro"], pausa["linha"]):
+                pausa["hits"] += 1
+                parou = parou or pausa["hits"] > pausa["ignoradas"]
+        return parou
+
+    def passo(self, entra):
+        fundo = len(self._quadros())
+        self._avanca()
+        while not entra and self.k < len(self.passos) and len(self._quadros()) > fundo:
+            self._avanca()
+
+    def sai(self):
+        quadro_ = self._quadros()[0]
+        while self.k < len(self.passos) and quadro_ in self._quadros():
+            self._avanca()
+        return True
+
+    def linhas(self):
+        return self.funcoes[self.alvo.split("#")[0]][1]
+
+    def pausa(self, linha, ignoradas=0):
+        if linha is None and self._quadros()[-1] == self.alvo:
+            return None
+        feita = {"linha": linha, "ficheiro": self.funcoes[self.alvo.split("#")[0]][0],
+                 "quadro": self.alvo, "ignoradas": ignoradas, "hits": 0}
+        self.pausas.append(feita)
+        return feita
+
+    def vezes(self, pausa):
+        return pausa["hits"]
+
+    def apaga(self, pausa):
+        if pausa in self.pausas:
+            self.pausas.remove(pausa)
+
+    def continua(self):
+        while self.k < len(self.passos) and not self._avanca():
+            pass
+
+    def calado(self):
+        return contextlib.nullcontext()
+
+
+class CallsStepped(unittest.TestCase):
+    """filma -s on the fake stepper: main (main.cpp, lines 1-9) calls
+    conta (conta.cpp, in main's folder: the program's own)."""
+
+    def setUp(self):
+        pasta = tempfile.TemporaryDirectory()
+        self.addCleanup(pasta.cleanup)
+        self.main, self.conta = (os.path.join(pasta.name, nome) for nome in ("main.cpp", "conta.cpp"))
+        for caminho in (self.main, self.conta):
+            with open(caminho, "w", encoding="utf-8") as texto:
+                texto.write("// line\n" * 40)
+        self.funcoes = {"main": (self.main, list(range(1, 10))),
+                        "conta": (self.conta, list(range(10, 16)))}
+
+    def filmado(self, passos_):
+        execucao = ComQuadros(passos_, self.funcoes)
+        filme = Filme("main", self.main, 1, ["// line\n"] * 40)
+        passos.grava(execucao, filme, 500, 3, True, [], True)
+        return [(linha, nota) for _, linha, nota in filme.fotogramas], \
+            [ficheiro for ficheiro, _, _ in filme.fotogramas], execucao
+
+    def main_(self, *linhas, dentro=False, fora=()):
+        return [(self.main, linha, ("main",) + fora) + ((True,) if dentro else ())
+                for linha in linhas]
+
+    def conta_(self, chamada, *linhas, fora=()):
+        return [(self.conta, linha, ("conta#%d" % chamada, "main") + fora) for linha in linhas]
+
+    def test_a_calls_loop_is_folded_and_the_film_goes_on_in_its_caller(self):
+        # Line 2 calls conta, whose loop over 12-13 runs twice; line 3
+        # calls it again, its loop six times, then its return at 14.
+        passos_ = self.main_(1, 2) + self.conta_(1, 11, *([12, 13] * 2), 14) + \
+            self.main_(2, dentro=True) + self.main_(3) + \
+            self.conta_(2, 11, *([12, 13] * 6), 14) + self.main_(3, dentro=True) + self.main_(4, 5)
+        fotogramas, ficheiros, execucao = self.filmado(passos_)
+        self.assertEqual(fotogramas, [
+            (1, None), (2, None), (11, None), (12, None), (13, None), (12, None), (13, None),
+            (14, None), (3, None),
+            # The second call's passes are its own: three shown, then the
+            # loop runs on to its exit, in conta.
+            (11, None), (12, None), (13, None), (12, None), (13, None), (12, None), (13, None),
+            (14, "the loop over lines 12-13 ran 3 more passes, not shown, then came to line 14"),
+            (4, None), (5, None)])
+        self.assertEqual(ficheiros, [self.main] * 2 + [self.conta] * 6 + [self.main] +
+                         [self.conta] * 8 + [self.main] * 2)
+        self.assertEqual(execucao.pausas, [], "the fold's breakpoints deleted")
+        self.assertEqual(execucao.alvo, "main", "the frame filmed is main's again")
+
+    def test_a_return_inside_a_calls_loop_stops_the_fold_there(self):
+        # for (...) if (...) return k; over lines 12-13 of conta, the return
+        # on line 13, a line of the loop, taken on the sixth pass; main's
+        # line 2 runs on to line 3.
+        passos_ = self.main_(1, 2) + self.conta_(1, 11, *([12, 13] * 6)) + \
+            self.main_(2, dentro=True) + self.main_(3, 4)
+        fotogramas, ficheiros, execucao = self.filmado(passos_)
+        self.assertEqual(fotogramas, [
+            (1, None), (2, None), (11, None), (12, None), (13, None), (12, None), (13, None),
+            (12, None), (13, None),
+            (3, "the loop over lines 12-13 ran 3 more passes, not shown, then the function "
+                "returned"),
+            (4, None)])
+        self.assertEqual(ficheiros[-2:], [self.main] * 2)
+        self.assertEqual(execucao.pausas, [], "the return's breakpoint deleted")
+        # Returned into main's last line: main returns too, and the film
+        # ends in main's caller, the note on its last frame.
+        fora = ("_start",)
+        passos_ = self.main_(1, 2, fora=fora) + self.conta_(1, 11, *([12, 13] * 6), fora=fora) + \
+            self.main_(2, dentro=True, fora=fora) + [(self.main, 30, fora)]
+        fotogramas, ficheiros, execucao = self.filmado(passos_)
+        self.assertEqual(fotogramas[-1], (30, "the loop over lines 12-13 ran 3 more passes, not "
+                                              "shown, then the function returned"))
+        self.assertEqual(execucao.k, len(passos_) - 1, "stopped in main's caller")
+        self.assertEqual(execucao.pausas, [])
+
+    def test_passes_counted_on_a_line_every_pass_runs(self):
+        # for (...) if (...) ++vezes; over lines 12-13, built so that line
+        # 12 stands again after the branch's line 13 (the if's join, as
+        # clang builds it), the loop's step at no line of its own: folded
+        # at that join, the passes are counted on line 12, not on the
+        # branch, which the passes after it do not take.
+        passos_ = self.main_(1, 2) + self.conta_(1, 11, 12, 12, 12, 13, 12, 12, 12, 12, 12, 14) + \
+            self.main_(2, dentro=True) + self.main_(3)
+        fotogramas, _, _ = self.filmado(passos_)
+        self.assertEqual(fotogramas[-3:], [
+            (13, None),
+            (14, "the loop over lines 12-13 ran 4 more passes, not shown, then came to line 14"),
+            (3, None)])
+
+    def test_a_program_that_ends_inside_a_calls_loop(self):
+        passos_ = self.main_(1, 2) + self.conta_(1, 11, *([12, 13] * 6))
+        fotogramas, _, execucao = self.filmado(passos_)
+        self.assertEqual(fotogramas[-1], (12, "the loop over lines 12-13 ran on from here, 3 more "
+                                              "passes, not shown, until the program ended"))
+        self.assertEqual(execucao.pausas, [])
+
+
+def lista_em(base, itens):
+    """A Lista of itens whose links are at base on."""
+    lista = Lista(itens)
+    palavras = lista.memoria.palavras
+    movidos = {elo: base + elo - lista.elos[0] for elo in lista.elos}
+    lista.memoria.palavras = {movidos[e] + campo: (movidos.get(v, v) if campo else v)
+                              for e in lista.elos for campo in (ITEM, ANTERIOR, SEGUINTE)
+                              for v in [palavras[e + campo]]}
+    lista.elos = [movidos[e] for e in lista.elos]
+    return lista
+
+
+class LeitorDeQuadros(LeitorComElos):
+    """The fake reader with frames: quadros, as vista.Leitor reads them;
+    an iterator is a (Lista, link, its own address) triple."""
+
+    def __init__(self, quadros_):
+        self.lidos = quadros_
+
+    def quadros(self):
+        return iter(self.lidos)
+
+    def funcao(self):
+        return self.lidos[0][0]
+
+    @staticmethod
+    def do_iterador(iterador):
+        lista, elo, _ = iterador
+        return lista, id(lista), elo
+
+    @staticmethod
+    def endereco(valor):
+        return valor[2] if isinstance(valor, tuple) else id(valor)
+
+
+class CallersFrames(unittest.TestCase):
+
+    def test_a_callers_objects_are_read_in_its_frame_one_box_for_what_two_share(self):
+        lista, poucos = lista_em(0x1000, [0.5, 1.5, 2.5]), lista_em(0x5000, [9.5])
+        # conta's i on 0.5, main's own i (another iterator) on 2.5.
+        i_de_conta, i_de_main = (lista, lista.elos[1], 0x7100), (lista, lista.elos[3], 0x7200)
+        # (name, class, pointer, declared, argument, address, text, const,
+        # value)
+        conta = [("i", "ListaDeDouble::IteradorConstante", False, 22, False, 0x7100, None,
+                  False, i_de_conta),
+                 ("vezes", "int", False, 21, False, None, "0", False, None),
+                 ("lista", "ListaDeDouble", False, 19, True, id(lista), None, True, lista)]
+        main = [("poucos", "ListaDeDouble", False, 45, False, id(poucos), None, False, poucos),
+                ("lista", "ListaDeDouble", False, 47, False, id(lista), None, False, lista),
+                ("i", "ListaDeDouble::IteradorConstante", False, 50, False, 0x7200, None,
+                 False, i_de_main),
+                ("vezes", "int", False, 51, False, None, "32767", False, None)]
+        leitor = LeitorDeQuadros([("conta(ListaDeDouble const&, double)", lambda: conta, 23),
+                                  ("main()", lambda: main, 51), ("_start", lambda: [], None)])
+
+        class Chamada(passos.Passador):
+            leitura = leitor
+
+            @staticmethod
+            def variaveis():
+                return conta
+
+            @staticmethod
+            def objeto(expressao):
+                # The selected frame's (conta's) names only.
+                valores = {"lista": ("ListaDeDouble", lista),
+                           "i": ("ListaDeDouble::IteradorConstante", i_de_conta)}
+                if expressao not in valores:
+                    raise ValueError(expressao)
+                return valores[expressao]
+
+            @staticmethod
+            def no_filmado():
+                return False
+
+        feito = passos.desenho_do_quadro(Chamada(), 23, [], None, "main")
+        self.assertEqual([(d["rotulos"], d["chave"]) for _, d in feito.objetos],
+                         [(["lista"], id(lista)), (["poucos"], id(poucos))])
+        self.assertEqual([(r, e) for r, _, _, e in feito.iteradores],
+                         [("i", lista.elos[1]), ("i in main", lista.elos[3])])
+        self.assertEqual([nome for nome, _ in feito.quadros],
+                         ["conta(ListaDeDouble const&, double)", "main()"])
+        # main stands on line 51, where vezes is declared: not yet.
+        self.assertEqual(feito.quadros[1][1][-1][1], quadro.POR_INICIAR)
+        sequencia = Sequencia()
+        sequencia.etapa("", feito)
+        for texto in (sequencia.dot(apenas=0), feito.dot()):
+            with self.subTest(texto=texto[:20]):
+                linhas = texto.splitlines()
+                self.assertEqual(texto.count(">lista (ListaDeDouble)<"), 1)
+                self.assertEqual(texto.count(">poucos (ListaDeDouble)<"), 1)
+
+                def no(parte):
+                    (achado,) = [l.split()[0] for l in linhas if parte in l]
+                    return achado
+
+                def setas(funcao):
+                    # Each row's arrow, by its port (v + the row's index).
+                    origem = no(">%s<" % funcao)
+                    return {l.split(":")[1]: l.split("->")[1].split()[0]
+                            for l in linhas if l.strip().startswith(origem + ":")}
+                de_conta, de_main = setas("conta(...)"), setas("main()")
+                registo_de_lista, registo_de_poucos = no(">lista (ListaDeDouble)<"), \
+                    no(">poucos (ListaDeDouble)<")
+                # conta's rows: lista, x... in their order (arguments first).
+                self.assertEqual(de_conta, {"v0": registo_de_lista,
+                                            "v2": no('label="i (IteradorConstante)"')})
+                self.assertEqual(de_main, {"v0": registo_de_poucos,
+                                           # The same box as conta's lista.
+                                           "v1": registo_de_lista,
+                                           # main's own iterator, not conta's.
+                                           "v2": no('label="i in main (IteradorConstante)"')})
+                if svg(texto) is not None:
+                    self.assertIn("<svg", svg(texto))
+        # main's i unread: its row says it is not drawn, and never points
+        # to conta's i, of the same name.
+        main[2] = main[2][:8] + (None,)
+        texto = passos.desenho_do_quadro(Chamada(), 23, [], None, "main").dot()
+        (registo,) = [l for l in texto.splitlines() if ">main()<" in l]
+        self.assertIn(quadro.NAO_DESENHADO % "ListaDeDouble::IteradorConstante", registo)
+        self.assertEqual(len([l for l in texto.splitlines()
+                              if l.strip().startswith(registo.split()[0] + ":")]), 2)
 
 
 class Titulos(unittest.TestCase):
