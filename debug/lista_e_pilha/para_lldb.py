@@ -227,11 +227,9 @@ def _variaveis(quadro):
             tipo, valor = (tipo.GetDereferencedType(), valor.Dereference()) if tipo.IsReferenceType() else (tipo, valor)
             ponteiro, composto = tipo.IsPointerType(), tipo.GetTypeClass() in (lldb.eTypeClassClass, lldb.eTypeClassStruct)
             alvo = tipo.GetPointeeType() if ponteiro else tipo
-            variaveis.append((nome, _classe(alvo), ponteiro,
-                              declaracao.GetLine() if declaracao.IsValid() else None, argumento,
+            variaveis.append((nome, _classe(alvo), ponteiro, declaracao.GetLine() if declaracao.IsValid() else None, argumento,
                               valor.GetValueAsUnsigned() if ponteiro else valor.GetLoadAddress() if composto else None,
-                              None if ponteiro or composto else valor.GetValue(), alvo.GetName().startswith("const "),
-                              valor))
+                              None if ponteiro or composto else valor.GetValue(), alvo.GetName().startswith("const "), valor))
     return variaveis
 
 
