@@ -8,6 +8,7 @@ same thing."""
 
 import re
 
+from .dot import ARRAY_DA_PILHA
 from .sequencia import SERIE_AO_LADO
 
 # A node's statement, one line of the DOT writer: its name and attributes.
@@ -300,9 +301,8 @@ def fixa(texto, nos, tamanho, tamanhos=None):
         achado = _NO.match(linha)
         if achado and " -> " not in linha and achado.group(1) not in proprios:
             proprios.append(achado.group(1))
-        achado = _ITENS.match(linha)
-        if achado:
-            de_base.add(achado.group(1))
+            if ARRAY_DA_PILHA in achado.group(2):
+                de_base.add(achado.group(1))
     largura, altura = tamanho
     pinos = []
     for nome in proprios:
@@ -324,9 +324,6 @@ def fixa(texto, nos, tamanho, tamanhos=None):
         + corpo + pinos + cantos + ["}"]) + "\n"
 
 
-# A stack's pointer to its array (pilha_desenhada), whose slot 0 is at the
-# bottom of the drawing.
-_ITENS = re.compile(r"^\s*[A-Za-z_0-9]+:itens -> ([A-Za-z_0-9]+)[: \[]")
 
 _NOME = re.compile(r"\b[A-Za-z_][A-Za-z_0-9]*\b")
 

@@ -31,6 +31,9 @@ _CHEGADA = {SEGUINTE: "nw", ANTERIOR: "se"}
 # The SVG class of what changed since the stage before, which a film's page
 # finds.
 _CLASSE_DA_MUDANCA = '"mudou"'
+# The SVG class of a stack's array: its slot 0 is its bottom, where a film
+# keeps it as the array grows and shrinks.
+ARRAY_DA_PILHA = "array_da_pilha"
 MARCA_DA_MUDANCA = "class=" + _CLASSE_DA_MUDANCA
 
 
@@ -217,12 +220,14 @@ class Escritor:
              '</TR>' % (paleta.LIBERTADO, paleta.LIBERTADO, html(texto).replace("\n", "<BR/>"))]),
             MARCA_DA_MUDANCA))
 
-    def registo(self, no, linhas, estado=CERTO, mudou=False, cor=None):
+    def registo(self, no, linhas, estado=CERTO, mudou=False, cor=None, classe=None):
         """A record of the rows linhas, its border in the colour of
-        estado (or, as it should be, cor if given)."""
+        estado (or, as it should be, cor if given); classe, an SVG class
+        of its own (a stack's array is ARRAY_DA_PILHA)."""
+        classes = " ".join(c for c in ("mudou" if mudou else None, classe) if c)
         self.escreve("%s [%s];" % (no, _atributos(
             ("label", tabela(linhas, paleta.cor(estado, cor or paleta.TEXTO))),
-            ("class", _CLASSE_DA_MUDANCA if mudou else None))))
+            ("class", '"%s"' % classes if classes else None))))
 
     # Pointers.
 

@@ -4,7 +4,7 @@ same stack a stage before, what differs from it (Diferenca)."""
 
 from . import paleta
 from .classes import PILHA
-from .dot import html, titulo_do_objeto
+from .dot import ARRAY_DA_PILHA, html, titulo_do_objeto
 from .memoria import Danificado
 from .paleta import CERTO, EM_EDICAO, ERRADO
 from .textos import diagnostico, real_em_texto
@@ -95,7 +95,8 @@ def desenha_pilha(escritor, cluster, dados, antes=None):
     diferenca = Diferenca(antes, campos) if antes is not None else None
     slots, mudaram = _slots(capacidade, altura, dados["item"], diferenca)
     array = escritor.no()
-    escritor.registo(array, slots, mudou=mudaram or bool(diferenca and diferenca.novo))
+    escritor.registo(array, slots, mudou=mudaram or bool(diferenca and diferenca.novo),
+                     classe=ARRAY_DA_PILHA)
     escritor.ponteiro_do_objeto(objeto, "itens", array, porto_do_destino=(
         "base" if altura > 1 else "topo" if altura else "proximo"), restringe=True)
     if altura > 0:

@@ -179,7 +179,8 @@ class Sequencia:
                                     identidades={r: identidade_do_iterador(
                                         r, enderecos_dos_iteradores, por_endereco)
                                         for r in enderecos_dos_iteradores},
-                                    listas_da_etapa=listas)
+                                    listas_da_etapa=listas,
+                                    campos_antes=campos_da_etapa(antes) if antes else None)
             # The stacks as desenha draws them, beside the lists.
             for k, dados in enumerate(pilhas):
                 da_anterior = next((p for p in antes[3] if p["chave"] == dados["chave"]),
@@ -199,6 +200,17 @@ class Sequencia:
             if len(nos) > 1:
                 escritor.mesma_linha(nos)
         return escritor.texto()
+
+
+def campos_da_etapa(etapa):
+    """The fields (anterior, item text, seguinte) of every link a stage
+    drew: in its lists' chains, and held by its pointers."""
+    campos = {dados["chave"]: tuple(dados["campos"]) for dados in etapa[4]
+              if dados["campos"] is not None}
+    for lista in etapa[1]:
+        leitura = lista["leitura"]
+        campos.update((elo, leitura.campos[elo]) for elo in leitura.elos() if leitura.legivel(elo))
+    return campos
 
 
 def _reparte(listas, listas_antes):
@@ -285,19 +297,31 @@ def iterador_moveu(rotulo, chave, elo, iteradores_antes):
 
 def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradores_antes,
                     nos_por_coluna, nova=False, sumidos=lambda _elo: LIBERTADO,
-                    agora=(), identidades=None, listas_da_etapa=()):
+                    agora=(), identidades=None, listas_da_etapa=(), campos_antes=None):
     """One stage of a list; nova, a list the stage before did not have,
     whose every node and edge is new; sumidos(link), the words of a link
     gone from every object drawn; agora, the links the stage draws anywhere;
     identidades, each iterator's identity by its name (its own address,
     where known: another frame's iterator of the same name is another),
     as iteradores_antes name theirs; listas_da_etapa, the stage's lists,
-    which draw the links this one reaches and does not own (_reparte)."""
+    which draw the links this one reaches and does not own (_reparte);
+    campos_antes, every link's fields the stage before drew (campos_da_etapa)."""
     identidades = identidades or {}
     leitura = lista["leitura"]
     cadeia = leitura.cadeia
     # Compared with an empty chain, a new list: everything differs.
     antes = Leitura.vazia() if nova else da_anterior["leitura"] if da_anterior else None
+
+    def campos_de_antes(elo):
+        """The link's fields the stage before, where it was drawn then: in
+        this list, or anywhere else (another list's chain, a pointer's
+        link not yet linked, which this one has now taken in); None for a
+        link new since, or in the first stage."""
+        if antes is None:
+            return None
+        if antes.legivel(elo):
+            return antes.campos[elo]
+        return (campos_antes or {}).get(elo)
     contagem_mudou = nova or da_anterior is not None and \
         da_anterior["numero_de_itens"] != lista["numero_de_itens"]
     objeto = escritor.no(("objeto", lista["chave"]))
@@ -333,9 +357,9 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
         if leitura.legivel(elo) and (elo in leitura.frente or elo in leitura.tras):
             nos[elo] = escritor.alvos[elo] = no
             item = leitura.campos[elo][1]
-            novo = antes is not None and not antes.legivel(elo)
-            item_mudou = antes is not None and antes.legivel(elo) and \
-                antes.campos[elo][1] != item
+            de_antes = campos_de_antes(elo)
+            novo = antes is not None and de_antes is None
+            item_mudou = de_antes is not None and de_antes[1] != item
             escritor.registo_do_elo(no, item, nome_da_sentinela(cadeia, elo),
                                     MUDOU if novo else CERTO, item_mudou=item_mudou)
         elif antes is not None and antes.legivel(elo) and elo in antes.frente and \
@@ -358,8 +382,8 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
     for elo, no in nos.items():
         anterior, _, seguinte = leitura.campos[elo]
         for campo, alvo, no_registo in ((SEGUINTE, seguinte, 2), (ANTERIOR, anterior, 0)):
-            mudou = antes is not None and (not antes.legivel(elo) or
-                                           antes.campos[elo][no_registo] != alvo)
+            de_antes = campos_de_antes(elo)
+            mudou = antes is not None and (de_antes is None or de_antes[no_registo] != alvo)
             estado = MUDOU if mudou else CERTO
             if alvo in destinos:
                 escritor.ponteiro(no, campo, destinos[alvo], estado)

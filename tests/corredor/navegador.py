@@ -227,7 +227,8 @@ class Firefox(Navegador):
 # highlighted in the source, its drawing, whether it plays, the window, the
 # drawing's box and each node's box (by its name, which is what it stands
 # for) on the screen, by its first shape's geometry (its outline's stroke
-# left out: it is wider where the box is marked changed).
+# left out: it is wider where the box is marked changed); a stack's array's
+# by its bottom left corner.
 VISIVEL = """(function () {
   var quadro = document.querySelector(".quadro:not([hidden])");
   var linha = document.querySelector(".linha.actual");
@@ -240,7 +241,15 @@ VISIVEL = """(function () {
   var nos = {};
   if (svg) svg.querySelectorAll("g.node").forEach(function (g) {
     var forma = g.querySelector("polygon, ellipse, text");
-    if (forma) nos[g.querySelector("title").textContent] = geometria(forma); });
+    if (!forma) return;
+    var lugar = geometria(forma);
+    // A stack's array is kept by its bottom, slot 0: its whole box's
+    // bottom left corner first.
+    if (g.classList.contains("array_da_pilha")) {
+      var todo = geometria(g);
+      lugar = [todo[0], todo[3], todo[2], todo[1]];
+    }
+    nos[g.querySelector("title").textContent] = lugar; });
   return {contador: document.getElementById("contador").textContent,
           endereco: location.hash,
           visiveis: document.querySelectorAll(".quadro:not([hidden])").length,
@@ -270,7 +279,8 @@ def confere_posicoes(passo, visto, onde):
     vistos = onde.setdefault(visto["escala"], {})
     for nome, caixa in visto["nos"].items():
         antes = vistos.setdefault(nome, caixa)
-        # The top left corner, where the film pins a node that grows.
+        # The top left corner, where the film pins a node that grows (a
+        # stack's array, its bottom left).
         if max(abs(a - b) for a, b in zip(caixa[:2], antes[:2])) > FOLGA:
             raise Falha("after %s: node %s moved from %s to %s" % (passo, nome, antes, caixa))
 

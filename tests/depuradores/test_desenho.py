@@ -628,6 +628,30 @@ class SequenceNumbering(unittest.TestCase):
         # No link is drawn as a sentinel of the wrong list, holding 0.
         self.assertNotIn('<TD PORT="t">0</TD>', quadro)
 
+    def test_a_link_taken_into_the_chain_keeps_its_fields_unmarked(self):
+        # poe's new link, held by novo_elo, its pointers set; then 1.5's
+        # seguinte set to it: that pointer alone changed.
+        lista = Lista([1.5, 2.5])
+        novo = 0x9000
+        lista.poe(novo, 2.0, lista.elos[1], lista.elos[2])
+        sequencia = Sequencia()
+        antes = desenho_de(("lista", "ListaDeDouble", lista))
+        antes.elo("novo_elo", novo, (lista.elos[1], "2", lista.elos[2]))
+        sequencia.etapa("made", antes)
+        lista.liga(1, SEGUINTE, novo)
+        depois = desenho_de(("lista", "ListaDeDouble", lista))
+        depois.elo("novo_elo", novo, (lista.elos[1], "2", lista.elos[2]))
+        sequencia.etapa("linked", depois)
+        quadro = sequencia.dot(apenas=1)
+        cor = paleta.MUDANCA
+        (registo,) = [l for l in quadro.splitlines() if '<TD PORT="t">2</TD>' in l]
+        no = registo.strip().split(" ", 1)[0]
+        self.assertNotIn("mudou", registo)
+        marcadas = [l.strip().split(" [")[0] for l in quadro.splitlines()
+                    if " -> " in l and cor in l]
+        self.assertEqual(len(marcadas), 1, marcadas)
+        self.assertTrue(marcadas[0].endswith("-> %s:nw" % no), marcadas)
+
 
 if __name__ == "__main__":
     unittest.main()

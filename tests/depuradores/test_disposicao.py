@@ -11,7 +11,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "debug"))
-from lista_e_pilha import disposicao  # noqa: E402
+from lista_e_pilha import disposicao, dot  # noqa: E402
 from lista_e_pilha.dot import CABECALHO  # noqa: E402
 from lista_e_pilha import paleta  # noqa: E402
 from lista_e_pilha.dot import html  # noqa: E402
@@ -173,9 +173,10 @@ class Fixa(unittest.TestCase):
         self.assertNotIn("cluster", fixo)
 
     def test_a_stack_s_array_keeps_its_slot_0_where_it_is(self):
-        # The array p:itens points to is shorter here (fewer slots drawn):
-        # its bottom, slot 0, stays; a record's top stays.
-        texto = desenho('p [label="pilha"];', 'v [label="slots"];', 'r [label="r"];',
+        # The stack's array is shorter here (fewer slots drawn): its bottom,
+        # slot 0, stays; a record's top stays.
+        texto = desenho('p [label="pilha"];', 'v [label="slots", class="%s"];'
+                        % dot.ARRAY_DA_PILHA, 'r [label="r"];',
                         'p:itens -> v:base:w [color=gray30];')
         fixo = disposicao.fixa(texto, {"p": (50, 100), "v": (200, 100), "r": (50, 300)},
                                (300, 400), {"v": ((100, 200), (100, 50)),

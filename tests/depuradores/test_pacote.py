@@ -495,7 +495,7 @@ class Drawings(unittest.TestCase):
         for k in range(5):
             g = Grafo(sequencia.dot(apenas=k))
             marcados.append(sorted(" ".join(Grafo.rotulo(n)[:3]) for n in g.nos
-                                   if n.get("class") == "mudou"))
+                                   if "mudou" in (n.get("class") or "").split()))
         self.assertEqual(marcados[1], ["[31] [30] [29]", "pilha (PilhaDeInt) capacidade_actual"])
         self.assertEqual(marcados[2], [])
         self.assertEqual(marcados[3], ["[63] [62] [61]", "pilha (PilhaDeInt) capacidade_actual"])
