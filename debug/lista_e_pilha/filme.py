@@ -288,6 +288,7 @@ main { display: flex; gap: 1em; align-items: flex-start; }
 <option value="0.5">0.5 / s</option><option value="1" selected>1 / s</option>
 <option value="2">2 / s</option><option value="4">4 / s</option></select>
 <button id="ajusta" tabindex="-1" title="the frame within the window (F)">fit</button>
+<button id="largura" tabindex="-1" title="the frame's width within the window, the rest below (W)">width</button>
 <button id="inteiro" tabindex="-1" title="the frame at full size (1)">100%%</button>
 <span>%(funcao)s</span>
 </header>
@@ -302,13 +303,16 @@ main { display: flex; gap: 1em; align-items: flex-start; }
   var dados = %(dados)s;
   var quadros = document.querySelectorAll(".quadro");
   var barra = document.getElementById("barra");
-  var actual = 0, ajustado = true, relogio = null;
+  // The zoom: the whole frame within the window (ajusta), its width
+  // within it (largura: a tall film read down the page), or full size.
+  var actual = 0, zoom = "ajusta", relogio = null;
   // Every frame is drawn on the film's one canvas: one scale for all.
   function escala() {
-    if (!ajustado) return 1;
+    if (zoom === "inteiro") return 1;
     var caixa = document.getElementById("quadros").getBoundingClientRect();
     var largura = window.innerWidth - caixa.left - 16;
     var altura = window.innerHeight - caixa.top - 88;
+    if (zoom === "largura") return Math.min(1, largura / dados.largura);
     return Math.min(1, largura / dados.largura, altura / dados.altura);
   }
   function dimensiona() {
@@ -371,8 +375,9 @@ main { display: flex; gap: 1em; align-items: flex-start; }
   var botoes = {primeiro: function () { mostra(0); }, anterior: function () { mostra(actual - 1); },
                 seguinte: function () { mostra(actual + 1); },
                 ultimo: function () { mostra(dados.total - 1); }, toca: toca,
-                ajusta: function () { ajustado = true; dimensiona(); },
-                inteiro: function () { ajustado = false; dimensiona(); }};
+                ajusta: function () { zoom = "ajusta"; dimensiona(); },
+                largura: function () { zoom = "largura"; dimensiona(); },
+                inteiro: function () { zoom = "inteiro"; dimensiona(); }};
   Object.keys(botoes).forEach(function (nome) {
     var botao = document.getElementById(nome);
     // A click never leaves the button focused: a key pressed later is the
@@ -391,6 +396,7 @@ main { display: flex; gap: 1em; align-items: flex-start; }
     if (e.key in teclas) { para(); mostra(teclas[e.key]); }
     else if (e.key === " ") toca();
     else if (e.key === "f") botoes.ajusta();
+    else if (e.key === "w") botoes.largura();
     else if (e.key === "1") botoes.inteiro();
     else return;
     e.preventDefault();

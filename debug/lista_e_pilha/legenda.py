@@ -7,7 +7,7 @@ from .dot import CABECALHO, html, texto_dot
 from .quadro import CONSTANTE
 
 # What the word beside a name or in a title means.
-CONSTANTE_EM_PALAVRAS = "seen through const: a const object, *this in a const member, a const&"
+CONSTANTE_EM_PALAVRAS = "seen through const: a const object, *this in a const member, a const& parameter"
 
 # (how it is drawn, what it means), an arrow each.
 SETAS = (

@@ -170,10 +170,11 @@ class Chromium(Navegador):
         return resultado["result"].get("value")
 
     def tecla(self, nome):
-        codigos = {"ArrowRight": 39, "ArrowLeft": 37, "Home": 36, "End": 35, " ": 32}
-        codigo = "Space" if nome == " " else nome
+        codigos = {"ArrowRight": 39, "ArrowLeft": 37, "Home": 36, "End": 35, " ": 32,
+                   "f": 70, "w": 87, "1": 49}
+        codigo = {" ": "Space", "f": "KeyF", "w": "KeyW", "1": "Digit1"}.get(nome, nome)
         for tipo in ("keyDown", "keyUp"):
-            extra = {"text": nome} if tipo == "keyDown" and nome == " " else {}
+            extra = {"text": nome} if tipo == "keyDown" and len(nome) == 1 else {}
             self.pede("Input.dispatchKeyEvent", type=tipo, key=nome, code=codigo,
                       windowsVirtualKeyCode=codigos[nome], **extra)
 
@@ -182,9 +183,9 @@ class Firefox(Navegador):
     """A page of headless Firefox, by WebDriver BiDi."""
 
     nome = "Firefox"
-    # WebDriver's codes of the keys pressed.
+    # WebDriver's codes of the keys pressed (a letter or digit is itself).
     TECLAS = {"ArrowRight": "\ue014", "ArrowLeft": "\ue012", "Home": "\ue011", "End": "\ue010",
-              " ": "\ue00d"}
+              " ": "\ue00d", "f": "f", "w": "w", "1": "1"}
 
     def __init__(self, firefox, endereco):
         porta = self._arranca(
@@ -296,6 +297,22 @@ def confere_ajuste(passo, visto):
                     % (passo, visto["caixa"], visto["janela"]))
 
 
+def confere_largura(passo, visto, largura_ajustada):
+    """The drawing's width within the window, at no smaller a scale than
+    the whole frame's within it."""
+    esquerda, _, direita, _ = visto["caixa"]
+    largura, _ = visto["janela"]
+    if esquerda < 0 or direita > largura + 0.5 or direita - esquerda < largura_ajustada - 0.5:
+        raise Falha("after %s: the drawing %s is not within the window's width %s, or narrower "
+                    "than the whole frame fitted (%.1f)" % (passo, visto["caixa"], visto["janela"],
+                                                            largura_ajustada))
+
+
+# The zoom each button and key sets.
+ZOOM_DO_BOTAO = {"ajusta": "ajusta", "largura": "largura", "inteiro": "inteiro"}
+ZOOM_DA_TECLA = {"f": "ajusta", "w": "largura", "1": "inteiro"}
+
+
 def principal(config, argumentos):
     nome, pagina_pedida = argumentos
     classe = NAVEGADORES[nome]
@@ -309,7 +326,7 @@ def principal(config, argumentos):
         if not pagina.espera("location.protocol === 'file:' && document.readyState === 'complete'"
                              " && document.getElementById('contador') !== null", 60):
             raise Falha("%s did not load %s" % (classe.nome, pagina_pedida))
-        escala = "ajusta"
+        escala, largura_ajustada = "ajusta", None
         for passo in caso["passos"]:
             antes = pagina.avalia(VISIVEL)
             if "foco" in passo:
@@ -321,7 +338,8 @@ def principal(config, argumentos):
                 pagina.tecla(passo["tecla"])
             if "botao" in passo:
                 pagina.avalia("document.getElementById(%s).click()" % json.dumps(passo["botao"]))
-                escala = {"ajusta": "ajusta", "inteiro": "inteiro"}.get(passo["botao"], escala)
+                escala = ZOOM_DO_BOTAO.get(passo["botao"], escala)
+            escala = ZOOM_DA_TECLA.get(passo.get("tecla"), escala)
             esperado = passo["ve"]
             # What the step shows, once it shows it: the frame expected, its
             # drawing decompressed (the page does so as it shows a frame),
@@ -353,6 +371,9 @@ def principal(config, argumentos):
                     raise Falha("after %s: %s should be %r; seen %s" % (passo, chave, valor, visto))
             if escala == "ajusta":
                 confere_ajuste(passo, visto)
+                largura_ajustada = visto["caixa"][2] - visto["caixa"][0]
+            elif escala == "largura":
+                confere_largura(passo, visto, largura_ajustada)
             confere_posicoes(passo, visto, onde)
             del visto["nos"]
             print("%s: %s" % (passo, visto))
