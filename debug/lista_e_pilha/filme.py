@@ -135,6 +135,11 @@ class Filme:
         linhas = self._texto(ficheiro)
         return linhas[linha - 1] if 0 < linha <= len(linhas) else None
 
+    def texto_da_linha(self, ficheiro, linha):
+        """The source of line linha of ficheiro (the function's own file
+        where None), or None where it cannot be read."""
+        return self._linha(ficheiro or self.ficheiro, linha)
+
     def tem_fonte(self, ficheiro):
         """Whether ficheiro's source can be read: a call stepped into is
         filmed only then (a runtime's code with line tables and no source,

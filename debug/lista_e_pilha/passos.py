@@ -14,7 +14,7 @@ from .desenho import Desenho, desenha_objeto
 from .filme import CONTADAS, nota_do_laco, nota_do_limite
 from .classes import simples
 from .memoria import Danificado
-from .quadro import chamadores, linhas_do_quadro
+from .quadro import chamadores, linhas_do_quadro, vivas_na_cabeca
 from .vista import a_desenhar
 
 # The classes' own files: with proprias, calls into them are stepped over.
@@ -136,26 +136,31 @@ def ajustado(valores, le, muda):
             muda(nome, valor)
 
 
-def desenho_do_quadro(passador, linha, expressoes, funcao=None, filmada=None):
+def desenho_do_quadro(passador, linha, expressoes, funcao=None, filmada=None, anterior=None,
+                      texto=None):
     """The drawing of expressoes in the selected frame, or of every list,
     iterator, stack and link held in scope there before linha and the
     frame itself, titled funcao (the innermost frame's function unless
     given), and below it, where it was called from the function filmada
     (a call stepped into), the frames of the calls up to filmada's, each
     with the objects it holds, read in that frame; what cannot be
-    evaluated is left out."""
+    evaluated is left out.  anterior, the innermost frame drawn the frame
+    before ((function, rows), or None), and texto, linha's source: on a for
+    loop's head run again, what it declares is alive (vivas_na_cabeca)."""
     desenho = Desenho()
     variaveis = [] if expressoes else passador.variaveis()
-    for expressao in expressoes or a_desenhar(variaveis, linha):
+    leitor = passador.leitura
+    nome = funcao or (leitor.funcao() if leitor else None) or "?"
+    vivas = vivas_na_cabeca(variaveis, linha, texto, anterior[1] if anterior and
+                            anterior[0] == nome else None)
+    for expressao in expressoes or a_desenhar(variaveis, linha, vivas):
         try:
             classe, valor = passador.objeto(expressao)
         except ValueError:
             continue
         desenha_objeto(desenho, expressao, classe, valor, passador.leitura)
     if not expressoes:
-        leitor = passador.leitura
-        desenho.quadros.append((funcao or (leitor.funcao() if leitor else None) or "?",
-                                linhas_do_quadro(variaveis, linha)))
+        desenho.quadros.append((nome, linhas_do_quadro(variaveis, linha, vivas)))
         if filmada is not None and leitor is not None and not passador.no_filmado():
             for nome, de_fora, linha_de_fora in chamadores(leitor.quadros(), filmada):
                 desenha_o_chamador(desenho, nome, de_fora, linha_de_fora, leitor)
@@ -246,9 +251,14 @@ def _registo(registos, passador):
 def _grava(passador, filme, limite, passagens, entra, expressoes, proprias):
     registos, nota = {}, None
 
+    def desenho(linha, fonte):
+        etapas = filme.sequencia.etapas
+        return desenho_do_quadro(passador, linha, expressoes, None, filme.funcao,
+                                 etapas[-1][5][0] if etapas and etapas[-1][5] else None,
+                                 filme.texto_da_linha(fonte, linha))
+
     def fotograma(linha, nota, fonte):
-        filme.fotograma(linha, desenho_do_quadro(passador, linha, expressoes, None, filme.funcao),
-                        nota, fonte)
+        filme.fotograma(linha, desenho(linha, fonte), nota, fonte)
     while True:
         fonte, linha, _ = passador.lugar()
         if len(filme.fotogramas) == limite - 1:
@@ -258,7 +268,7 @@ def _grava(passador, filme, limite, passagens, entra, expressoes, proprias):
         vistas[linha] = vistas.get(linha, 0) + 1
         historia.append(linha)
         if vistas[linha] > passagens:
-            antes = desenho_do_quadro(passador, linha, expressoes, None, filme.funcao)
+            antes = desenho(linha, fonte)
             chamada = not passador.no_filmado()
             saltadas, laco, voltou = _dobra_no_quadro(passador, linha, historia, vistas, chamada)
             if not passador.a_correr(vivo=True):

@@ -31,12 +31,13 @@ SEM_ELO_EM = "%s: no readable link at 0x%x"
 NAO_DESENHADO_ELO = "(not drawn)"
 
 
-def linhas_do_quadro(variaveis, linha):
+def linhas_do_quadro(variaveis, linha, vivas=()):
     """The rows of a frame stopped before linha, from its variables (as
     vista.a_desenhar takes them): [(name, kind, value, class)], the
     arguments first, then the locals in the order declared; a name hidden
     by an inner block's is shown once, the inner one (the first given),
-    and the names reserved to the compiler (from "__") not at all."""
+    and the names reserved to the compiler (from "__") not at all; those
+    of vivas, declared on linha, alive there (vivas_na_cabeca)."""
     linhas, vistos = [], set()
     for ordem, variavel in enumerate(variaveis):
         nome, classe, ponteiro, declarada, argumento, endereco, *resto = variavel
@@ -58,7 +59,8 @@ def linhas_do_quadro(variaveis, linha):
                                if ponteiro and nome != "this" else classe)
         else:
             linha_do_quadro = (nome, VALOR, ILEGIVEL_TEXTO if texto is None else texto, classe)
-        if nome != "this" and not argumento and declarada is not None and declarada >= linha:
+        if nome != "this" and not argumento and declarada is not None and declarada >= linha \
+                and nome not in vivas:
             linha_do_quadro = (nome, POR_INICIAR, PorIniciar(linha_do_quadro, declarada == linha),
                                variavel[1])
         chave = (0 if nome == "this" or argumento else 1, declarada or 0, ordem)
@@ -83,6 +85,20 @@ class PorIniciar(str):
 # variable is another each pass): "for (" up to its first ";", no ":" alone
 # before it.
 _CABECA_DO_FOR = re.compile(r"\bfor\s*\((?:[^;:]|::)*;")
+
+
+def vivas_na_cabeca(variaveis, linha, texto, antes):
+    """The names of the variables (as vista.a_desenhar takes them)
+    declared on linha that are alive there: where the frame stands on the
+    head of a for loop (texto, its source, or None) run again, those
+    initialised in antes (the same frame's rows a stage before, or None),
+    the loop's counters and iterators; none elsewhere, nor on a loop's
+    first pass (entered again, an inner loop's counter was not yet
+    initialised the stage before)."""
+    if antes is None or not texto or not _CABECA_DO_FOR.search(texto.split("//", 1)[0]):
+        return set()
+    iniciadas = {l[0] for l in antes if l[1] != POR_INICIAR}
+    return {v[0] for v in variaveis if v[3] == linha and not v[4] and v[0] in iniciadas}
 
 
 def vivas(linhas, antes, linha_actual):

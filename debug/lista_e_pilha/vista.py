@@ -422,7 +422,7 @@ class VistaDaPilha:
         self.filhos = Filhos(altura, ate, da_lista=False)
 
 
-def a_desenhar(variaveis, linha):
+def a_desenhar(variaveis, linha, vivas=()):
     """The names to draw of a frame's variables, given as (name, the class
     of the object or of what it points to, whether a pointer, the line
     declared or None, whether an argument, the address a pointer holds or
@@ -430,16 +430,17 @@ def a_desenhar(variaveis, linha):
     debugger's text of any other value or None, whether the object or what
     it points to is const, and, where the adapter gives it, the value
     itself, read in the variable's own frame, as Leitor reads objects): the
-    lists, iterators and stacks declared before linha, the arguments, the object a non-null
-    pointer to one of them declared before linha points to (as *name: a
-    member's *this, a list made by new), and the links such a pointer
-    holds (a link allocated and not yet linked is drawn so), in the order
-    declared."""
+    lists, iterators and stacks declared before linha (or on it, those of
+    vivas: a for loop's, on its head run again), the arguments, the object
+    a non-null pointer to one of them declared before linha points to (as
+    *name: a member's *this, a list made by new), and the links such a
+    pointer holds (a link allocated and not yet linked is drawn so), in
+    the order declared."""
     nomes = []
     for nome, classe, ponteiro, declarada, argumento, endereco, *_ in variaveis:
         if not (classe in CLASSES + (ELO,) and (not ponteiro or endereco or nome == "this")):
             continue
-        if nome == "this" or argumento or declarada is None or declarada < linha:
+        if nome == "this" or argumento or declarada is None or declarada < linha or nome in vivas:
             nomes.append((declarada or 0, "*" + nome if ponteiro and classe != ELO else nome))
     vistos = set()
     return [n for _, n in sorted(nomes, key=lambda par: par[0])

@@ -419,11 +419,23 @@ class Changes(unittest.TestCase):
         for texto, anteriores, esperado in casos:
             with self.subTest(texto=texto, antes=anteriores):
                 self.assertEqual(quadro.vivas(linhas("1"), anteriores, texto), esperado)
-        # An iterator declared there: not drawn, so not shown as an arrow.
-        iterador = quadro.linhas_do_quadro([("j", "ListaDeDouble::Iterador", False, 36, False,
-                                             0x700, None)], 36)
-        self.assertEqual(quadro.vivas(iterador, [("j", quadro.SETA, 0x700, "ListaDeDouble::Iterador")],
-                                      casos[0][0]), iterador)
+        # An iterator declared there, alive the frame before: drawn, its row
+        # an arrow, on the loop's head run again; not on its first pass, nor
+        # where the line is no for's head.
+        variaveis = [("j", "ListaDeDouble::Iterador", False, 36, False, 0x700, None)]
+        seta = ("j", quadro.SETA, 0x700, "ListaDeDouble::Iterador")
+        cabeca = "    for (auto j = lista.primeiro(); j != lista.fim(); ++j) {"
+        vivas = quadro.vivas_na_cabeca(variaveis, 36, cabeca, [seta])
+        self.assertEqual(vivas, {"j"})
+        self.assertEqual(quadro.linhas_do_quadro(variaveis, 36, vivas), [seta])
+        self.assertEqual(vista.a_desenhar(variaveis, 36, vivas), ["j"])
+        self.assertEqual(vista.a_desenhar(variaveis, 36), [])
+        ainda = quadro.linhas_do_quadro(variaveis, 36)
+        for texto, anteriores in ((cabeca, None), (cabeca, ainda), (cabeca, []),
+                                  ("    ListaDeDouble::Iterador j = lista.primeiro();", [seta]),
+                                  ("    for (auto j : lista) {", [seta]), (None, [seta])):
+            with self.subTest(texto=texto, antes=anteriores):
+                self.assertEqual(quadro.vivas_na_cabeca(variaveis, 36, texto, anteriores), set())
 
     def test_a_for_loop_s_counter_counted_is_marked_changed(self):
         sequencia = Sequencia()
