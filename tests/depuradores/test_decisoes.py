@@ -459,7 +459,28 @@ class Members(unittest.TestCase):
         self.assertEqual(sorted(consultas.MEMBROS["PilhaDeInt"]), ["altura", "estaVazia", "topo"])
 
 
-class Execucao(passos.Passador):
+class Pausas:
+    """What the fake steppers share: where they stand, passos[k] (file,
+    line, and more of their own, True last where the line is a call's
+    return), no variables, and the breakpoints, each a dict the stepper
+    counts the hits of, in pausas."""
+
+    def variaveis(self):
+        return []
+
+    def lugar(self):
+        ficheiro, linha = self.passos[self.k][:2]
+        return ficheiro, linha, self.passos[self.k][3:] == (True,)
+
+    def vezes(self, pausa):
+        return pausa["hits"]
+
+    def apaga(self, pausa):
+        if pausa in self.pausas:
+            self.pausas.remove(pausa)
+
+
+class Execucao(Pausas, passos.Passador):
     """A scripted run of the function filmed: passos, each (file, line,
     depth), or (file, line, depth, True) inside the line, depth 0 the function's own frame, 1 a call, -1 its caller once
     it returned; every arrival at a line of its file with a breakpoint, in
@@ -480,13 +501,6 @@ class Execucao(passos.Passador):
         if expressao not in self.objetos:
             raise ValueError('No symbol "%s" in current context.' % expressao)
         return self.objetos[expressao]
-
-    def variaveis(self):
-        return []
-
-    def lugar(self):
-        ficheiro, linha = self.passos[self.k][:2]
-        return ficheiro, linha, self.passos[self.k][3:] == (True,)
 
     def no_filmado(self):
         return self.passos[self.k][2] == 0
@@ -525,13 +539,6 @@ class Execucao(passos.Passador):
         feita = {"linha": linha, "ignoradas": ignoradas, "hits": 0}
         self.pausas.append(feita)
         return feita
-
-    def vezes(self, pausa):
-        return pausa["hits"]
-
-    def apaga(self, pausa):
-        if pausa in self.pausas:
-            self.pausas.remove(pausa)
 
     def continua(self):
         self.continuado = getattr(self, "continuado", 0) + 1

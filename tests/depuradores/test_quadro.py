@@ -16,6 +16,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from test_decisoes import Pausas  # noqa: E402
 from test_desenho import Leitor  # noqa: E402
 from test_pacote import ANTERIOR, ITEM, SEGUINTE, Lista  # noqa: E402
 from lista_e_pilha import desenho, paleta, passos, quadro, vista  # noqa: E402
@@ -509,7 +510,7 @@ class Changes(unittest.TestCase):
         self.assertIn('class="mudou", penwidth=1.6', seta(texto))
         if svg(texto) is not None:
             self.assertIn('fill="%s"' % paleta.FUNDO_DA_MUDANCA, svg(texto))
-class ComQuadros(passos.Passador):
+class ComQuadros(Pausas, passos.Passador):
     """A scripted run with frames: passos_, each (file, line, frames) or
     (file, line, frames, True) inside the line, frames the ids of the frames
     from the innermost ("conta#2", "main"), a frame's function its id up
@@ -537,13 +538,6 @@ class ComQuadros(passos.Passador):
 
     def objeto(self, expressao):
         raise ValueError(expressao)
-
-    def variaveis(self):
-        return []
-
-    def lugar(self):
-        ficheiro, linha = self.passos[self.k][:2]
-        return ficheiro, linha, self.passos[self.k][3:] == (True,)
 
     def no_filmado(self):
         return self._quadros()[0] == self.alvo
@@ -586,13 +580,6 @@ class ComQuadros(passos.Passador):
                  "quadro": self.alvo, "ignoradas": ignoradas, "hits": 0}
         self.pausas.append(feita)
         return feita
-
-    def vezes(self, pausa):
-        return pausa["hits"]
-
-    def apaga(self, pausa):
-        if pausa in self.pausas:
-            self.pausas.remove(pausa)
 
     def continua(self):
         while self.k < len(self.passos) and not self._avanca():
