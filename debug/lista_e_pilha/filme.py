@@ -118,8 +118,7 @@ class Filme:
         # The page says the line above the drawing: no title in it.
         # The line run since the frame before: whether it freed memory.
         self.sequencia.etapa("", desenho, self._linha(*self.fotogramas[-1][:2])
-                             if self.fotogramas else None,
-                             self._linha(ficheiro or self.ficheiro, linha))
+                             if self.fotogramas else None)
         self.fotogramas.append((ficheiro or self.ficheiro, linha, nota))
 
     def _texto(self, ficheiro):

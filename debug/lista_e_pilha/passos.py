@@ -14,7 +14,7 @@ from .desenho import Desenho, desenha_objeto
 from .filme import CONTADAS, nota_do_laco, nota_do_limite
 from .classes import simples
 from .memoria import Danificado
-from .quadro import chamadores, linhas_do_quadro, vivas_na_cabeca
+from .quadro import chamadores, linhas_do_quadro, os_mesmos, vivas_na_cabeca
 from .vista import a_desenhar
 
 # The classes' own files: with proprias, calls into them are stepped over.
@@ -136,7 +136,7 @@ def ajustado(valores, le, muda):
             muda(nome, valor)
 
 
-def desenho_do_quadro(passador, linha, expressoes, funcao=None, filmada=None, anterior=None,
+def desenho_do_quadro(passador, linha, expressoes, funcao=None, filmada=None, anteriores=None,
                       texto=None):
     """The drawing of expressoes in the selected frame, or of every list,
     iterator, stack and link held in scope there before linha and the
@@ -144,15 +144,18 @@ def desenho_do_quadro(passador, linha, expressoes, funcao=None, filmada=None, an
     given), and below it, where it was called from the function filmada
     (a call stepped into), the frames of the calls up to filmada's, each
     with the objects it holds, read in that frame; what cannot be
-    evaluated is left out.  anterior, the innermost frame drawn the frame
-    before ((function, rows), or None), and texto, linha's source: on a for
-    loop's head run again, what it declares is alive (vivas_na_cabeca)."""
+    evaluated is left out.  anteriores, the frames drawn the frame before
+    ([(function, rows)], the innermost first, or None), and texto, linha's
+    source: on a for loop's head run again, what it declares is alive
+    (vivas_na_cabeca)."""
     desenho = Desenho()
     variaveis = [] if expressoes else passador.variaveis()
     leitor = passador.leitura
     nome = funcao or (leitor.funcao() if leitor else None) or "?"
-    vivas = vivas_na_cabeca(variaveis, linha, texto, anterior[1] if anterior and
-                            anterior[0] == nome else None)
+    de_fora = chamadores(leitor.quadros(), filmada) if not expressoes and filmada is not None \
+        and leitor is not None and not passador.no_filmado() else []
+    vivas = vivas_na_cabeca(variaveis, linha, texto, os_mesmos(
+        [(nome, None)] + [(chamador, None) for chamador, _, _ in de_fora], anteriores)[0])
     for expressao in expressoes or a_desenhar(variaveis, linha, vivas):
         try:
             classe, valor = passador.objeto(expressao)
@@ -161,17 +164,16 @@ def desenho_do_quadro(passador, linha, expressoes, funcao=None, filmada=None, an
         desenha_objeto(desenho, expressao, classe, valor, passador.leitura)
     if not expressoes:
         desenho.quadros.append((nome, linhas_do_quadro(variaveis, linha, vivas)))
-        if filmada is not None and leitor is not None and not passador.no_filmado():
-            for nome, de_fora, linha_de_fora in chamadores(leitor.quadros(), filmada):
-                desenha_o_chamador(desenho, nome, de_fora, linha_de_fora, leitor)
-                desenho.quadros.append((nome, linhas_do_quadro(de_fora, linha_de_fora)))
+        for chamador, variaveis_de_fora, linha_de_fora in de_fora:
+            desenha_o_chamador(desenho, chamador, variaveis_de_fora, linha_de_fora, leitor)
+            desenho.quadros.append((chamador, linhas_do_quadro(variaveis_de_fora, linha_de_fora)))
     return desenho
 
 
 def desenha_o_chamador(desenho, funcao, variaveis, linha, leitor):
     """Adds to desenho the objects a caller's frame (of funcao, standing
     on linha) holds, from the values its variables hold there (each
-    variable's eighth field, as vista.a_desenhar takes them; one without
+    variable's ninth field, as vista.a_desenhar takes them; one without
     it is not drawn): an object already drawn (at the same address: a list
     passed by reference) is the same box, and takes the frame's name too;
     another whose name is taken by an object drawn goes by its name in
@@ -254,7 +256,7 @@ def _grava(passador, filme, limite, passagens, entra, expressoes, proprias):
     def desenho(linha, fonte):
         etapas = filme.sequencia.etapas
         return desenho_do_quadro(passador, linha, expressoes, None, filme.funcao,
-                                 etapas[-1][5][0] if etapas and etapas[-1][5] else None,
+                                 etapas[-1][5] if etapas else None,
                                  filme.texto_da_linha(fonte, linha))
 
     def fotograma(linha, nota, fonte):

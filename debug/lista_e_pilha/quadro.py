@@ -61,24 +61,10 @@ def linhas_do_quadro(variaveis, linha, vivas=()):
             linha_do_quadro = (nome, VALOR, ILEGIVEL_TEXTO if texto is None else texto, classe)
         if nome != "this" and not argumento and declarada is not None and declarada >= linha \
                 and nome not in vivas:
-            linha_do_quadro = (nome, POR_INICIAR, PorIniciar(linha_do_quadro, declarada == linha),
-                               variavel[1])
+            linha_do_quadro = (nome, POR_INICIAR, POR_INICIAR_TEXTO, variavel[1])
         chave = (0 if nome == "this" or argumento else 1, declarada or 0, ordem)
         linhas.append((chave, linha_do_quadro))
     return [l for _, l in sorted(linhas, key=lambda par: par[0])]
-
-
-class PorIniciar(str):
-    """The text of a row still to be initialised, POR_INICIAR_TEXTO, that
-    keeps the row its memory makes now (lida), and whether it is declared
-    on the line the frame stands on (aqui): a for loop's head, run again
-    for its next pass, stands on the line that declared its counter, alive
-    then (see vivas)."""
-
-    def __new__(cls, lida, aqui):
-        texto = str.__new__(cls, POR_INICIAR_TEXTO)
-        texto.lida, texto.aqui = lida, aqui
-        return texto
 
 
 # The head of a for loop with an init-statement, not a range-for (whose
@@ -99,24 +85,6 @@ def vivas_na_cabeca(variaveis, linha, texto, antes):
         return set()
     iniciadas = {l[0] for l in antes if l[1] != POR_INICIAR}
     return {v[0] for v in variaveis if v[3] == linha and not v[4] and v[0] in iniciadas}
-
-
-def vivas(linhas, antes, linha_actual):
-    """The rows of linhas (the innermost frame's) where the frame stands on
-    the head of a for loop (linha_actual, its source text, or None) run
-    again: the numbers that line declares, initialised in antes (the same
-    frame's rows a stage before), are the loop's counters, alive, and
-    shown as their memory holds them, not as still to be initialised.  (An
-    object or a pointer declared there stays so: the objects a frame draws
-    were chosen before, by vista.a_desenhar, and its arrow would have
-    nothing to point to.)"""
-    if antes is None or not linha_actual or \
-            not _CABECA_DO_FOR.search(linha_actual.split("//", 1)[0]):
-        return linhas
-    iniciadas = {linha[0] for linha in antes if linha[1] != POR_INICIAR}
-    return [linha[2].lida if linha[1] == POR_INICIAR and isinstance(linha[2], PorIniciar) and
-            linha[2].aqui and linha[2].lida[1] == VALOR and linha[0] in iniciadas else linha
-            for linha in linhas]
 
 
 def _variavel(classe):

@@ -32,7 +32,7 @@ from .leitura import ITERADORES, Leitura
 from .lista_desenhada import nome_da_sentinela
 from .paleta import CERTO, MUDOU
 from .pilha_desenhada import desenha_pilha, itens_mostrados
-from .quadro import aponta_os_iteradores, desenha_ao_lado, os_mesmos, vivas
+from .quadro import aponta_os_iteradores, desenha_ao_lado
 
 # The node series of a sequence: its lists' and its stacks'.
 SERIE_DAS_LISTAS = "s"
@@ -91,11 +91,10 @@ class Sequencia:
     def __init__(self):
         self.etapas = []
 
-    def etapa(self, titulo, desenho, linha_corrida=None, linha_actual=None):
+    def etapa(self, titulo, desenho, linha_corrida=None):
         """Records desenho's lists, iterators, stacks, links held by
         pointers and frames as they are now; linha_corrida, the text of the
-        source line run since the stage before, linha_actual, of the line
-        the innermost frame stands on (None where unknown)."""
+        source line run since the stage before (None where unknown)."""
         listas = []
         for tipo, dados in desenho.objetos:
             if tipo == "lista" and dados["cadeia"] is not None:
@@ -122,11 +121,6 @@ class Sequencia:
             libertados -= set(lista["leitura"].elos())
         _reparte(listas, self.etapas[-1][1] if self.etapas else [])
         quadros = list(desenho.quadros)
-        if quadros and self.etapas:
-            # A for loop's head run again: its counter alive.
-            funcao, linhas = quadros[0]
-            quadros[0] = (funcao, vivas(linhas, os_mesmos(quadros, self.etapas[-1][5])[0],
-                                        linha_actual))
         self.etapas.append((titulo, listas, list(desenho.iteradores), pilhas,
                             [dict(dados, rotulos=list(dados["rotulos"])) for dados in desenho.elos],
                             quadros, apaga(linha_corrida), libertados,

@@ -394,10 +394,9 @@ class Changes(unittest.TestCase):
         self.assertEqual(quadro.mudadas([casos[1][0]], None), set(), "a frame new in its stage")
 
     def test_a_for_loop_s_counter_is_alive_on_its_head_run_again(self):
-        def linhas(texto):
-            # i declared on line 36, the frame standing there.
-            return quadro.linhas_do_quadro([("i", "int", False, 36, False, None, texto),
-                                            ("x", "double", False, 37, False, None, "0")], 36)
+        # i declared on line 36, the frame standing there; x on line 37.
+        variaveis = [("i", "int", False, 36, False, None, "1"),
+                     ("x", "double", False, 37, False, None, "0")]
         antes = [("i", quadro.VALOR, "0", "int"),
                  ("x", quadro.VALOR, "2.5", "double")]
         por_iniciar = [("i", quadro.POR_INICIAR, quadro.POR_INICIAR_TEXTO, "int"),
@@ -419,7 +418,8 @@ class Changes(unittest.TestCase):
         ]
         for texto, anteriores, esperado in casos:
             with self.subTest(texto=texto, antes=anteriores):
-                self.assertEqual(quadro.vivas(linhas("1"), anteriores, texto), esperado)
+                self.assertEqual(quadro.linhas_do_quadro(variaveis, 36, quadro.vivas_na_cabeca(
+                    variaveis, 36, texto, anteriores)), esperado)
         # An iterator declared there, alive the frame before: drawn, its row
         # an arrow, on the loop's head run again; not on its first pass, nor
         # where the line is no for's head.
@@ -439,12 +439,14 @@ class Changes(unittest.TestCase):
                 self.assertEqual(quadro.vivas_na_cabeca(variaveis, 36, texto, anteriores), set())
 
     def test_a_for_loop_s_counter_counted_is_marked_changed(self):
-        sequencia = Sequencia()
+        sequencia, anteriores = Sequencia(), None
         for contador, linha, texto in (("0", 37, "        total += i;"),
                                        ("1", 36, "    for (int i = 0; i != 3; ++i)")):
             variaveis = [("i", "int", False, 36, False, None, contador)]
-            sequencia.etapa("", desenhado([], [("f()", quadro.linhas_do_quadro(variaveis, linha))]),
-                            None, texto)
+            linhas = quadro.linhas_do_quadro(variaveis, linha, quadro.vivas_na_cabeca(
+                variaveis, linha, texto, anteriores))
+            sequencia.etapa("", desenhado([], [("f()", linhas)]))
+            anteriores = linhas
         texto = sequencia.dot(apenas=1)
         self.assertIn(">1</FONT>", texto)
         self.assertNotIn(quadro.POR_INICIAR_TEXTO, texto)
