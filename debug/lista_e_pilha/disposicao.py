@@ -76,14 +76,21 @@ def junta_filas(filas):
     return [o for o in juntas if len(o) > 1]
 
 
+# A node of the frames' series (a frame's record, a link a pointer holds),
+# named by number or by what it stands for.
+_QUADRO = re.compile(r"^%s(?:[0-9]+|_[0-9a-f]+)$" % SERIE_AO_LADO)
+
+
 def _peso(atributos):
     return atributos.count("PORT="), len(atributos)
 
 
-def uniao(textos):
+def uniao(textos, maiores=None):
     """The DOT of the union of the drawings textos: each node once, as the
     frame that draws it with the most ports and widest (its longest
-    visible statement), at its first place; each arrow once; every
+    visible statement), at its first place, at least as large as maiores
+    gives ({node: (width, height)} in points, the largest any frame draws
+    it: a record whose title grows keeps its room); each arrow once; every
     placement (rows, same ranks)."""
     escolhido = {}
     for texto in textos:
@@ -96,6 +103,8 @@ def uniao(textos):
                         atributos) > _peso(antes))):
                     escolhido[nome] = atributos
     cabecalho, vistos, corpo, filas, lado_a_lado = None, set(), [], [], set()
+    # The frames of the calls, every frame's in one column.
+    coluna_de_quadros = []
     for texto in textos:
         cabeca, linhas = _corpo(texto)
         cabecalho = cabecalho or cabeca
@@ -106,9 +115,12 @@ def uniao(textos):
                 filas.append(fila.group(1).split(" -> "))
                 continue
             if mesma:
+                nos = mesma.group(1).split("; ")
+                if all(_QUADRO.match(no) for no in nos):
+                    coluna_de_quadros += [no for no in nos if no not in coluna_de_quadros]
+                    continue
                 # Side by side as first drawn: an iterator beside the link
                 # it first stood on, not beside every link it visits.
-                nos = mesma.group(1).split("; ")
                 if lado_a_lado.isdisjoint(nos):
                     lado_a_lado.update(nos)
                     corpo.append(linha)
@@ -119,7 +131,10 @@ def uniao(textos):
                 if nome in vistos:
                     continue
                 vistos.add(nome)
-                linha = "%s%s [%s];" % (re.match(r"^\s*", linha).group(0), nome, escolhido[nome])
+                atributos = escolhido[nome]
+                if maiores and nome in maiores and _visivel(atributos):
+                    atributos += ", width=%.3f, height=%.3f" % tuple(t / 72 for t in maiores[nome])
+                linha = "%s%s [%s];" % (re.match(r"^\s*", linha).group(0), nome, atributos)
             elif " -> " in linha:
                 chave = linha.strip().split(" [", 1)[0]
                 if chave in vistos:
@@ -127,6 +142,8 @@ def uniao(textos):
                 vistos.add(chave)
             corpo.append(linha)
     corpo += ["  %s [style=invis, weight=10];" % " -> ".join(fila) for fila in junta_filas(filas)]
+    if coluna_de_quadros:
+        corpo.append("  { rank=same; %s; }" % "; ".join(coluna_de_quadros))
     return "\n".join((cabecalho or ["digraph {"]) + corpo + ["}"]) + "\n"
 
 
@@ -371,11 +388,23 @@ def fixados(textos, dispor):
     no size, where dispor gives nothing (Graphviz missing)."""
     textos = renomeados(textos)
     presentes = presencas(textos)
+    # Each node's size in each frame, and the largest.
+    planos = []
+    for texto in textos:
+        plano = dispor(_sem_molduras(texto))
+        if not plano:
+            return list(textos), None
+        planos.append(le_plano(plano)[0])
+    maiores = {}
+    for proprios in planos:
+        for nome, (_, _, largura, altura) in proprios.items():
+            antes = maiores.get(nome, (0.0, 0.0))
+            maiores[nome] = (max(antes[0], largura), max(antes[1], altura))
     nos, arestas = {}, []
     # Each object's drawing laid out alone: Graphviz 2.43's dot moves the
     # parts of a drawing of many apart from run to run, by fractions of a
     # point; one part alone it lays out the same every time.
-    for parte in partes(uniao(textos)):
+    for parte in partes(uniao(textos, maiores)):
         plano = dispor(parte)
         if not plano:
             return list(textos), None
@@ -384,9 +413,8 @@ def fixados(textos, dispor):
         arestas += ligacoes
     posicoes, tamanho = empacota(nos, arestas, vidas_dos_nos(textos))
     fixos = []
-    for texto in textos:
+    for texto, proprios in zip(textos, planos):
         # Each node's size in this frame, beside its size in the union.
-        proprios = le_plano(dispor(_sem_molduras(texto)) or "")[0]
         tamanhos = {nome: (nos[nome][2:4], proprios[nome][2:4])
                     for nome in proprios if nome in nos}
         fixos.append(fixa(texto, posicoes, tamanho, tamanhos))
@@ -400,8 +428,8 @@ def em_coluna(texto):
     texto = texto.replace("rankdir=LR", "rankdir=TB", 1)
     # A call's frames, one rank in a drawing from left to right so that they
     # stand in a column, stand in a column here by their invisible arrows.
-    texto = re.sub(r"^\s*\{ rank=same; %s[0-9]+(?:; %s[0-9]+)*; \}\n"
-                   % (SERIE_AO_LADO, SERIE_AO_LADO), "", texto, flags=re.M)
+    texto = re.sub(r"^\s*\{ rank=same; %s(?:; %s)*; \}\n" % ((_QUADRO.pattern[1:-1],) * 2),
+                   "", texto, flags=re.M)
     texto = re.sub(r":s:ne -> ([A-Za-z_0-9]+):nw ", r":s:e -> \1:e ", texto)
     texto = re.sub(r":a:sw -> ([A-Za-z_0-9]+):se ", r":a:w -> \1:w ", texto)
     return re.sub(r" -> ([A-Za-z_0-9]+):a:sw ", r" -> \1:a:w ", texto)

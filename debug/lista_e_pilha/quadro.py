@@ -182,8 +182,10 @@ def desenha_ao_lado(escritor, elos, quadros, estado_do_elo=lambda _elo: CERTO,
     for dados in elos:
         if dados["chave"] in escritor.alvos:
             continue
+        # Named in a film by the link's address, the same node from frame
+        # to frame.
         if dados["chave"] in libertados:
-            escritor.alvos[dados["chave"]] = no = escritor.no()
+            escritor.alvos[dados["chave"]] = no = escritor.no(("solto", dados["chave"]))
             escritor.libertado(no)
             continue
         if dados["campos"] is None:
@@ -194,7 +196,7 @@ def desenha_ao_lado(escritor, elos, quadros, estado_do_elo=lambda _elo: CERTO,
                 escritor.nota(SEM_ELO_EM % (", ".join(dados["rotulos"]), dados["chave"] or 0),
                               paleta.SECUNDARIO)
             continue
-        no = escritor.alvos[dados["chave"]] = escritor.no()
+        no = escritor.alvos[dados["chave"]] = escritor.no(("solto", dados["chave"]))
         escritor.registo_do_elo(no, dados["campos"][1], None, estado_do_elo(dados["chave"]))
         soltos.append((no, dados["campos"]))
     for no, (anterior, _, seguinte) in soltos:
@@ -244,7 +246,9 @@ def desenha_quadros(escritor, quadros, alvo_de, ilegiveis=(), antes=None):
     the SVG class mudou."""
     nos = []
     for k, ((funcao, linhas), linhas_antes) in enumerate(zip(quadros, os_mesmos(quadros, antes))):
-        no = escritor.no()
+        # Named in a film by its depth from the function filmed: a frame
+        # keeps its place while the calls it makes come and go above it.
+        no = escritor.no(("quadro", len(quadros) - k))
         celulas = ['<TR><TD COLSPAN="2" BGCOLOR="%s"><B>%s</B></TD></TR>' % (
             paleta.FUNDO_DO_QUADRO, html(titulo_do_quadro(funcao)))]
         setas, por_iniciar = [], []
