@@ -39,6 +39,21 @@ class Uniao(unittest.TestCase):
         self.assertNotIn("cluster", uniao)
         self.assertEqual(uniao.count("[style=invis, weight=10]"), 1)
 
+    def test_a_node_keeps_the_room_of_its_largest_drawing(self):
+        textos = [desenho('a [label="x"];'), desenho('a [label="a longer title"];')]
+        uniao = disposicao.uniao(textos, {"a": (144, 36)})
+        self.assertIn("width=2.000, height=0.500", uniao)
+
+    def test_the_calls_frames_stand_in_one_column(self):
+        # The frames by their depth: one, then two, then three of them.
+        textos = [desenho('q_1 [label="main"];'),
+                  desenho('q_2 [label="f"];', 'q_1 [label="main"];', '{ rank=same; q_2; q_1; }'),
+                  desenho('q_3 [label="g"];', 'q_2 [label="f"];', 'q_1 [label="main"];',
+                          '{ rank=same; q_3; q_2; q_1; }'),
+                  desenho('i [label="i"];', 'x [label="1"];', '{ rank=same; i; x; }')]
+        self.assertEqual(re.findall(r"rank=same; (.*); \}", disposicao.uniao(textos)),
+                         ["i; x", "q_2; q_1; q_3"])
+
     def test_rows_merged_in_one_order(self):
         casos = [
             ([["o", "a", "b"], ["o", "a", "c", "b"]], [["o", "a", "c", "b"]]),
