@@ -46,16 +46,22 @@ class Diferenca:
     did not have): campos, the names of the fields that changed; novo,
     whether its array is another (the stack new, or its array reallocated),
     every item in it then new; anteriores, the items before by index, those
-    a drawing showed."""
+    a drawing showed; usados, how many slots were in use before."""
 
     def __init__(self, antes, campos):
         self.campos = campos_mudados(antes, campos)
         self.novo = not antes["campos"] or antes["campos"].get("itens") != campos.get("itens")
         self.anteriores = {} if self.novo else itens_mostrados(antes["campos"], antes["item"])
+        self.usados = 0 if self.novo else antes["campos"]["numero_de_itens"]
 
     def slot_mudou(self, k, valor):
-        """Whether the used slot k, holding valor now, changed."""
-        return self.anteriores.get(k) != valor
+        """Whether the used slot k, holding valor now, changed: it holds
+        another item than the drawing before showed, or was not in use
+        then.  A slot in use then and not shown (one that comes into view
+        as the stack shrinks) was not read, and is not called changed."""
+        if k in self.anteriores:
+            return self.anteriores[k] != valor
+        return k >= self.usados
 
 
 def desenha_pilha(escritor, cluster, dados, antes=None):

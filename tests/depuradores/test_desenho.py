@@ -487,13 +487,19 @@ class StackDifference(unittest.TestCase):
         antes = self.pilha(2048, itens)
         self.assertEqual(sorted(itens_mostrados(antes["campos"], antes["item"])),
                          [0, 1, 2, 3, 96, 97, 98, 99])
-        # After a pop, the item at 95 comes into view: it was not drawn
-        # before, and counts as changed; those drawn before do not.
+        # After a pop, the item at 95 comes into view: it was in use, not
+        # drawn, not read before, and is not called changed; those drawn
+        # before are compared.
         diferenca = Diferenca(antes, self.pilha(2048, itens[:99])["campos"])
         self.assertEqual(diferenca.campos, {"numero_de_itens"})
-        self.assertTrue(diferenca.slot_mudou(95, 95.0))
+        self.assertFalse(diferenca.slot_mudou(95, 95.0))
         self.assertFalse(diferenca.slot_mudou(98, 98.0))
+        self.assertTrue(diferenca.slot_mudou(98, 7.5))
         self.assertFalse(diferenca.slot_mudou(0, 0.0))
+        # After a push, the new top was not in use: changed.
+        diferenca = Diferenca(antes, self.pilha(2048, itens + [100.0])["campos"])
+        self.assertTrue(diferenca.slot_mudou(100, 100.0))
+        self.assertFalse(diferenca.slot_mudou(99, 99.0))
 
     def test_a_drawn_stage_marks_the_changed_cells(self):
         pilha = [32, [1.0, 2.0], 0x10]
