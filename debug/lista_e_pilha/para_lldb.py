@@ -338,6 +338,17 @@ class PassadorLldb(Passador):
                         lambda _, valor: self.depurador.SetAsync(valor))
 
 
+    def interrompe(self):
+        self.processo.SendAsyncInterrupt()
+
+    def sinal(self):
+        return self.fio.GetStopReasonDataAtIndex(0) if self.fio.GetStopReason() == \
+            lldb.eStopReasonSignal else None
+
+    def pausa_em(self, funcao):
+        return self.alvo.BreakpointCreateByName(funcao)
+
+
 def _comando(corre, ajuda):
     """desenha or filma as lldb calls a command, as comandos runs it."""
     def comando(depurador, argumento, _contexto, resultado, _dicionario):
