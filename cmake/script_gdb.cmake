@@ -14,7 +14,7 @@ set(LISTA_PILHA_PASTA_DEPURADORES ${PROJECT_SOURCE_DIR}/debug)
 # it that a program carries for gdb, in the order they import each other.
 set(LISTA_PILHA_MODULOS_EMBUTIDOS __init__ memoria classes textos cadeia vista
   paleta dot leitura lista_desenhada pilha_desenhada quadro sequencia graphviz comando_desenha legenda desenho
-  disposicao filme passos comandos consultas para_gdb)
+  disposicao filme paragem passos comandos consultas para_gdb)
 set(LISTA_PILHA_MODULOS_DOS_DEPURADORES ${LISTA_PILHA_MODULOS_EMBUTIDOS} para_lldb
   ambiente contratos explicacao explica_gdb explica_lldb lancador)
 # Visual Studio's view of the same classes.

@@ -149,6 +149,6 @@ def filma_o_programa(palavras, passador):
         if str(erro) == textos.SEM_FONTE:
             return textos.FILMA_SEM_FONTE
         return "lista_e_pilha_filma: no film: %s" % str(erro).split(": ", 1)[-1]
-    parada = "stopped at %s: %s; " % (PARAGEM.motivo, PARAGEM.onde) if PARAGEM.motivo else ""
+    parada = "stopped %s: %s; " % (PARAGEM.motivo, PARAGEM.onde) if PARAGEM.motivo else ""
     return "lista_e_pilha_filma: %s%s; open it in a web browser" % (parada,
                                                                     texto.split(": ", 1)[1])

@@ -16,10 +16,21 @@ import threading
 SEGUNDOS = 120
 PASSOS = 2000
 
-# What the watch reads from the command: end the film (a Ctrl-C).
+# What the watch reads from the command: end the film, then the number of
+# the signal the command got (a Ctrl-C's SIGINT, SIGTERM, SIGHUP).
 INTERROMPE = b"i"
 
-INTERROMPIDO = "interrupted"
+
+def nome_do_sinal(numero):
+    try:
+        return signal.Signals(numero).name
+    except ValueError:
+        return "signal %d" % numero
+
+
+def por_sinal(numero):
+    """Why a film stopped by the command's signal numero stopped."""
+    return "by a Ctrl-C" if numero == signal.SIGINT else "by " + nome_do_sinal(numero)
 
 
 class Paragem:
@@ -35,7 +46,7 @@ class Paragem:
 
     def comeca(self, interrompe, segundos):
         self.motivo, self.interrompe, self.filmando = None, interrompe, True
-        self._relogio = threading.Timer(segundos, self.pede, ("the bound of %g seconds"
+        self._relogio = threading.Timer(segundos, self.pede, ("at the bound of %g seconds"
                                                                % segundos,))
         self._relogio.daemon = True
         self._relogio.start()
@@ -105,11 +116,11 @@ def vigia(fd):
         while True:
             try:
                 select.select([fd], [], [])
-                lido = os.read(fd, 1)
+                lido = os.read(fd, 2)
             except OSError:
                 lido = b""
-            if lido == INTERROMPE and PARAGEM.filmando:
-                PARAGEM.pede(INTERROMPIDO)
+            if lido[:1] == INTERROMPE and len(lido) == 2 and PARAGEM.filmando:
+                PARAGEM.pede(por_sinal(lido[1]))
                 continue
             mata_a_sessao(os.getsid(0), menos=(os.getpid(),))
             os._exit(130 if lido else 137)

@@ -11,11 +11,10 @@ import contextlib
 import os
 
 from .desenho import Desenho, desenha_objeto
-from .explicacao import nome_do_sinal
 from .filme import CONTADAS, nota_do_laco, nota_do_limite
 from .classes import simples
 from .memoria import Danificado
-from .paragem import PARAGEM, PASSOS, SEGUNDOS
+from .paragem import PARAGEM, PASSOS, SEGUNDOS, nome_do_sinal
 from .quadro import chamadores, linhas_do_quadro, os_mesmos, vivas_na_cabeca
 from .vista import a_desenhar
 
@@ -267,7 +266,7 @@ def _parou(passador, filme, fonte, linha, laco=None):
         nota = "the program received %s here" % nome_do_sinal(numero)
     else:
         PARAGEM.onde = _onde(fonte, linha, laco)
-        nota = "stopped at %s: %s" % (PARAGEM.motivo, PARAGEM.onde)
+        nota = "stopped %s: %s" % (PARAGEM.motivo, PARAGEM.onde)
     if filme.fotogramas:
         filme.anota(nota)
     return True
@@ -323,7 +322,7 @@ def _grava(passador, filme, limite, passagens, entra, expressoes, proprias, apan
         fonte, linha, _ = passador.lugar()
         if len(filme.fotogramas) == limite - 1:
             fotograma(linha, nota_do_limite(limite), fonte)
-            PARAGEM.motivo, PARAGEM.onde = "the bound of %d frames" % limite, _onde(fonte, linha)
+            PARAGEM.motivo, PARAGEM.onde = "at the bound of %d frames" % limite, _onde(fonte, linha)
             return
         vistas, historia = _registo(registos, passador)
         vistas[linha] = vistas.get(linha, 0) + 1
@@ -373,6 +372,9 @@ def _grava(passador, filme, limite, passagens, entra, expressoes, proprias, apan
         if apanha and passador.vezes(apanha) > apanhadas and passador.a_correr():
             nota = "an exception thrown from %s:%d was caught here" % (
                 os.path.basename(fonte or "?"), linha)
+        if not passador.a_correr(vivo=True):
+            # exit(), or a signal the debugger did not stop at.
+            filme.anota("the program ended here")
         if not passador.a_correr():
             if nota is not None:
                 fonte, linha, _ = passador.lugar()
@@ -410,7 +412,7 @@ def _sai_das_chamadas(passador, filme, entra, proprias, antes):
     while passador.a_correr() and PARAGEM.motivo is None and passador.sinal() is None:
         passos += 1
         if passos > PASSOS:
-            PARAGEM.motivo = "the bound of %d steps between two frames" % PASSOS
+            PARAGEM.motivo = "at the bound of %d steps between two frames" % PASSOS
             return
         if _fora(passador, filme, entra, proprias):
             if not passador.sai():
