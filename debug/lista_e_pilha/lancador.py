@@ -115,15 +115,17 @@ def envoltorio_gdb(redireccoes):
     return "set exec-wrapper /bin/sh -c 'exec \"$0\" \"$@\" %s'" % redireccoes
 
 
-def chamada(pacote, modulo, antes="", **parametros):
+def chamada(pacote, modulo, antes="", vigiado=None, **parametros):
     """A debugger's one-line Python that calls corre(antes, **parametros)
-    of the package's modulo, the package in the folder pacote.  The values
-    go as hex of their JSON: lldb substitutes `...` in a command's line,
-    and neither debugger takes a line break in one."""
+    of the package's modulo, the package in the folder pacote, first
+    watching the pipe vigiado from the command where given (paragem.vigia).
+    The values go as hex of their JSON: lldb substitutes `...` in a
+    command's line, and neither debugger takes a line break in one."""
     dados = json.dumps(dict(parametros, pacote=pacote)).encode("utf-8").hex()
     return ("import sys, json; p = json.loads(bytes.fromhex('%s')); "
-            "sys.path.insert(0, p.pop('pacote')); from lista_e_pilha import %s; "
-            "%s.corre(%s**p)" % (dados, modulo, modulo, antes))
+            "sys.path.insert(0, p.pop('pacote')); from lista_e_pilha import paragem, %s; "
+            "%s%s.corre(%s**p)" % (dados, modulo, "" if vigiado is None else
+                                   "paragem.vigia(%d); " % vigiado, modulo, antes))
 
 
 def argumentos_lldb(argumentos):
