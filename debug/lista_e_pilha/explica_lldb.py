@@ -56,10 +56,10 @@ def _valores(quadro, argumentos):
     return sorted(valores, key=lambda v: v[0] != "*this")
 
 
-def corre(depurador, resultado, caminhos, argumentos, fd_terminal, ficheiro_do_desenho=None,
-          filme=None):
+def corre(depurador, resultado, programa, caminhos, argumentos, fd_terminal,
+          ficheiro_do_desenho=None, filme=None):
     depurador.SetAsync(False)
-    alvo = depurador.GetSelectedTarget()
+    alvo = depurador.CreateTarget(programa)
     informacao = alvo.GetLaunchInfo()
     informacao.SetArguments(argumentos, False)
     for k, caminho in enumerate(caminhos):

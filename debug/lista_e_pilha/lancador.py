@@ -139,15 +139,15 @@ def argumentos_lldb(argumentos):
 
 
 def linha_lldb(lldb, programa, argumentos=(), comandos=(), ao_parar=()):
-    """lldb in batch mode on programa, its arguments set first, then the -o
-    commands comandos, and the -k commands ao_parar where the program stops
-    on a signal."""
+    """lldb in batch mode on programa (none where None: the commands make
+    its target), its arguments set first, then the -o commands comandos,
+    and the -k commands ao_parar where the program stops on a signal."""
     linha = [lldb, "-b"] + (["-o", argumentos_lldb(argumentos)] if argumentos else [])
     for comando in comandos:
         linha += ["-o", comando]
     for comando in ao_parar:
         linha += ["-k", comando]
-    return linha + ["--", programa]
+    return linha + (["--", programa] if programa is not None else [])
 
 
 def ambiente_lldb(lldb, ambiente):

@@ -103,7 +103,7 @@ def _em_pipes(comando, caso, ambiente, pasta):
 
 
 def _vivos(pasta):
-    """The processes (not zombies) whose program is in pasta."""
+    """The processes (not zombies) whose program is in pasta or below."""
     vivos = []
     for nome in filter(str.isdigit, os.listdir("/proc")):
         try:
@@ -141,7 +141,9 @@ def principal(config, argumentos):
         pasta = os.path.realpath(pasta)
         temporarios = os.path.join(pasta, "tmp")
         os.mkdir(temporarios)
-        programa = os.path.join(pasta, caso["programa"])
+        # Where the case says, in a folder whose name holds a newline.
+        programa = os.path.join(pasta, caso.get("subpasta", ""), caso["programa"])
+        os.makedirs(os.path.dirname(programa), exist_ok=True)
         shutil.copy(os.path.join(programas, "adverso_" + caso["programa"]), programa)
         alvo = programa
         if caso.get("script"):
