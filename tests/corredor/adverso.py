@@ -136,6 +136,8 @@ def principal(config, argumentos):
     precisa(getattr(config, depurador), "%s was not found (Debian: %s)" % (
         depurador, "gdb" if depurador == "gdb" else "lldb-14, python3-lldb-14"))
     caso = dados("adverso/casos.json")["casos"][nome]
+    if config.sanitizacao:
+        caso = dict(caso, **caso.get("com_sanitizadores", {}))
     caso = {chave: valor for chave, valor in dict(caso, **caso.get(depurador, {})).items()
             if valor is not None}
     with tempfile.TemporaryDirectory(prefix="adverso.") as pasta:
