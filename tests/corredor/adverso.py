@@ -138,6 +138,8 @@ def principal(config, argumentos):
     caso = dados("adverso/casos.json")["casos"][nome]
     if config.sanitizacao:
         caso = dict(caso, **caso.get("com_sanitizadores", {}))
+    if "clang" in os.path.basename(config.compilador):
+        caso = dict(caso, **caso.get("com_clang", {}))
     caso = {chave: valor for chave, valor in dict(caso, **caso.get(depurador, {})).items()
             if valor is not None}
     with tempfile.TemporaryDirectory(prefix="adverso.") as pasta:
