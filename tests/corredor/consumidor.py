@@ -9,6 +9,9 @@ build it, in Release (so with NDEBUG), one way per mode:
                       or build), and, asked for, the programs built where the
                       parent puts them and installed with the libraries;
     FetchContent      this repository's last commit, fetched by git;
+    fixado            the commit doc/uso.md pins (fixado.json), fetched by
+                      git from this repository, as that page's
+                      FetchContent declaration fetches it;
     find_package      the installed package, through CMAKE_PREFIX_PATH;
     pkg-config        the installed .pc files and a plain compiler call;
     partilhadas       this tree built on its own with BUILD_SHARED_LIBS=ON
@@ -149,6 +152,16 @@ def fetchcontent(config, trabalho):
     confere(config, os.path.join(construcao, "exemplo"))
 
 
+def commit_fixado(config):
+    """The commit the docs pin, which this repository must hold."""
+    commit = dados("fixado.json")["commit"]
+    if corre(["git", "-C", config.fonte, "rev-parse", "--is-inside-work-tree"]).estado != 0:
+        raise Saltado("%s is not a git checkout" % config.fonte)
+    if corre(["git", "-C", config.fonte, "cat-file", "-e", commit + "^{commit}"]).estado != 0:
+        raise Falha("the pinned commit %s (fixado.json) is not in %s" % (commit, config.fonte))
+    return commit
+
+
 def _dinamica(readelf, ficheiro, opcao="-d"):
     return corre_bem([readelf, "-W", opcao, ficheiro]).saida
 
@@ -282,6 +295,10 @@ def principal(config, argumentos):
         add_subdirectory(config, trabalho)
     elif modo == "FetchContent":
         fetchcontent(config, trabalho)
+    elif modo == "fixado":
+        confere(config, os.path.join(constroi(
+            config, trabalho, "-DLISTA_E_PILHA_GIT=" + config.fonte,
+            "-DLISTA_E_PILHA_GIT_TAG=" + commit_fixado(config)), "exemplo"))
     elif modo == "find_package":
         confere_instalado(config, os.path.join(
             constroi(config, trabalho, "-DCMAKE_PREFIX_PATH=" + prefixo), "exemplo"), prefixo)

@@ -13,8 +13,10 @@ read no doc):
                                libstdc++'s concept checks, are those of
                                algoritmo_recusado.json; the algorithms
                                test's table runs only listed ones
-    documentos fixado          doc/uso.md's FetchContent example pins a
-                               commit of this history, of this version
+    documentos fixado          doc/uso.md's FetchContent example pins
+                               fixado.json's commit, of this history, of
+                               this version, holding every header of the
+                               library that the docs' code includes
     documentos ligacoes        every relative link of the docs leads to a
                                file that exists
     documentos versao          the changelog's newest version is the
@@ -142,13 +144,32 @@ def algoritmos(config):
                                                   len(nomes)))
 
 
+def _incluidos(config):
+    """The headers the docs' code includes (the pages' and the recipes'),
+    each with the pages that include it."""
+    incluidos = {}
+    for raiz, _, ficheiros in os.walk(config.fonte):
+        relativa = os.path.relpath(raiz, config.fonte)
+        if relativa != "." and relativa.split(os.sep)[0] != "doc":
+            continue
+        for ficheiro in ficheiros:
+            if ficheiro.endswith((".md", ".cpp", ".hpp")) and (relativa != "." or ficheiro == "README.md"):
+                pagina = os.path.normpath(os.path.join(relativa, ficheiro))
+                for nome in re.findall(r'#include "([^"]+)"', _le(config, pagina)):
+                    incluidos.setdefault(nome, set()).add(pagina)
+    return incluidos
+
+
 def fixado(config):
-    pagina = "doc/uso.md"
+    caso = dados("fixado.json")
+    pagina, commit = caso["pagina"], caso["commit"]
     achado = re.search(r"FetchContent_Declare\(lista_e_pilha[^)]*GIT_TAG ([0-9a-f]+)",
                        _le(config, pagina))
     if not achado:
         raise Falha("%s's FetchContent example pins no commit (GIT_TAG <hash>)" % pagina)
-    commit = achado.group(1)
+    if achado.group(1) != commit:
+        raise Falha("%s's FetchContent example pins %s; tests/fixado.json's commit is %s"
+                    % (pagina, achado.group(1), commit))
     if corre(["git", "-C", config.fonte, "rev-parse", "--is-inside-work-tree"]).estado != 0:
         raise Saltado("%s is not a git checkout" % config.fonte)
     if corre(["git", "-C", config.fonte, "merge-base", "--is-ancestor", commit,
@@ -160,7 +181,25 @@ def fixado(config):
     if not versao or versao.group(1) != config.versao:
         raise Falha("%s's FetchContent example pins %s, of version %s; the project's is %s"
                     % (pagina, commit, versao and versao.group(1), config.versao))
-    print("%s pins %s, a commit of this history, of version %s" % (pagina, commit, config.versao))
+    # The library's headers the docs include, each where it is in this
+    # tree, must be there at the pin.
+    cabecalhos = {os.path.basename(c): c for c in
+                  corre_bem(["git", "-C", config.fonte, "ls-files", "--", "lista", "pilha",
+                             "vistas"]).saida.split() if c.endswith(".hpp")}
+    fixados = set(corre_bem(["git", "-C", config.fonte, "ls-tree", "-r", "--name-only", commit,
+                             "--", "lista", "pilha", "vistas"]).saida.split())
+    incluidos = {nome: paginas for nome, paginas in _incluidos(config).items()
+                 if nome in cabecalhos}
+    if "lista_de_double.hpp" not in incluidos:
+        raise Falha("found no page that includes lista_de_double.hpp: %s" % sorted(incluidos))
+    faltam = ["%s (%s)" % (cabecalhos[n], ", ".join(sorted(p))) for n, p in incluidos.items()
+              if cabecalhos[n] not in fixados]
+    if faltam:
+        raise Falha("%s pins %s, which lacks headers the docs include: %s"
+                    % (pagina, commit, "; ".join(sorted(faltam))))
+    print("%s pins %s, a commit of this history, of version %s, holding the %d headers the "
+          "docs include: %s" % (pagina, commit, config.versao, len(incluidos),
+                               ", ".join(sorted(cabecalhos[n] for n in incluidos))))
 
 
 def ligacoes(config):
