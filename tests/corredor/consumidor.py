@@ -3,7 +3,9 @@ build it, in Release (so with NDEBUG), one way per mode:
 
     instala           cmake --install of this build, then the installed tree
                       moved elsewhere: what the others use must not depend
-                      on where it was installed;
+                      on where it was installed (the fixture of the tests
+                      that use the install: it runs no program of it);
+    programas         the installed self-test programs, run;
     add_subdirectory  this source tree inside the example, which must stay
                       light (consumidor.json says what it must not look for
                       or build), and, asked for, the programs built where the
@@ -33,7 +35,7 @@ import shutil
 
 from . import elf
 from .comum import Falha, Saltado, corre, corre_bem, dados, linha, manifesto_guardado, por_ordem
-from .programa import confere_falha
+from .programa import confere_falha, silencioso
 
 
 def _opcoes_cmake(config):
@@ -103,8 +105,16 @@ def instala(config, trabalho, prefixo):
         esperado = esperado.replace("{sufixo}", config.sufixo)
         if not os.path.exists(os.path.join(prefixo, esperado)):
             raise Falha("the install has no %s" % esperado)
+    print("installed in %s, which holds the files of consumidor.json" % prefixo)
+
+
+def programas(config, prefixo):
+    """The installed self-test programs run, silent with status 0: a test
+    of their own, not the install's, which sets up what other tests use
+    and so must not fail with a self-test's check."""
     for programa in ("teste_lista_de_double", "teste_pilha_de_int"):
-        corre_bem(config.corre_programa(os.path.join(prefixo, "bin", programa + config.sufixo)))
+        silencioso(config, config.corre_programa(os.path.join(prefixo, "bin",
+                                                              programa + config.sufixo)))
 
 
 def add_subdirectory(config, trabalho):
@@ -291,6 +301,8 @@ def principal(config, argumentos):
     os.makedirs(trabalho)
     if modo == "instala":
         instala(config, trabalho, prefixo)
+    elif modo == "programas":
+        programas(config, prefixo)
     elif modo == "add_subdirectory":
         add_subdirectory(config, trabalho)
     elif modo == "FetchContent":
