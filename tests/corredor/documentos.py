@@ -296,20 +296,22 @@ def comandos(config, nome):
     elif nome == "fuzz":
         if not shutil.which("clang++"):
             raise Saltado("clang++ was not found (Debian: clang); the fuzz preset needs it")
-        for comando in caso["corre"]:
-            corre_bem(["sh", "-e", "-c", comando], cwd=pasta, env=ambiente, limite=600)
-        construcao = os.path.join(pasta, caso["pasta"])
-        with open(os.path.join(construcao, "CMakeCache.txt"), encoding="utf-8") as cache:
-            valor = re.search(r"^LISTA_PILHA_FUZZ_SEGUNDOS:\w+=(.*)$", cache.read(), re.M)
-        testes = corre_bem([config.ctest, "--test-dir", construcao, "-N", "-V"]).saida
-        linhas = [linha for linha in testes.splitlines() if "Test command:" in linha]
-        if not valor or valor.group(1) != str(caso["segundos"]) or not linhas or \
-                any('"%d"' % caso["segundos"] not in linha for linha in linhas):
-            raise Falha("after %s, the fuzz tests do not run %d s:\ncache: %s\n%s" % (
-                " then ".join(caso["corre"]), caso["segundos"], valor and valor.group(0),
-                "\n".join(linhas)))
-        print("after %s the fuzz tests run %d s:\n%s" % (" then ".join(caso["corre"]),
-                                                         caso["segundos"], "\n".join(linhas)))
+        vistos = []
+        for passo in caso["corre"]:
+            corre_bem(["sh", "-e", "-c", passo["comando"]], cwd=pasta, env=ambiente, limite=600)
+            construcao = os.path.join(pasta, passo["pasta"])
+            with open(os.path.join(construcao, "CMakeCache.txt"), encoding="utf-8") as cache:
+                valor = re.search(r"^LISTA_PILHA_FUZZ_SEGUNDOS:\w+=(.*)$", cache.read(), re.M)
+            testes = corre_bem([config.ctest, "--test-dir", construcao, "-N", "-V"]).saida
+            linhas = [linha for linha in testes.splitlines() if "Test command:" in linha]
+            if not valor or valor.group(1) != str(passo["segundos"]) or not linhas or \
+                    any('"%d"' % passo["segundos"] not in linha for linha in linhas):
+                raise Falha("after %s, the fuzz tests do not run %d s:\ncache: %s\n%s" % (
+                    " then ".join(vistos + [passo["comando"]]), passo["segundos"],
+                    valor and valor.group(0), "\n".join(linhas)))
+            vistos.append(passo["comando"])
+            print("after %s the fuzz tests run %d s:\n%s" % (
+                " then ".join(vistos), passo["segundos"], "\n".join(linhas)))
     else:
         raise Falha("documentos comandos: no case %s" % nome)
 
