@@ -21,8 +21,9 @@ build it, in Release (so with NDEBUG), one way per mode:
                       and soname (consumidor.json), carrying gdb's script
                       and the debuggers' queries, and the example built
                       against them by find_package and by pkg-config,
-                      each program needing them; on Windows, the configure
-                      refuses, saying why.
+                      each program needing them, and the example's program
+                      installed, which finds them without LD_LIBRARY_PATH;
+                      on Windows, the configure refuses, saying why.
 
 Each example must show its own assert off and still stop at the list's
 check of an empty front; a Release program of an ELF build must carry the
@@ -133,10 +134,13 @@ def add_subdirectory(config, trabalho):
     if os.path.exists(os.path.join(construcao, "bin")) or \
             not os.path.exists(os.path.join(construcao, "exemplo" + config.sufixo)):
         raise Falha("as a subproject it moved the parent's programs to bin/")
-    nada = os.path.join(trabalho, "nada")
-    corre_bem([config.cmake, "--install", construcao, "--prefix", nada])
-    if os.path.exists(nada):
-        raise Falha("as a subproject it installed: %s" % os.listdir(nada))
+    # The parent installs its own program, and nothing else is installed.
+    so_o_exemplo = os.path.join(trabalho, "so_o_exemplo")
+    corre_bem([config.cmake, "--install", construcao, "--prefix", so_o_exemplo])
+    instalados = sorted(os.path.relpath(os.path.join(r, f), so_o_exemplo)
+                        for r, _, fs in os.walk(so_o_exemplo) for f in fs)
+    if instalados != [os.path.join("bin", "exemplo" + config.sufixo)]:
+        raise Falha("as a subproject it installed: %s" % instalados)
     confere(config, os.path.join(construcao, "exemplo"))
 
     # Asked for, the programs are built beside the parent's and installed
@@ -240,6 +244,15 @@ def partilhadas(config, trabalho):
                                      "-DCMAKE_PREFIX_PATH=" + prefixo), "exemplo")
     precisa_das_bibliotecas(programa)
     confere(config, programa, com_script=os.path.join(pasta, "liblista_de_double.so"))
+    # Installed, in the libraries' own prefix and in another, the program
+    # finds them by the run path the example sets: no LD_LIBRARY_PATH.
+    sem_caminho = {k: v for k, v in os.environ.items() if k != "LD_LIBRARY_PATH"}
+    for destino in (prefixo, os.path.join(trabalho, "outro_prefixo")):
+        corre_bem([config.cmake, "--install", os.path.dirname(programa), "--prefix", destino])
+        instalado = os.path.join(destino, "bin", "exemplo")
+        print("%s: RUNPATH %s" % (instalado, re.findall(r"\(RUNPATH\).*", _dinamica(readelf, instalado))))
+        confere(config, instalado, com_script=os.path.join(pasta, "liblista_de_double.so"),
+                ambiente=sem_caminho)
     # pkg-config: a plain compiler call, and the folder on LD_LIBRARY_PATH,
     # as a user of a prefix of their own runs it.
     if config.pkg_config and config.estilo == "gnu":

@@ -42,7 +42,7 @@ import shutil
 
 from . import depurador
 from .sessao import corre_passos
-from .comum import Falha, Saltado, corre, corre_bem, dados, manifesto_guardado, por_ordem
+from .comum import Falha, Saltado, corre, corre_bem, dados, ferramenta, manifesto_guardado, por_ordem
 
 
 def _le(config, nome):
@@ -265,7 +265,7 @@ def _checkout(config, nome):
             os.symlink(os.path.join(config.fonte, parte), os.path.join(pasta, parte))
     os.symlink(config.construcao, os.path.join(pasta, "build", "default"))
     ambiente = dict(os.environ, HOME=os.path.join(pasta, "casa"))
-    for variavel in ("CMAKE_PREFIX_PATH", "PKG_CONFIG_PATH"):
+    for variavel in ("CMAKE_PREFIX_PATH", "PKG_CONFIG_PATH", "LD_LIBRARY_PATH"):
         ambiente.pop(variavel, None)
     return pasta, ambiente
 
@@ -284,14 +284,23 @@ def comandos(config, nome):
         raise Saltado("the README's commands build a project with the compiler's own defaults; "
                       "this build's libraries need %s of a program that links them"
                       % " ".join(config.opcoes_de_compilacao + config.opcoes_de_ligacao))
+    if nome in ("partilhadas", "pkg_config"):
+        ferramenta(config, "pkg_config")
     pasta, ambiente = _checkout(config, nome)
-    if nome == "find_package":
+    if nome in ("find_package", "partilhadas"):
         with manifesto_guardado(config):
             feito = corre(["sh", "-e", "-c", "\n".join(caso["comandos"])], cwd=pasta, env=ambiente,
                           limite=600)
         if feito.estado != 0 or not feito.saida.endswith(caso["imprime"]):
-            raise Falha("%s's find_package commands do not end printing %r:\n%s"
-                        % (caso["pagina"], caso["imprime"], feito.relato()))
+            raise Falha("%s's %s commands do not end printing %r:\n%s"
+                        % (caso["pagina"], nome, caso["imprime"], feito.relato()))
+        print(feito.saida)
+    elif nome == "pkg_config":
+        with manifesto_guardado(config):
+            for comando in caso["antes"]:
+                corre_bem(["sh", "-e", "-c", comando], cwd=pasta, env=ambiente, limite=600)
+        feito = corre_bem(["sh", "-e", "-c", "\n".join(caso["comandos"])], cwd=pasta, env=ambiente)
+        por_ordem(feito.saida, caso["imprime_com"], "pkg-config's output")
         print(feito.saida)
     elif nome == "fuzz":
         if not shutil.which("clang++"):
