@@ -29,6 +29,13 @@ read no doc):
                                presets require
     documentos bt_de_falhas    doc/falhas.md's backtrace frames are gdb's, in
                                order, with their files and lines
+    documentos nomes_padrao    doc/api.md's table from the standard
+                               containers' names to the classes' is
+                               nomes_padrao.json's, and its code compiles
+    documentos ligacao_em_falta
+                               the linker's report that doc/uso.md shows
+                               for a library left out of the link is the
+                               linker's, each library left out in turn
     documentos instalados      doc/uso.md's list of what an install holds is
                                the install of this build: every file under
                                a path it names, every path it names there"""
@@ -384,6 +391,84 @@ def instalados(config):
         caso["pagina"], len(nomeados)))
 
 
+def _linha_de_nomes(linha):
+    def celula(codigo):
+        return "none" if codigo is None else ", ".join("`%s`" % c for c in codigo)
+    nota = linha["nota"]
+    if linha.get("em_vez"):
+        nota += " (%s)" % celula(linha["em_vez"])
+    return "| %s | %s | %s | %s |" % (linha["padrao"], celula(linha["lista"]),
+                                      celula(linha["pilha"]), nota)
+
+
+def nomes_padrao(config):
+    """doc/api.md's table from the standard containers' names to the
+    classes' is nomes_padrao.json's, and all its code compiles."""
+    caso = dados("nomes_padrao.json")
+    marca = caso["marca"]
+    achada = re.search(r"<!-- %s -->\n(.*)<!-- fim dos %s -->" % (marca, marca),
+                       _le(config, caso["pagina"]), re.S)
+    if not achada:
+        raise Falha("%s has no table between <!-- %s --> and its end" % (caso["pagina"], marca))
+    # The rows after the heading (the separator starts "|-").
+    linhas = [linha for linha in achada.group(1).splitlines() if linha.startswith("| ")][1:]
+    esperadas = [_linha_de_nomes(linha) for linha in caso["linhas"]]
+    if linhas != esperadas:
+        raise Falha("%s's table of the standard names is not nomes_padrao.json's:\n"
+                    "only on the page:\n  %s\nonly in the data:\n  %s" % (
+                        caso["pagina"], "\n  ".join(l for l in linhas if l not in esperadas),
+                        "\n  ".join(l for l in esperadas if l not in linhas)))
+    if config.estilo != "gnu":
+        raise Saltado("the table is the data's; its code is compiled by g++ or clang++ (this "
+                      "build's compiler is %s)" % config.compilador)
+    codigo = [c for linha in caso["linhas"] for chave in ("lista", "pilha", "em_vez")
+              for c in linha.get(chave) or ()]
+    fonte = os.path.join(config.trabalho, "nomes_padrao.cpp")
+    with open(fonte, "w", encoding="utf-8") as escrito:
+        escrito.write("#include <algorithm>\n#include <initializer_list>\n"
+                      "#include \"lista_de_double.hpp\"\n#include \"pilha_de_int.hpp\"\n"
+                      "void usa(ListaDeDouble& lista, ListaDeDouble& outra, PilhaDeInt& pilha,\n"
+                      "         PilhaDeInt& outra_pilha, ListaDeDouble::Iterador i, double x)\n{\n"
+                      + "".join("    {\n        %s;\n    }\n" % c for c in codigo) + "}\n")
+    feito = corre([config.compilador, "-std=c++17", "-fsyntax-only"] + config.opcoes_de_compilacao
+                  + ["-I" + os.path.join(config.fonte, pasta) for pasta in ("lista", "pilha")]
+                  + [fonte])
+    if feito.estado != 0:
+        raise Falha("the table's code does not compile against the classes' headers:\n"
+                    + feito.relato())
+    print("%s's table: %d rows, as the data has them; its %d pieces of code compile:\n%s"
+          % (caso["pagina"], len(linhas), len(codigo), "\n".join(codigo)))
+
+
+def ligacao_em_falta(config):
+    caso = dados("documentos.json")["ligacao_em_falta"]
+    pagina = _le(config, caso["pagina"])
+    inicio = pagina.find(caso["marca"])
+    if inicio == -1:
+        raise Falha("%s has no %s" % (caso["pagina"], caso["marca"]))
+    for falta in caso["casos"]:
+        if "```text\n%s\n```\n" % falta["erro"] not in pagina[inicio:]:
+            raise Falha("%s does not show, after %s, as a text block: %s"
+                        % (caso["pagina"], caso["marca"], falta["erro"]))
+    _so_neste_sistema(config, "%s's link without a library" % caso["pagina"])
+    pkg_config = ferramenta(config, "pkg_config")
+    pcs = glob.glob(os.path.join(config.instalado, "**", "lista_de_double.pc"), recursive=True)
+    if not pcs:
+        raise Falha("the install has no lista_de_double.pc")
+    ambiente = dict(os.environ, PKG_CONFIG_PATH=os.path.dirname(pcs[0]))
+    for falta in caso["casos"]:
+        opcoes = corre_bem([pkg_config, "--cflags", "--libs", falta["liga"]], env=ambiente).saida
+        programa = os.path.join(config.trabalho, "ligacao_so_com_" + falta["liga"])
+        feito = corre([config.compilador, "-std=c++17", "-O2", "-DNDEBUG"]
+                      + config.opcoes_de_compilacao
+                      + [os.path.join(config.fonte, "tests", "exemplo", "exemplo.cpp")]
+                      + opcoes.split() + config.opcoes_de_ligacao + ["-o", programa])
+        if feito.estado == 0 or falta["erro"] not in feito.erro:
+            raise Falha("linked with %s alone, the example's link must fail saying %r:\n%s"
+                        % (falta["liga"], falta["erro"], feito.relato()))
+        print("with %s alone:\n%s" % (falta["liga"], feito.erro))
+
+
 def principal(config, argumentos):
     modo = argumentos[0]
     if modo == "receita":
@@ -391,7 +476,7 @@ def principal(config, argumentos):
     elif modo == "comandos":
         comandos(config, argumentos[1])
     elif modo in ("algoritmos", "fixado", "versao", "sessao_gdb", "ligacoes", "requisitos",
-                  "bt_de_falhas", "instalados"):
+                  "bt_de_falhas", "instalados", "nomes_padrao", "ligacao_em_falta"):
         globals()[modo](config)
     else:
         raise Falha("documentos: no mode %s" % modo)
