@@ -36,6 +36,9 @@ read no doc):
                                the linker's report that doc/uso.md shows
                                for a library left out of the link is the
                                linker's, each library left out in turn
+    documentos saltado PROGRAM doc/desenvolvimento.md's quoted lines of a
+                               skipped test are those the gtest program
+                               PROGRAM prints
     documentos instalados      doc/uso.md's list of what an install holds is
                                the install of this build: every file under
                                a path it names, every path it names there"""
@@ -469,12 +472,36 @@ def ligacao_em_falta(config):
         print("with %s alone:\n%s" % (falta["liga"], feito.erro))
 
 
+def saltado(config, programa):
+    caso = dados("documentos.json")["saltado"]
+    pagina = " ".join(_le(config, caso["pagina"]).split())
+    achada = re.search(caso["frase"], pagina)
+    if not achada:
+        raise Falha("%s quotes no skipped test's lines (%s)" % (caso["pagina"], caso["frase"]))
+    ficheiro, linha, razao = achada.groups()
+    ambiente = {k: v for k, v in os.environ.items() if k != caso["limpa"]}
+    feito = corre(config.corre_programa(programa, "--gtest_filter=" + caso["filtro"]), env=ambiente)
+    impressas = re.findall(r"^(\S+):(\d+): Skipped\n(.*)$", feito.saida, re.M)
+    if feito.estado != 0 or len(impressas) != 1:
+        raise Falha("expected status 0 and one skipped test:\n" + feito.relato())
+    caminho, linha_vista, razao_vista = impressas[0]
+    if os.path.basename(caminho.replace("\\", "/")) != ficheiro or linha_vista != linha or \
+            razao_vista.strip() != razao:
+        raise Falha("%s quotes %s:%s and %r; the test prints %s:%s and %r"
+                    % (caso["pagina"], ficheiro, linha, razao, os.path.basename(caminho),
+                       linha_vista, razao_vista.strip()))
+    print("%s quotes %s:%s: Skipped, then %r, as the test prints them" % (
+        caso["pagina"], ficheiro, linha, razao))
+
+
 def principal(config, argumentos):
     modo = argumentos[0]
     if modo == "receita":
         receita(config, argumentos[1], argumentos[2])
     elif modo == "comandos":
         comandos(config, argumentos[1])
+    elif modo == "saltado":
+        saltado(config, argumentos[1])
     elif modo in ("algoritmos", "fixado", "versao", "sessao_gdb", "ligacoes", "requisitos",
                   "bt_de_falhas", "instalados", "nomes_padrao", "ligacao_em_falta"):
         globals()[modo](config)
