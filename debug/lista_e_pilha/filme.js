@@ -22,12 +22,58 @@
       svgs[j].style.height = (dados.altura * e) + "px";
     }
   }
+  // A frame's drawing, decompressed the first time it is shown.
   function desenha(quadro) {
-    if (!quadro.dataset.svg) return;
+    if (!quadro.dataset.svg) return Promise.resolve();
     var bytes = Uint8Array.from(atob(quadro.dataset.svg), function (c) { return c.charCodeAt(0); });
     delete quadro.dataset.svg;
-    new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip")))
+    return new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip")))
       .text().then(function (svg) { quadro.querySelector(".desenho").innerHTML = svg; dimensiona(); });
+  }
+  // Where each node of a frame shown is, by its name (what it stands for),
+  // in the drawing's own units.
+  function lugares(quadro) {
+    var vistos = {};
+    if (!quadro || quadro.hidden) return vistos;
+    quadro.querySelectorAll(".desenho g.node").forEach(function (g) {
+      var caixa = g.getBBox();
+      vistos[g.querySelector("title").textContent] = [caixa.x, caixa.y];
+    });
+    return vistos;
+  }
+  // Each node that stood elsewhere in the frame shown before slides from
+  // there to its place (a link whose place in its list's order changed),
+  // the arrows fading in once it is there; nothing moves where the reader
+  // asks for reduced motion.  The frame is marked data-desliza meanwhile.
+  var SEGUNDOS = 0.45;
+  function desliza(quadro, antes) {
+    if (window.matchMedia("(prefers-reduced-motion: reduce)").matches) return;
+    var movidos = [];
+    quadro.querySelectorAll(".desenho g.node").forEach(function (g) {
+      var lugar = antes[g.querySelector("title").textContent];
+      if (!lugar) return;
+      var caixa = g.getBBox(), dx = lugar[0] - caixa.x, dy = lugar[1] - caixa.y;
+      if (Math.abs(dx) + Math.abs(dy) < 0.5) return;
+      g.style.transition = "none";
+      g.style.transform = "translate(" + dx + "px, " + dy + "px)";
+      movidos.push(g);
+    });
+    if (!movidos.length) return;
+    var arestas = quadro.querySelectorAll(".desenho g.edge");
+    arestas.forEach(function (g) { g.style.transition = "none"; g.style.opacity = "0"; });
+    quadro.dataset.desliza = "1";
+    quadro.getBoundingClientRect();
+    requestAnimationFrame(function () {
+      movidos.forEach(function (g) {
+        g.style.transition = "transform " + SEGUNDOS + "s ease-in-out";
+        g.style.transform = "";
+      });
+      arestas.forEach(function (g) {
+        g.style.transition = "opacity " + (SEGUNDOS / 2) + "s linear " + SEGUNDOS + "s";
+        g.style.opacity = "";
+      });
+      setTimeout(function () { delete quadro.dataset.desliza; }, SEGUNDOS * 1500 + 100);
+    });
   }
   function marca(classe, quadro) {
     var linhas = document.querySelectorAll(".linha." + classe);
@@ -39,9 +85,12 @@
     return linha;
   }
   function mostra(k) {
+    var antes = lugares(quadros[actual]);
     actual = Math.max(0, Math.min(dados.total - 1, k));
-    desenha(quadros[actual]);
+    var quadro = quadros[actual];
+    var feito = desenha(quadro);
     for (var j = 0; j < quadros.length; j++) quadros[j].hidden = j !== actual;
+    feito.then(function () { if (quadro === quadros[actual]) desliza(quadro, antes); });
     // The source panel of the frame's file.
     var fonte = quadros[actual].dataset.fonte, fontes = document.querySelectorAll(".fonte");
     for (var j = 0; j < fontes.length; j++) fontes[j].hidden = fontes[j].dataset.fonte !== fonte;
