@@ -18,6 +18,9 @@ CABECALHO = (
     '  node [fontname="Helvetica", fontsize=13, shape=plaintext];',
     '  edge [fontname="Helvetica", fontsize=10, arrowsize=0.7];',
 )
+# The smallest font the drawings use (a field's name, a slot's index), in
+# points: a film's page scales its drawing so that this reads on a slide.
+FONTE_MINIMA = 9
 
 # A link's two pointers, by the ports of its record.
 SEGUINTE = "s"

@@ -18,6 +18,7 @@ import re
 
 from . import disposicao
 from .desenho import Sequencia
+from .dot import FONTE_MINIMA
 from .legenda import dot_da_legenda, dot_da_legenda_curta
 
 # The frames (fotogramas) a film has at most, and the passes of a line shown before the
@@ -262,4 +263,5 @@ class Filme:
                        "quadros": fotogramas, "total": len(self.fotogramas),
                        "legenda": _svg(svg_de(dot_da_legenda())),
                        "dados": json.dumps({"total": len(self.fotogramas),
-                                            "largura": largura, "altura": altura})})
+                                            "largura": largura, "altura": altura,
+                                            "fonte_minima": FONTE_MINIMA})})
