@@ -55,16 +55,16 @@ def listas(nos, seguintes):
     for nome, caixa in sorted(nos.items(), key=lambda n: (n[1][1], n[1][0])):
         if caixa[4] != ["anterior", "elo_inicial", "seguinte"]:
             continue
-        lida, vistos = [], set()
+        lida, vistos, antes = [], set(), None
         while nome in nos and nome not in vistos:
             vistos.add(nome)
             palavras = nos[nome][4]
             if palavras[:1] != ["anterior"] or palavras[-1:] != ["seguinte"]:
                 break
-            if lida and nos[nome][0] < anterior[2]:
+            if antes is not None and nos[nome][0] < antes[2]:
                 raise ValueError("%s left of the link before it, %s" % (palavras, lida[-1]))
             lida.append(" ".join(palavras[1:-1]))
-            anterior = nos[nome]
+            antes = nos[nome]
             nome = proximo.get(nome)
         lidas.append(lida)
     return lidas
