@@ -34,6 +34,11 @@ def nota_do_laco(saltadas, primeira, ultima, destino, terminou=False):
     the loop over lines primeira to ultima, and the line it came to, or
     None where the function returned from inside it; where the program
     ended inside it (terminou), what the frame it was folded at says."""
+    if saltadas == 0 and not terminou:
+        # Nothing left out: the loop ended where the frame before was.
+        return "the loop over lines %d-%d ended, then %s" % (
+            primeira, ultima,
+            "the function returned" if destino is None else "came to line %d" % destino)
     if saltadas > CONTADAS:
         passes = "over %d more passes" % CONTADAS
     elif saltadas == 0:
@@ -43,8 +48,8 @@ def nota_do_laco(saltadas, primeira, ultima, destino, terminou=False):
     if terminou:
         return "the loop over lines %d-%d ran on from here, %s, not shown, until the program " \
             "ended" % (primeira, ultima, passes)
-    return "the loop over lines %d-%d ran %s%s, then %s" % (
-        primeira, ultima, passes, "" if saltadas == 0 else ", not shown",
+    return "the loop over lines %d-%d ran %s, not shown, then %s" % (
+        primeira, ultima, passes,
         "the function returned" if destino is None else "came to line %d" % destino)
 
 

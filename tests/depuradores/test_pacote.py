@@ -542,7 +542,8 @@ class Film(unittest.TestCase):
         for saltadas, destino, nota in (
                 (1, 30, "the loop over lines 11-14 ran 1 more pass, not shown, then came to line 30"),
                 (3, 12, "the loop over lines 11-14 ran 3 more passes, not shown, then came to line 12"),
-                (0, 15, "the loop over lines 11-14 ran no more passes, then came to line 15"),
+                (0, 15, "the loop over lines 11-14 ended, then came to line 15"),
+                (0, None, "the loop over lines 11-14 ended, then the function returned"),
                 (1000, None, "the loop over lines 11-14 ran 1000 more passes, not shown, then the "
                              "function returned"),
                 (1001, 30, "the loop over lines 11-14 ran over 1000 more passes, not shown, then "
