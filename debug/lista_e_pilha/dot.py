@@ -102,6 +102,9 @@ class Escritor:
         # frames, each drawn alone): not where one drawing shows an object
         # more than once.
         self.por_identidade = False
+        # What the drawing holds beside its objects' own meanings: links
+        # drawn where they were (legenda's LIBERTADO, INALCANCAVEL).
+        self.significados = set()
 
     def no(self, identidade=None):
         """A new node's name, next in the current series; with identidade
@@ -218,6 +221,7 @@ class Escritor:
     def libertado(self, no, texto="freed"):
         """Where a link gone since the stage before was, and texto: freed,
         or no longer reachable."""
+        self.significados.add("libertado" if texto == "freed" else "inalcancavel")
         self.escreve("%s [label=%s, %s];" % (no, tabela(
             ['<TR><TD BORDER="1" STYLE="dashed" COLOR="%s"><FONT COLOR="%s">%s</FONT></TD>'
              '</TR>' % (paleta.LIBERTADO, paleta.LIBERTADO, html(texto).replace("\n", "<BR/>"))]),

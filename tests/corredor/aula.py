@@ -8,7 +8,7 @@ its own; the page is then opened in headless Chromium and Firefox in a
 window of a slide's size and stepped through, every frame: at the page's
 first view every word of the drawing at least as tall as the case says,
 each list reading in its chain's order, the lists' items of the frames
-named as the case says, the key shown; at full size, the scroll position
+named as the case says, the key's words as it says; at full size, the scroll position
 kept from frame to frame."""
 
 import os
@@ -43,7 +43,8 @@ DESENHO = """(function () {
   return {contador: document.getElementById("contador").textContent, nos: nos, menor: menor,
           seguintes: seguintes,
           rolado: [pano.scrollLeft, pano.scrollTop],
-          legenda: legenda ? legenda.querySelectorAll("text").length : 0};
+          legenda: legenda ? Array.from(legenda.querySelectorAll("text"), function (t) {
+            return t.textContent; }) : []};
 })()"""
 
 def listas(nos, seguintes):
@@ -88,8 +89,10 @@ def passa(pagina, caso, nome):
             raise Falha("%s: frame %d: a word %.1f px tall, less than %d"
                         % (nome, k + 1, visto["menor"], caso["palavras"]))
         menor = min(menor, visto["menor"])
-        if not visto["legenda"]:
-            raise Falha("%s: frame %d: no key" % (nome, k + 1))
+        # The key: the film's meanings, each said once.
+        if visto["legenda"] != caso["chave"]:
+            raise Falha("%s: frame %d: the key says %s; expected %s"
+                        % (nome, k + 1, visto["legenda"], caso["chave"]))
         try:
             vistos.append(listas(visto["nos"], visto["seguintes"]))
         except ValueError as erro:
