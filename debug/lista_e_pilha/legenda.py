@@ -139,7 +139,7 @@ def dot_da_chave(significados, colunas=2):
 def largura_da_entrada(significado, tamanho=13):
     """A key's entry's width, in points, as Helvetica of tamanho sets it
     (near enough to lay a key out in columns)."""
-    return 0.56 * tamanho * (len(_entradas()[significado][2]) + 5) + 12 + tamanho
+    return 0.56 * tamanho * (len(_entradas()[significado][2]) + 5) + 12 + tamanho + tamanho // 2
 
 
 # What a film's key says otherwise: its frames are shown one at a time.
@@ -162,7 +162,10 @@ def rotulo_da_chave(significados, colunas=1, tamanho=13, sentidos=None):
             celulas.append('<TD BGCOLOR="%s" BORDER="1" WIDTH="26"> </TD>' % cor)
         else:
             celulas.append('<TD ALIGN="RIGHT"><FONT COLOR="%s">%s</FONT></TD>' % (cor, amostra))
-        celulas.append('<TD ALIGN="LEFT">%s</TD>' % html(sentido))
+        # A gap of its own between the sample and its words: a browser's
+        # font may set an arrow's glyphs wider than dot measured them.
+        celulas.append('<TD WIDTH="%d"></TD><TD ALIGN="LEFT">%s</TD>' % (tamanho // 2,
+                                                                         html(sentido)))
     colunas = max(1, colunas)
     # A gap after each entry but a row's last, between the columns.
     vao = '<TD WIDTH="%d"></TD>' % tamanho
@@ -171,7 +174,7 @@ def rotulo_da_chave(significados, colunas=1, tamanho=13, sentidos=None):
         for k in range(0, len(celulas), 2 * colunas))
     return ('<<TABLE BORDER="0" CELLBORDER="0" CELLSPACING="3" CELLPADDING="1">'
             '<TR><TD ALIGN="LEFT" COLSPAN="%d"><FONT POINT-SIZE="%d">Key</FONT></TD></TR>'
-            '%s</TABLE>>' % (3 * colunas - 1, tamanho - 1, linhas)) if presentes else None
+            '%s</TABLE>>' % (4 * colunas - 1, tamanho - 1, linhas)) if presentes else None
 
 
 def colunas_da_chave(significados, largura, tamanho=13):

@@ -123,15 +123,17 @@ def _slots(capacidade, altura, item, diferenca=None):
     whether any slot changed."""
     mudaram = []
 
-    def indice(k):
-        return '<TD WIDTH="40"><FONT COLOR="%s" POINT-SIZE="9">[%s]</FONT></TD>' % (
-            paleta.SECUNDARIO, k)
+    def indice(k, portos=""):
+        # The arrows to a slot (topo(), itens) end at its index's left side,
+        # before its words.
+        return '<TD WIDTH="40"%s><FONT COLOR="%s" POINT-SIZE="9">[%s]</FONT></TD>' % (
+            portos, paleta.SECUNDARIO, k)
 
     def slot(k):
         if k >= altura:
             proximo = k == altura
-            return '<TR>%s<TD WIDTH="90" BGCOLOR="%s"%s>%s</TD></TR>' % (
-                indice(k), paleta.SLOT_LIVRE, ' PORT="proximo"' if proximo else "",
+            return '<TR>%s<TD WIDTH="90" BGCOLOR="%s">%s</TD></TR>' % (
+                indice(k, ' PORT="proximo"' if proximo else ""), paleta.SLOT_LIVRE,
                 '<FONT COLOR="%s" POINT-SIZE="9">next poe</FONT>' % paleta.PROXIMA_OPERACAO
                 if proximo else "")
         try:
@@ -143,8 +145,8 @@ def _slots(capacidade, altura, item, diferenca=None):
         mudaram.append(mudou)
         portos = (' PORT="topo"' if k == altura - 1 else "") + \
             (' PORT="base"' if k == 0 and altura > 1 else "")
-        return '<TR>%s<TD WIDTH="90" BGCOLOR="%s"%s>%s</TD></TR>' % (
-            indice(k), paleta.FUNDO_DA_MUDANCA if mudou else paleta.SLOT_USADO, portos,
+        return '<TR>%s<TD WIDTH="90" BGCOLOR="%s">%s</TD></TR>' % (
+            indice(k, portos), paleta.FUNDO_DA_MUDANCA if mudou else paleta.SLOT_USADO,
             html(texto))
 
     # The unused slots above the next poe's in one row.
