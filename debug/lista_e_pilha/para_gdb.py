@@ -11,9 +11,10 @@ import gdb.printing
 import gdb.xmethod
 
 from . import comandos, consultas, textos, vista
-from .classes import CLASSES, ITERADORES, LISTA, PILHA
+from .classes import CLASSES, ITERADORES, LISTA, PILHA, nome_da_funcao, nome_do_tipo, sem_const
 from .memoria import Danificado, Memoria
 from .passos import Passador, ajustado
+from .quadro import ITENS_DO_ARRANJO, texto_do_arranjo
 
 
 class MemoriaGdb(Memoria):
@@ -63,7 +64,8 @@ def _quadros():
 def _quadros_lidos():
     """The frames from the newest, as classes.quem_edita takes them."""
     for q in _quadros():
-        yield getattr(q.function(), "print_name", q.name()), lambda q=q: _variaveis(q), q.find_sal().line
+        yield nome_da_funcao(getattr(q.function(), "print_name", q.name())), \
+            lambda q=q: _variaveis(q), q.find_sal().line
 
 
 class ObjetoGdb(vista.Objeto):
@@ -276,6 +278,22 @@ class Membros(gdb.xmethod.XMethodMatcher):
         return Trabalhador(corpo, resultado, argumentos)
 
 
+def _texto(valor):
+    """A value's text, an array's items too (quadro.texto_do_arranjo)."""
+    tipo = valor.type.strip_typedefs()
+    if tipo.code != gdb.TYPE_CODE_ARRAY:
+        return valor.format_string(raw=True)
+    primeiro, ultimo = tipo.range()
+    total = ultimo - primeiro + 1
+    return texto_do_arranjo([_texto(valor[primeiro + k]) for k in range(
+        min(total, ITENS_DO_ARRANJO))], total)
+
+
+def _classe(tipo):
+    """The name of tipo without its qualifiers: a class's, or another type's (nome_do_tipo)."""
+    return tipo.unqualified().tag or sem_const(str(tipo))
+
+
 def _variaveis(quadro):
     """quadro's variables in scope, innermost block first (see vista.a_desenhar)."""
     variaveis = []
@@ -292,12 +310,12 @@ def _variaveis(quadro):
             try:
                 valor = simbolo.value(quadro).referenced_value() if referencia else simbolo.value(quadro)
                 elo = int(valor) if ponteiro else int(valor.address) if composto else None
-                texto = None if ponteiro or composto else valor.format_string(raw=True)
+                texto = None if ponteiro or composto else _texto(valor)
             except (gdb.error, TypeError):
                 elo = texto = valor = None
             alvo = tipo.target().strip_typedefs() if ponteiro else tipo
-            variaveis.append((simbolo.name, alvo.unqualified().tag, ponteiro, simbolo.line, simbolo.is_argument, elo, texto,
-                              str(alvo).startswith("const "), valor))
+            variaveis.append((simbolo.name, _classe(alvo), ponteiro, simbolo.line, simbolo.is_argument, elo, texto,
+                              sem_const(str(alvo)) != nome_do_tipo(str(alvo)), valor))
         bloco = None if bloco.function is not None else bloco.superblock
     return variaveis
 
@@ -317,7 +335,7 @@ class PassadorGdb(Passador):
                 tipo = valor.type.strip_typedefs()
         except gdb.error as erro:
             raise ValueError(str(erro)) from None
-        return tipo.unqualified().tag or str(valor.type), valor
+        return _classe(tipo), valor
 
     def variaveis(self):
         return _variaveis(gdb.selected_frame())
@@ -328,7 +346,7 @@ class PassadorGdb(Passador):
         if funcao is None or funcao.symtab is None:
             return None
         self.caminho = funcao.symtab.fullname()
-        return funcao.print_name, self.caminho, funcao.line
+        return nome_da_funcao(funcao.print_name), self.caminho, funcao.line
 
     def lugar(self):
         sal = gdb.selected_frame().find_sal()

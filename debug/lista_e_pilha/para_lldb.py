@@ -11,9 +11,10 @@ import struct
 import lldb
 
 from . import comandos, textos, vista
-from .classes import ITERADORES, LISTA, PILHA
+from .classes import ITERADORES, LISTA, PILHA, nome_da_funcao, nome_do_tipo, sem_const
 from .memoria import Danificado, Memoria
 from .passos import Passador, ajustado
+from .quadro import ITENS_DO_ARRANJO, texto_do_arranjo
 
 
 class MemoriaLldb(Memoria):
@@ -229,22 +230,46 @@ def _variaveis(quadro):
             alvo = tipo.GetPointeeType() if ponteiro else tipo
             variaveis.append((nome, _classe(alvo), ponteiro, declaracao.GetLine() if declaracao.IsValid() else None, argumento,
                               valor.GetValueAsUnsigned() if ponteiro else valor.GetLoadAddress() if composto else None,
-                              None if ponteiro or composto else valor.GetValue(), alvo.GetName().startswith("const "), valor))
+                              None if ponteiro or composto else _texto(valor), _constante(alvo), valor))
     return variaveis
+
+
+def _texto(valor):
+    """A value's text, an array's items too (quadro.texto_do_arranjo)."""
+    tipo = valor.GetType().GetCanonicalType()
+    if tipo.IsArrayType():
+        total = valor.GetNumChildren()
+        return texto_do_arranjo([_texto(valor.GetChildAtIndex(k)) for k in range(
+            min(total, ITENS_DO_ARRANJO))], total)
+    return valor.GetValue()
 
 
 def _quadros(fio=None):
     """fio's frames (else the selected thread's), as classes.quem_edita takes them."""
     fio = fio or lldb.debugger.GetSelectedTarget().GetProcess().GetSelectedThread()
-    return ((quadro.GetFunctionName(), lambda quadro=quadro: _variaveis(quadro),
+    return ((_nome(quadro.GetFunction(), quadro.GetFunctionName()), lambda quadro=quadro: _variaveis(quadro),
              quadro.GetLineEntry().GetLine() or None) for quadro in fio)
+
+
+def _nome(funcao, nome):
+    """A frame's function's name, nome, as gdb's (nome_da_funcao): with its
+    parameters' types where lldb names it without them (main)."""
+    tipos = funcao.GetType().GetFunctionArgumentTypes() if funcao.IsValid() else None
+    return nome_da_funcao(nome, [tipos.GetTypeAtIndex(k).GetName() for k in range(tipos.GetSize())]
+                          if tipos is not None and funcao.GetType().IsFunctionType() else None)
+
+
+def _constante(tipo):
+    """Whether tipo itself is const (not a pointer to const)."""
+    return sem_const(tipo.GetName()) != nome_do_tipo(tipo.GetName())
 
 
 def _classe(tipo):
     """The name of the class of tipo, or of the type a reference refers to."""
     tipo = tipo.GetCanonicalType()
     tipo = tipo.GetDereferencedType().GetCanonicalType() if tipo.IsReferenceType() else tipo
-    return tipo.GetUnqualifiedType().GetName()
+    # lldb's unqualified type of "const char *const" is "char *".
+    return sem_const(tipo.GetName())
 
 
 class PassadorLldb(Passador):
@@ -283,7 +308,7 @@ class PassadorLldb(Passador):
         self.funcao_filmada, self.caminho = funcao, inicial.GetLineEntry().GetFileSpec().fullpath
         if not funcao.IsValid() or not self.caminho:
             return None
-        return (funcao.GetDisplayName() or funcao.GetName(), self.caminho,
+        return (_nome(funcao, funcao.GetDisplayName() or funcao.GetName()), self.caminho,
                 funcao.GetStartAddress().GetLineEntry().GetLine())
 
     def lugar(self):
