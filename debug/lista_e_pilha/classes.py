@@ -31,6 +31,8 @@ def nome_do_tipo(texto):
     *" and "const char *const" as "const char*" and "const char* const"."""
     if not texto:
         return texto
+    # A class without a name: lldb's "(unnamed struct)", gdb's "struct {...}".
+    texto = re.sub(r"\((?:unnamed|anonymous) (struct|class|union)\)", r"\1 {...}", texto)
     texto = re.sub(r"\s*([*&])", r"\1", re.sub(r"\s+", " ", texto).strip())
     texto = re.sub(r"([*&])(?=[A-Za-z_])", r"\1 ", texto)
     return _CONST_A_DIREITA.sub(r"const \1", texto)

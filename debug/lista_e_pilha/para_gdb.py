@@ -14,7 +14,7 @@ from . import comandos, consultas, textos, vista
 from .classes import CLASSES, ITERADORES, LISTA, PILHA, nome_da_funcao, nome_do_tipo, sem_const
 from .memoria import Danificado, Memoria
 from .passos import Passador, ajustado
-from .quadro import ITENS_DO_ARRANJO, texto_do_arranjo
+from .quadro import texto_do_valor
 
 
 class MemoriaGdb(Memoria):
@@ -214,16 +214,12 @@ def _tipo_do_iterador(lista):
 
 
 def _iterador(lista, elo):
-    """A value of the list's iterator on the link at elo, made from its two
-    pointers, as the member would return it."""
+    """A value of the list's iterator on the link at elo, as the member would return it."""
     tipo = _tipo_do_iterador(lista)
-    ordem = "big" if "big endian" in gdb.execute("show endian", to_string=True) else "little"
-    tamanho = gdb.lookup_type("void").pointer().sizeof
-    dados = bytearray(tipo.sizeof)
-    for campo in tipo.fields():
-        numero = ObjetoGdb(lista).endereco() if campo.name == "lista_associada" else elo
-        dados[campo.bitpos // 8:campo.bitpos // 8 + tamanho] = numero.to_bytes(tamanho, ordem)
-    return gdb.Value(bytes(dados), tipo)
+    return gdb.Value(consultas.bytes_do_iterador(
+        tipo.sizeof, [(campo.name, campo.bitpos // 8) for campo in tipo.fields()],
+        gdb.lookup_type("void").pointer().sizeof, ObjetoGdb(lista).endereco(), elo,
+        "big" if "big endian" in gdb.execute("show endian", to_string=True) else "little"), tipo)
 
 
 class Trabalhador(gdb.xmethod.XMethodWorker):
@@ -279,18 +275,13 @@ class Membros(gdb.xmethod.XMethodMatcher):
 
 
 def _texto(valor):
-    """A value's text, an array's items too (quadro.texto_do_arranjo)."""
     tipo = valor.type.strip_typedefs()
-    if tipo.code != gdb.TYPE_CODE_ARRAY:
-        return valor.format_string(raw=True)
-    primeiro, ultimo = tipo.range()
-    total = ultimo - primeiro + 1
-    return texto_do_arranjo([_texto(valor[primeiro + k]) for k in range(
-        min(total, ITENS_DO_ARRANJO))], total)
+    return texto_do_valor(valor, lambda v: tipo.range()[1] - tipo.range()[0] + 1 if tipo.code ==
+                          gdb.TYPE_CODE_ARRAY else None, lambda v, k: v[tipo.range()[0] + k],
+                          lambda v: v.format_string(raw=True), _texto)
 
 
 def _classe(tipo):
-    """The name of tipo without its qualifiers: a class's, or another type's (nome_do_tipo)."""
     return tipo.unqualified().tag or sem_const(str(tipo))
 
 

@@ -5,16 +5,15 @@ regista(debugger, module).  What they show is decided in the package
 types, steps, and registers.  lldb has no xmethods: "expr lista.frente()"
 runs the program's own member, its checks included."""
 
-import shlex
 import struct
 
 import lldb
 
 from . import comandos, textos, vista
-from .classes import ITERADORES, LISTA, PILHA, nome_da_funcao, nome_do_tipo, sem_const
+from .classes import nome_da_funcao, nome_do_tipo, sem_const
 from .memoria import Danificado, Memoria
 from .passos import Passador, ajustado
-from .quadro import ITENS_DO_ARRANJO, texto_do_arranjo
+from .quadro import texto_do_valor
 
 
 class MemoriaLldb(Memoria):
@@ -177,19 +176,6 @@ class Filhos(vista.Expansao):
         vista.Expansao.__init__(self, self.vista_de, lambda: ObjetoLldb(valor),
                                 lambda: _limite(valor))
 
-    def update(self):
-        self.actualiza()
-        return False
-
-    def has_children(self):
-        return self.tem_filhos()
-
-    def num_children(self, _maximo=None):
-        return self.quantos()
-
-    def get_child_index(self, nome):
-        return self.indice(nome)
-
     def get_child_at_index(self, indice):
         filho = self.filho(indice)
         if filho is None:
@@ -219,29 +205,34 @@ class FilhosDaPilha(Filhos):
 SemFilhos = Filhos
 
 
+def _locais(quadro):
+    """quadro's locals, the innermost block's first, as gdb reads them."""
+    bloco, raiz = quadro.GetBlock(), quadro.GetFrameBlock().GetRangeStartAddress(0)
+    while bloco.IsValid():
+        yield from bloco.GetVariables(quadro, False, True, False, lldb.eNoDynamicValues)
+        bloco = lldb.SBBlock() if bloco.IsInlined() or bloco.GetRangeStartAddress(0) == raiz \
+            else bloco.GetParent()
+
+
 def _variaveis(quadro):
     """quadro's variables, as vista.a_desenhar takes them."""
     variaveis = []
     for argumento in (True, False):
-        for valor in quadro.GetVariables(argumento, not argumento, False, True):
+        for valor in quadro.GetVariables(True, False, False, True) if argumento else _locais(quadro):
             nome, declaracao, tipo = valor.GetName(), valor.GetDeclaration(), valor.GetType().GetCanonicalType()
             tipo, valor = (tipo.GetDereferencedType(), valor.Dereference()) if tipo.IsReferenceType() else (tipo, valor)
             ponteiro, composto = tipo.IsPointerType(), tipo.GetTypeClass() in (lldb.eTypeClassClass, lldb.eTypeClassStruct)
             alvo = tipo.GetPointeeType() if ponteiro else tipo
             variaveis.append((nome, _classe(alvo), ponteiro, declaracao.GetLine() if declaracao.IsValid() else None, argumento,
                               valor.GetValueAsUnsigned() if ponteiro else valor.GetLoadAddress() if composto else None,
-                              None if ponteiro or composto else _texto(valor), _constante(alvo), valor))
+                              None if ponteiro or composto else _texto(valor), sem_const(alvo.GetName()) != nome_do_tipo(alvo.GetName()), valor))
     return variaveis
 
 
 def _texto(valor):
-    """A value's text, an array's items too (quadro.texto_do_arranjo)."""
     tipo = valor.GetType().GetCanonicalType()
-    if tipo.IsArrayType():
-        total = valor.GetNumChildren()
-        return texto_do_arranjo([_texto(valor.GetChildAtIndex(k)) for k in range(
-            min(total, ITENS_DO_ARRANJO))], total)
-    return valor.GetValue()
+    return texto_do_valor(valor, lambda v: v.GetNumChildren() if tipo.IsArrayType() else None,
+                          lambda v, k: v.GetChildAtIndex(k), lambda v: v.GetValue(), _texto)
 
 
 def _quadros(fio=None):
@@ -252,16 +243,9 @@ def _quadros(fio=None):
 
 
 def _nome(funcao, nome):
-    """A frame's function's name, nome, as gdb's (nome_da_funcao): with its
-    parameters' types where lldb names it without them (main)."""
+    """nome, with its parameters' types where lldb gives none (main)."""
     tipos = funcao.GetType().GetFunctionArgumentTypes() if funcao.IsValid() else None
-    return nome_da_funcao(nome, [tipos.GetTypeAtIndex(k).GetName() for k in range(tipos.GetSize())]
-                          if tipos is not None and funcao.GetType().IsFunctionType() else None)
-
-
-def _constante(tipo):
-    """Whether tipo itself is const (not a pointer to const)."""
-    return sem_const(tipo.GetName()) != nome_do_tipo(tipo.GetName())
+    return nome_da_funcao(nome, tipos and [tipos.GetTypeAtIndex(k).GetName() for k in range(tipos.GetSize())])
 
 
 def _classe(tipo):
@@ -363,34 +347,12 @@ class PassadorLldb(Passador):
                         lambda _, valor: self.depurador.SetAsync(valor))
 
 
-def _comando(corre, ajuda):
-    """desenha or filma as lldb calls a command, as comandos runs it."""
-    def comando(depurador, argumento, _contexto, resultado, _dicionario):
-        try:
-            resultado.AppendMessage(corre(shlex.split(argumento), PassadorLldb(depurador)))
-        except (comandos.ErroDoComando, ValueError) as erro:
-            resultado.SetError(str(erro))
-    comando.__doc__ = ajuda
-    return comando
-
-
-desenha = _comando(comandos.desenha, comandos.DESENHA)
-filma = _comando(comandos.filma, comandos.FILMA)
+desenha = comandos.comando_lldb(comandos.desenha, comandos.DESENHA, lambda d: PassadorLldb(d))
+filma = comandos.comando_lldb(comandos.filma, comandos.FILMA, lambda d: PassadorLldb(d))
 
 
 def regista(depurador, modulo):
     """Registers the formatters, desenha and filma in depurador, by their
-    names under modulo, this module's name in lldb: in the category
-    lista_e_pilha, one summary and one children provider a class."""
-    # -e: the items below the summary, as with the standard containers;
-    # -h: no " {}" after a damaged or empty one's.
-    for classe, resumo, filhos, opcoes in [(LISTA, "resumo_da_lista", "FilhosDaLista", "-e -h "),
-                                           (PILHA, "resumo_da_pilha", "FilhosDaPilha", "-e -h ")] + \
-            [(classe, "resumo_do_iterador", "SemFilhos", "") for classe in ITERADORES]:
-        depurador.HandleCommand("type summary add -w lista_e_pilha %s-F %s.%s %s"
-                                % (opcoes, modulo, resumo, classe))
-        depurador.HandleCommand("type synthetic add -w lista_e_pilha -l %s.%s %s"
-                                % (modulo, filhos, classe))
-    depurador.HandleCommand("type category enable lista_e_pilha")
-    for comando in ("desenha", "filma"):
-        depurador.HandleCommand("command script add -o -f %s.%s %s" % (modulo, comando, comando))
+    names under modulo, this module's name in lldb (comandos.registo_lldb)."""
+    for comando in comandos.registo_lldb(modulo):
+        depurador.HandleCommand(comando)

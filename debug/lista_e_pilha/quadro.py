@@ -43,6 +43,18 @@ def texto_do_arranjo(textos, total):
     return "{%s}" % ", ".join(mostrados + (["..."] if total > len(mostrados) else []))
 
 
+def texto_do_valor(valor, total_de, item_de, texto_de, texto_do_item):
+    """The text of a frame's row holding valor, as both debuggers' readers
+    write it: an array's (total_de(valor), its items' count, None where
+    valor is none) its items' (item_de(valor, k), each texto_do_item) in
+    braces (texto_do_arranjo), another value's texto_de(valor)."""
+    total = total_de(valor)
+    if total is None:
+        return texto_de(valor)
+    return texto_do_arranjo([texto_do_item(item_de(valor, k)) for k in range(
+        min(total, ITENS_DO_ARRANJO))], total)
+
+
 def linhas_do_quadro(variaveis, linha, vivas=()):
     """The rows of a frame stopped before linha, from its variables (as
     vista.a_desenhar takes them): [(name, kind, value, class)], the
