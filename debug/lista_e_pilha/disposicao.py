@@ -381,6 +381,50 @@ def partes(texto):
             for grupo in por_raiz.values()]
 
 
+def em_ordem(texto, posicoes, nos, ao_alto=False):
+    """The places of one frame's nodes (posicoes, the union's centres; nos,
+    the union's boxes) with each of its rows (a list's record and its
+    links, in its chain's order as the frame draws them) on the room its
+    nodes take in the union, in the frame's order: a list reads in its
+    chain's order in every frame, each row where it is in every frame.  A
+    node ranked beside a link (its iterator) stands at the link's place."""
+    eixo, sentido = (1, -1) if ao_alto else (0, 1)
+    novas, na_fila = dict(posicoes), set()
+    _, linhas = _corpo(texto)
+    for linha in linhas:
+        fila = _FILA.match(linha)
+        if not fila:
+            continue
+        nomes = [n for n in fila.group(1).split(" -> ") if n in posicoes and n in nos]
+        na_fila.update(nomes)
+        ordenados = sorted(nomes, key=lambda n: sentido * posicoes[n][eixo])
+        if ordenados == nomes:
+            continue
+        inicios = [sentido * posicoes[n][eixo] - nos[n][2 + eixo] / 2 for n in ordenados]
+        fins = [sentido * posicoes[n][eixo] + nos[n][2 + eixo] / 2 for n in ordenados]
+        folga = min([i - f for i, f in zip(inicios[1:], fins) if i > f] or [18.0])
+        cursor = inicios[0]
+        for k, nome in enumerate(nomes):
+            comeco = max(inicios[k], cursor)
+            centro = sentido * (comeco + nos[nome][2 + eixo] / 2)
+            lugar = list(posicoes[nome])
+            lugar[eixo] = centro
+            novas[nome] = tuple(lugar)
+            cursor = comeco + nos[nome][2 + eixo] + folga
+    for linha in linhas:
+        mesma = _MESMA.match(linha)
+        if not mesma:
+            continue
+        grupo = mesma.group(1).split("; ")
+        elos = [n for n in grupo if n in na_fila]
+        for nome in grupo:
+            if elos and nome not in na_fila and nome in novas:
+                lugar = list(novas[nome])
+                lugar[eixo] = novas[elos[0]][eixo]
+                novas[nome] = tuple(lugar)
+    return novas
+
+
 def fixados(textos, dispor):
     """The drawings textos, the frames of one film, each pinned where the
     union of them all places its nodes, and the canvas's size; dispor(dot)
@@ -417,7 +461,8 @@ def fixados(textos, dispor):
         # Each node's size in this frame, beside its size in the union.
         tamanhos = {nome: (nos[nome][2:4], proprios[nome][2:4])
                     for nome in proprios if nome in nos}
-        fixos.append(fixa(texto, posicoes, tamanho, tamanhos))
+        fixos.append(fixa(texto, em_ordem(texto, posicoes, nos, "rankdir=TB" in texto),
+                          tamanho, tamanhos))
     return fixos, tamanho
 
 

@@ -233,10 +233,9 @@ class Drawing(unittest.TestCase):
                 self.assertEqual(texto.count("freed") + texto.count("reachable"), 1)
                 # The link gone is still held by a pointer: drawn, not gone.
                 sequencia.etapa("", desenhado([("lista", "ListaDeDouble", lista)]))
-                sequencia.etapas[1] = sequencia.etapas[1][:4] + (
-                    [{"rotulos": ["elo"], "chave": lista.elos[1],
-                      "campos": (lista.elos[0], "1.5", lista.elos[2])}],) + \
-                    sequencia.etapas[1][5:]
+                sequencia.etapas[1] = sequencia.etapas[1]._replace(elos=[
+                    {"rotulos": ["elo"], "chave": lista.elos[1],
+                     "campos": (lista.elos[0], "1.5", lista.elos[2])}])
                 texto = sequencia.dot(apenas=1)
                 self.assertEqual(texto.count("freed") + texto.count("reachable"), 0)
                 self.assertEqual(texto.count(">1.5<"), 1)
@@ -279,7 +278,7 @@ class Drawing(unittest.TestCase):
         lista.numero_de_itens = 2
         texto = etapa("    lista.poeNaFrente(7.0);")
         self.assertEqual((texto.count(">7<"), texto.count("freed")), (1, 0))
-        self.assertEqual(sequencia.etapas[-1][7], set())
+        self.assertEqual(sequencia.etapas[-1].libertados, set())
 
 
 
