@@ -10,6 +10,7 @@ from .desenho import (Desenho, Sequencia, argumentos_de_desenha, corre_dot, dese
 from .filme import PROPRIAS, Filme
 from .filme import argumentos as argumentos_de_filma
 from .classes import ITERADORES, LISTA, PILHA
+from .paragem import PARAGEM, SEGUNDOS
 from .passos import desenho_do_quadro, grava
 
 DESENHA = """Draws lists, their iterators and stacks, as Graphviz DOT.
@@ -31,7 +32,7 @@ What is damaged is drawn as far as it can be read, and marked."""
 FILMA = """Films the current function: steps it from the current line to its
 return, over calls, and draws the expressions before each line runs.
 
-    filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-s|-S] [EXPRESSION...]
+    filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-t SECONDS] [-s|-S] [EXPRESSION...]
 
 With no expression, every list, iterator and stack in scope is drawn.  A
 line run more than PASSES times (3) is shown that often; then its loop runs
@@ -39,7 +40,9 @@ on unfilmed while it keeps to the lines it ran, to a frame that says how
 many passes it skipped and where it came to: its exit, a branch not taken
 before, or the function's return.  The film ends where the function
 returns, the program stopped in its caller.  A film has at most FRAMES
-frames (500).  -s steps into the calls too, those whose source can be
+frames (500), runs at most SECONDS (120), and takes at most 2000 debugger
+steps between two frames; a Ctrl-C ends it too, its last frame saying
+where it stopped, the page written up to there.  -s steps into the calls too, those whose source can be
 read; -S into the program's own only (in the function's folder or below),
 over the classes' members.  The page plays back and forth: arrow keys, Home and
 End, its buttons, #passo=N; FILE.svg is the frames as one picture that
@@ -95,13 +98,28 @@ def desenha(palavras, passador):
         raise ErroDoComando("desenha: %s" % erro) from None
 
 
+def segundos_de(palavras):
+    """(The bound of time -t gives, the other words): ValueError where it
+    is not a number of seconds above 0."""
+    palavras, segundos = list(palavras), SEGUNDOS
+    if "-t" in palavras[:-1]:
+        k = palavras.index("-t")
+        segundos = float(palavras.pop(k + 1))
+        del palavras[k]
+        if not segundos > 0:
+            raise ValueError(segundos)
+    return segundos, palavras
+
+
 def filma(palavras, passador):
     """filma's words run: the function filmed, its page written; what it
     wrote."""
     try:
+        segundos, palavras = segundos_de(palavras)
         ficheiro, limite, passagens, entra, expressoes = argumentos_de_filma(palavras)
     except ValueError as erro:
-        raise ErroDoComando(str(erro)) from None
+        raise ErroDoComando(str(erro) if str(erro).startswith("usage") else
+                            "filma: -t takes a number of seconds above 0") from None
     funcao = passador.funcao()
     if funcao is None:
         raise ErroDoComando(textos.SEM_FONTE)
@@ -113,7 +131,8 @@ def filma(palavras, passador):
         raise ErroDoComando("filma: %s" % erro) from None
     filme = Filme(nome, caminho, primeira, linhas)
     with passador.calado():
-        grava(passador, filme, limite, passagens, bool(entra), expressoes, entra == PROPRIAS)
+        grava(passador, filme, limite, passagens, bool(entra), expressoes, entra == PROPRIAS,
+              segundos)
     try:
         with open(ficheiro, "w", encoding="utf-8") as saida:
             saida.write(filme.svg_animado(svg_de_dot) if ficheiro.endswith(".svg")
@@ -133,7 +152,9 @@ def filma_o_programa(palavras, passador):
         if str(erro) == textos.SEM_FONTE:
             return textos.FILMA_SEM_FONTE
         return "lista_e_pilha_filma: no film: %s" % str(erro).split(": ", 1)[-1]
-    return "lista_e_pilha_filma: %s; open it in a web browser" % texto.split(": ", 1)[1]
+    parada = "stopped %s: %s; " % (PARAGEM.motivo, PARAGEM.onde) if PARAGEM.motivo else ""
+    return "lista_e_pilha_filma: %s%s; open it in a web browser" % (parada,
+                                                                    texto.split(": ", 1)[1])
 
 
 def registo_lldb(modulo):

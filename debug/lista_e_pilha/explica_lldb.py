@@ -12,6 +12,7 @@ from . import comandos, para_lldb, vista
 from .explicacao import MENSAGEM_DO_ASSERT, Quadro, analisa, argumento_do_assert, desenha, \
     escreve_fim, indice, nome_do_sinal, relato
 from .lancador import Terminal
+from .paragem import PARAGEM, vigia
 
 
 def _quadro(quadro):
@@ -56,7 +57,9 @@ def _valores(quadro, argumentos):
 
 
 def corre(depurador, resultado, caminhos, argumentos, fd_terminal, ficheiro_do_desenho=None,
-          filme=None):
+          filme=None, vigiado=None):
+    if vigiado is not None:
+        vigia(vigiado)
     depurador.SetAsync(False)
     alvo = depurador.GetSelectedTarget()
     informacao = alvo.GetLaunchInfo()
@@ -76,8 +79,16 @@ def corre(depurador, resultado, caminhos, argumentos, fd_terminal, ficheiro_do_d
     fim = {}
     if ponto is not None and processo.GetState() == lldb.eStateStopped:
         alvo.BreakpointDelete(ponto.GetID())
-        fim["filme"] = comandos.filma_o_programa(filme, para_lldb.PassadorLldb(depurador))
-        processo.Continue()
+        passador = para_lldb.PassadorLldb(depurador)
+        fim["filme"] = comandos.filma_o_programa(filme, passador)
+        # Stopped at a bound or by a Ctrl-C, or ended by a signal (which
+        # lldb, continued, would give as an exit status): ended here.
+        motivo, numero = PARAGEM.motivo, passador.sinal()
+        if motivo or numero:
+            fim.update({"parado": motivo} if motivo else {"sinal": numero})
+            processo.Kill()
+        else:
+            processo.Continue()
     terminal.de_volta()
     if processo.GetState() == lldb.eStateStopped:
         fio = next((f for f in processo if f.GetStopReason() == lldb.eStopReasonSignal),
@@ -99,7 +110,7 @@ def corre(depurador, resultado, caminhos, argumentos, fd_terminal, ficheiro_do_d
         fim["sinal"] = numero
         processo.Kill()
     elif processo.GetState() == lldb.eStateExited:
-        fim["codigo"] = processo.GetExitStatus()
+        fim.setdefault("codigo", processo.GetExitStatus())
     else:
         fim["relato"] = ["lista_e_pilha_explica: lldb could not run the program: %s"
                          % (erro.GetCString() or processo.GetState())]

@@ -5,6 +5,8 @@ member, for each class, each enabled and disabled by its name.  What they
 show and answer is decided in the package (vista, consultas, comandos,
 passos); this module reads gdb's values and types, steps, and registers."""
 
+import os
+import signal
 
 import gdb
 import gdb.printing
@@ -332,7 +334,7 @@ class PassadorGdb(Passador):
         return _variaveis(gdb.selected_frame())
 
     def funcao(self):
-        self.inicial = gdb.selected_frame()
+        self.inicial, self.pid = gdb.selected_frame(), gdb.selected_inferior().pid
         funcao = self.inicial.function()
         if funcao is None or funcao.symtab is None:
             return None
@@ -389,6 +391,25 @@ class PassadorGdb(Passador):
         return ajustado({"print inferior-events": False, "suppress-cli-notifications": True},
                         lambda nome: bool(gdb.parameter(nome)), lambda nome, valor: gdb.execute(
                             "set %s %s" % (nome, "on" if valor else "off"), to_string=True))
+
+
+    def interrompe(self):
+        os.kill(self.pid, signal.SIGINT)
+
+    def sinal(self):
+        try:
+            numero = int(gdb.parse_and_eval("$_siginfo.si_signo"))
+        except gdb.error:
+            return None
+        return None if numero == signal.SIGTRAP else numero
+
+    def pausa_em(self, funcao):
+        try:
+            ponto = gdb.Breakpoint(funcao, internal=True)
+        except (gdb.error, RuntimeError):
+            return None
+        ponto.silent = True
+        return ponto
 
 
 class Comando(gdb.Command):

@@ -346,6 +346,16 @@ class PassadorLldb(Passador):
         return ajustado({"async": False}, lambda _: self.depurador.GetAsync(),
                         lambda _, valor: self.depurador.SetAsync(valor))
 
+    def interrompe(self):
+        self.processo.SendAsyncInterrupt()
+
+    def sinal(self):
+        return self.fio.GetStopReasonDataAtIndex(0) if self.fio.GetStopReason() == \
+            lldb.eStopReasonSignal else None
+
+    def pausa_em(self, funcao):
+        return self.alvo.BreakpointCreateByName(funcao)
+
 
 desenha = comandos.comando_lldb(comandos.desenha, comandos.DESENHA, lambda d: PassadorLldb(d))
 filma = comandos.comando_lldb(comandos.filma, comandos.FILMA, lambda d: PassadorLldb(d))

@@ -71,7 +71,7 @@ def linhas_do_quadro(variaveis, linha, vivas=()):
         constante = len(resto) > 1 and resto[1] and (ponteiro or endereco is not None)
         # A name the compiler made (an assert's __PRETTY_FUNCTION__) is
         # none of the learner's.
-        if nome in vistos or nome.startswith("__"):
+        if not nome or nome in vistos or nome.startswith("__"):
             continue
         vistos.add(nome)
         if ponteiro and endereco == 0:
@@ -164,7 +164,7 @@ def os_mesmos(quadros, antes):
 def mesma_funcao(nome, outro):
     """Whether two debuggers' names of a function name the same one (a
     frame's name may come without the parameters' types)."""
-    return nome.split("(", 1)[0] == outro.split("(", 1)[0]
+    return (nome or "").split("(", 1)[0] == (outro or "").split("(", 1)[0]
 
 
 def chamadores(quadros, ate):
