@@ -296,9 +296,13 @@ class PassadorLldb(Passador):
                 funcao.GetStartAddress().GetLineEntry().GetLine())
 
     def lugar(self):
-        entrada = self._quadro().GetLineEntry()
+        # A row that goes on the row before it, of the same line, is no
+        # statement's start: gdb's step runs on past it (lldb 14 reads no is_stmt).
+        entrada, inicio = self._quadro().GetLineEntry(), self._quadro().GetLineEntry().GetStartAddress()
+        antes = self.alvo.ResolveLoadAddress(inicio.GetLoadAddress(self.alvo) - 1).GetLineEntry()
         return (entrada.GetFileSpec().fullpath or None), entrada.GetLine(), \
-            entrada.GetStartAddress().GetLoadAddress(self.alvo) != self._quadro().GetPC()
+            inicio.GetLoadAddress(self.alvo) != self._quadro().GetPC() or (antes.GetLine(), antes.GetFileSpec().fullpath) == (
+                entrada.GetLine(), entrada.GetFileSpec().fullpath)
 
     def _e_o_filmado(self, quadro):
         return quadro.GetCFA() == self.cfa and quadro.GetFunction() == self.funcao_filmada

@@ -373,9 +373,6 @@ def _grava(passador, filme, limite, passagens, entra, expressoes, proprias, apan
         if apanha and passador.vezes(apanha) > apanhadas and passador.a_correr():
             nota = "an exception thrown from %s:%d was caught here" % (
                 os.path.basename(fonte or "?"), linha)
-        if not passador.a_correr(vivo=True):
-            # exit(), or a signal the debugger did not stop at.
-            filme.anota("the program ended here")
         if not passador.a_correr():
             if nota is not None:
                 fonte, linha, _ = passador.lugar()

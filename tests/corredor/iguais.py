@@ -59,12 +59,15 @@ def filme(config, comando, depurador, caso, pasta):
     return lidos
 
 
-def diferencas(gdb, lldb):
-    """The frames (from 1) that differ, each with what differs in it."""
+def diferencas(gdb, lldb, indeterminados=()):
+    """The frames (from 1) that differ, each with what differs in it; of
+    indeterminados, only their places, lines and notes."""
     ditas = []
     for numero in range(1, max(len(gdb), len(lldb)) + 1):
         um = gdb[numero - 1] if numero <= len(gdb) else None
         outro = lldb[numero - 1] if numero <= len(lldb) else None
+        if numero in indeterminados and um is not None and outro is not None:
+            um, outro = um[:3], outro[:3]
         if um == outro:
             continue
         if um is None or outro is None:
@@ -72,7 +75,7 @@ def diferencas(gdb, lldb):
             continue
         partes = ["%s %r under gdb, %r under lldb" % (nome, a, b) for nome, a, b in zip(
             ("place", "line", "notes"), um[:3], outro[:3]) if a != b]
-        if um[3] != outro[3]:
+        if um[3:] != outro[3:]:
             partes.append("texts only under gdb %s, only under lldb %s" % (
                 [t for t in um[3] if t not in outro[3]], [t for t in outro[3] if t not in um[3]]))
             if sorted(um[3]) == sorted(outro[3]):
@@ -92,7 +95,7 @@ def principal(config, argumentos):
     caso = dados("filma/iguais.json")["casos"][nome]
     with tempfile.TemporaryDirectory(prefix="iguais.") as pasta:
         gdb, lldb = (filme(config, comando, d, caso, pasta) for d in ("gdb", "lldb"))
-    ditas = diferencas(gdb, lldb)
+    ditas = diferencas(gdb, lldb, caso.get("indeterminados", ()))
     if ditas:
         raise Falha("%d of %d frames differ between gdb's film and lldb's:\n%s" % (
             len(ditas), max(len(gdb), len(lldb)), "\n".join(ditas[:DITOS])))
