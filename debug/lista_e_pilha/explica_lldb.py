@@ -79,16 +79,17 @@ def corre(depurador, resultado, caminhos, argumentos, fd_terminal, ficheiro_do_d
     fim = {}
     if ponto is not None and processo.GetState() == lldb.eStateStopped:
         alvo.BreakpointDelete(ponto.GetID())
-        passador = para_lldb.PassadorLldb(depurador)
-        fim["filme"] = comandos.filma_o_programa(filme, passador)
-        # Stopped at a bound or by a Ctrl-C, or ended by a signal (which
-        # lldb, continued, would give as an exit status): ended here.
-        motivo, numero = PARAGEM.motivo, passador.sinal()
-        if motivo or numero:
-            fim.update({"parado": motivo} if motivo else {"sinal": numero})
+        fim["filme"] = comandos.filma_o_programa(filme, para_lldb.PassadorLldb(depurador))
+        fio = next((f for f in processo if f.GetStopReason() == lldb.eStopReasonSignal), None)
+        if PARAGEM.motivo or fio:
+            # Stopped at a bound or by a Ctrl-C, or ended by a signal
+            # (which lldb, continued, would give as an exit status).
+            fim.update({"parado": PARAGEM.motivo} if PARAGEM.motivo else
+                       {"sinal": fio.GetStopReasonDataAtIndex(0)})
             processo.Kill()
-        else:
-            processo.Continue()
+            terminal.de_volta()
+            return escreve_fim(resultado, fim)
+        processo.Continue()
     terminal.de_volta()
     if processo.GetState() == lldb.eStateStopped:
         fio = next((f for f in processo if f.GetStopReason() == lldb.eStopReasonSignal),
@@ -110,7 +111,7 @@ def corre(depurador, resultado, caminhos, argumentos, fd_terminal, ficheiro_do_d
         fim["sinal"] = numero
         processo.Kill()
     elif processo.GetState() == lldb.eStateExited:
-        fim.setdefault("codigo", processo.GetExitStatus())
+        fim["codigo"] = processo.GetExitStatus()
     else:
         fim["relato"] = ["lista_e_pilha_explica: lldb could not run the program: %s"
                          % (erro.GetCString() or processo.GetState())]

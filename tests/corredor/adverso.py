@@ -62,17 +62,19 @@ def _no_terminal(comando, caso, ambiente, pasta):
     ate = time.monotonic() + LIMITE
     lido = _espera_linha(ler, caso["espera"], ate)
     os.write(fd, b"\x03")
-    while time.monotonic() < ate:
+    estado = None
+    while estado is None and time.monotonic() < ate:
         bloco = ler(1.0)
         if bloco is None:
             break
         lido += bloco
-        if os.waitpid(pid, os.WNOHANG)[0]:
-            lido += ler(0.2) or b""
-            break
-    else:
-        os.kill(pid, signal.SIGKILL)
-    _, estado = os.waitpid(pid, 0)
+        feito, estado = os.waitpid(pid, os.WNOHANG)
+        estado = estado if feito else None
+    if estado is None:
+        if time.monotonic() >= ate:
+            os.kill(pid, signal.SIGKILL)
+        _, estado = os.waitpid(pid, 0)
+    lido += ler(0.2) or b""
     os.close(fd)
     return os.waitstatus_to_exitcode(estado), lido.decode("utf-8", "replace").replace("\r\n", "\n")
 
