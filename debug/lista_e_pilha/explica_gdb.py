@@ -8,6 +8,7 @@ would."""
 import gdb
 
 from . import comandos, para_gdb, vista
+from .paragem import PARAGEM, vigia
 from .explicacao import MENSAGEM_DO_ASSERT, Quadro, analisa, argumento_do_assert, desenha, \
     escreve_fim, indice, nome_do_sinal, relato
 
@@ -54,7 +55,9 @@ def _valores(quadro, argumentos):
     return feitos
 
 
-def corre(resultado, ficheiro_do_desenho=None, filme=None):
+def corre(resultado, ficheiro_do_desenho=None, filme=None, vigiado=None):
+    if vigiado is not None:
+        vigia(vigiado)
     for comando in ("set pagination off", "set confirm off", "set print inferior-events off",
                     "set print thread-events off"):
         gdb.execute(comando)
@@ -64,7 +67,11 @@ def corre(resultado, ficheiro_do_desenho=None, filme=None):
     fim = {}
     if filme is not None and gdb.selected_inferior().pid != 0:
         fim["filme"] = comandos.filma_o_programa(filme, para_gdb.PassadorGdb())
-        if gdb.selected_inferior().pid != 0:
+        if PARAGEM.motivo is not None:
+            # Stopped at a bound, or by a Ctrl-C: the program ends there.
+            fim["parado"] = PARAGEM.motivo
+            gdb.execute("kill", to_string=True)
+        elif gdb.selected_inferior().pid != 0:
             gdb.execute("continue", to_string=True)
     if gdb.selected_inferior().pid != 0:
         pares, quadro = [], gdb.newest_frame()

@@ -12,6 +12,7 @@ from . import comandos, para_lldb, vista
 from .explicacao import MENSAGEM_DO_ASSERT, Quadro, analisa, argumento_do_assert, desenha, \
     escreve_fim, indice, nome_do_sinal, relato
 from .lancador import Terminal
+from .paragem import PARAGEM, vigia
 
 
 def _quadro(quadro):
@@ -56,7 +57,9 @@ def _valores(quadro, argumentos):
 
 
 def corre(depurador, resultado, caminhos, argumentos, fd_terminal, ficheiro_do_desenho=None,
-          filme=None):
+          filme=None, vigiado=None):
+    if vigiado is not None:
+        vigia(vigiado)
     depurador.SetAsync(False)
     alvo = depurador.GetSelectedTarget()
     informacao = alvo.GetLaunchInfo()
@@ -66,6 +69,8 @@ def corre(depurador, resultado, caminhos, argumentos, fd_terminal, ficheiro_do_d
     terminal = Terminal(fd_terminal)
     if terminal.fd is not None:
         informacao.SetLaunchFlags(informacao.GetLaunchFlags() | lldb.eLaunchFlagStopAtEntry)
+    if filme is not None:  # lldb steps into the loader's lazy binding, and finds no way out
+        informacao.SetEnvironmentEntries(["LD_BIND_NOW=1"], True)
     erro, ponto = lldb.SBError(), alvo.BreakpointCreateByName("main") if filme is not None else None
     processo = alvo.Launch(informacao, erro)
     if terminal.fd is not None and processo.GetState() == lldb.eStateStopped:
@@ -75,6 +80,15 @@ def corre(depurador, resultado, caminhos, argumentos, fd_terminal, ficheiro_do_d
     if ponto is not None and processo.GetState() == lldb.eStateStopped:
         alvo.BreakpointDelete(ponto.GetID())
         fim["filme"] = comandos.filma_o_programa(filme, para_lldb.PassadorLldb(depurador))
+        fio = next((f for f in processo if f.GetStopReason() == lldb.eStopReasonSignal), None)
+        if PARAGEM.motivo or fio:
+            # Stopped at a bound or by a Ctrl-C, or ended by a signal
+            # (which lldb, continued, would give as an exit status).
+            fim.update({"parado": PARAGEM.motivo} if PARAGEM.motivo else
+                       {"sinal": fio.GetStopReasonDataAtIndex(0)})
+            processo.Kill()
+            terminal.de_volta()
+            return escreve_fim(resultado, fim)
         processo.Continue()
     terminal.de_volta()
     if processo.GetState() == lldb.eStateStopped:

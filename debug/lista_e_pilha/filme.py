@@ -29,12 +29,13 @@ PASSAGENS = 3
 CONTADAS = 1000
 
 
-def nota_do_laco(saltadas, primeira, ultima, destino, terminou=False):
+def nota_do_laco(saltadas, primeira, ultima, destino, terminou=False, parado=False):
     """What the frame a folded loop lands on says: the passes not shown of
     the loop over lines primeira to ultima, and the line it came to, or
     None where the function returned from inside it; where the program
-    ended inside it (terminou), what the frame it was folded at says."""
-    if saltadas == 0 and not terminou:
+    ended inside it (terminou), what the frame it was folded at says;
+    where the film was stopped inside it (parado), the passes alone."""
+    if saltadas == 0 and not terminou and not parado:
         # Nothing left out: the loop ended where the frame before was.
         return "the loop over lines %d-%d ended, then %s" % (
             primeira, ultima,
@@ -45,6 +46,9 @@ def nota_do_laco(saltadas, primeira, ultima, destino, terminou=False):
         passes = "no more passes"
     else:
         passes = "%d more pass%s" % (saltadas, "" if saltadas == 1 else "es")
+    if parado:
+        return "the loop over lines %d-%d ran on from here, %s, not shown" % (
+            primeira, ultima, passes)
     if terminou:
         return "the loop over lines %d-%d ran on from here, %s, not shown, until the program " \
             "ended" % (primeira, ultima, passes)
@@ -144,6 +148,11 @@ class Filme:
         self.sequencia.etapa("", desenho, self._linha(*self.fotogramas[-1][:2])
                              if self.fotogramas else None)
         self.fotogramas.append((ficheiro or self.ficheiro, linha, nota))
+
+    def anota(self, nota):
+        """Adds nota to the last frame's."""
+        ficheiro, linha, antes = self.fotogramas[-1]
+        self.fotogramas[-1] = (ficheiro, linha, "; ".join(filter(None, (antes, nota))))
 
     def _texto(self, ficheiro):
         if ficheiro not in self._textos:

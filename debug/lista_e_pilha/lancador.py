@@ -9,7 +9,13 @@ import os
 import shutil
 import signal
 import stat
+import struct
 import subprocess
+import sys
+try:
+    import termios
+except ImportError:
+    termios = None
 
 
 def programa_em_falta(programa):
@@ -28,6 +34,64 @@ def programa_em_falta(programa):
         return "%s: not a file" % programa, 126
     if not os.access(programa, os.X_OK):
         return "%s: not executable" % programa, 126
+    return None
+
+
+def seccoes_elf(caminho):
+    """The names of the sections of the ELF file caminho, or None where it
+    is none (a script, another system's format) or cannot be read."""
+    try:
+        with open(caminho, "rb") as ficheiro:
+            cabeca = ficheiro.read(64)
+            if len(cabeca) < 52 or cabeca[:4] != b"\x7fELF":
+                return None
+            ordem, largo = "<" if cabeca[5] == 1 else ">", cabeca[4] == 2
+            inicio = struct.unpack_from(ordem + ("Q" if largo else "I"), cabeca,
+                                        0x28 if largo else 0x20)[0]
+            tamanho, quantas, nomes = struct.unpack_from(ordem + "HHH", cabeca,
+                                                         0x3A if largo else 0x2E)
+            ficheiro.seek(inicio)
+            tabela = ficheiro.read(tamanho * quantas)
+            formato = ordem + ("IIQQQQ" if largo else "IIIIII")
+            seccoes = [struct.unpack_from(formato, tabela, k * tamanho) for k in range(quantas)]
+            ficheiro.seek(seccoes[nomes][4])
+            texto = ficheiro.read(seccoes[nomes][5])
+    except (OSError, struct.error, IndexError):
+        return None
+    return {texto[s[0]:texto.find(b"\0", s[0])].decode("latin-1") for s in seccoes}
+
+
+def recusado(programa, filmado):
+    """Why programa cannot be run under a debugger as it is, in one line
+    that says what to do, or None: a script (the debugger would debug its
+    shell), or, to be filmed, a program stripped of its symbols."""
+    caminho = programa if os.sep in programa else shutil.which(programa)
+    try:
+        with open(caminho, "rb") as ficheiro:
+            script = ficheiro.read(2) == b"#!"
+    except (OSError, TypeError):
+        return None
+    if script:
+        return ("%s is a script; point this command at the program it runs "
+                "(the compiled file), with that program's arguments" % programa)
+    seccoes = seccoes_elf(caminho)
+    if filmado and seccoes is not None and not {".symtab", ".debug_info"} & seccoes:
+        return ("%s was stripped of its symbols; build it again with -g (and without -s "
+                "or strip) to have it filmed" % programa)
+    return None
+
+
+def sem_escrita(pagina):
+    """Why the file pagina cannot be written, in one line, or None: found
+    before the program runs, not after it was filmed."""
+    existia = os.path.lexists(pagina)
+    try:
+        with open(pagina, "a"):
+            pass
+    except OSError as erro:
+        return "cannot write %s: %s" % (pagina, erro.strerror)
+    if not existia:
+        os.remove(pagina)
     return None
 
 
@@ -139,6 +203,28 @@ class Terminal:
         try:
             os.tcsetpgrp(self.fd, os.getpgrp())
         except OSError:
+            pass
+        finally:
+            signal.signal(signal.SIGTTOU, antes)
+
+
+def modo_do_terminal():
+    """The modes of the terminal on this command's input, where it is one,
+    for repoe_o_terminal; None elsewhere."""
+    try:
+        return termios.tcgetattr(sys.stdin.fileno()) if termios else None
+    except (OSError, ValueError, termios.error):
+        return None
+
+
+def repoe_o_terminal(modos):
+    """The terminal as it was (modos), whatever a program killed while it
+    had it raw left."""
+    if modos is not None:
+        antes = signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+        try:
+            termios.tcsetattr(sys.stdin.fileno(), termios.TCSANOW, modos)
+        except (OSError, termios.error):
             pass
         finally:
             signal.signal(signal.SIGTTOU, antes)

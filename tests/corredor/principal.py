@@ -6,7 +6,7 @@ import sys
 from .comum import Configuracao, Falha, Saltado
 
 CASOS = ("programa", "compila", "consumidor", "depurado", "sessao", "documentos", "navegador",
-         "msvc", "figuras", "testes", "fuzz", "explica", "filma",
+         "msvc", "figuras", "testes", "fuzz", "explica", "filma", "iguais", "adverso",
          "ferramentas", "vista", "ide", "imagem", "aula")
 
 
