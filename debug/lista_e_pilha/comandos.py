@@ -2,11 +2,14 @@
 and every message, on a Passador (passos.py).  Each returns what to say,
 one text, or raises ErroDoComando with the error to show."""
 
+import shlex
+
 from . import textos
 from .desenho import (Desenho, Sequencia, argumentos_de_desenha, corre_dot, desenha_objeto,
                       escreve_desenho, largura_de, legenda, significados_da_sequencia, svg_de_dot)
 from .filme import PROPRIAS, Filme
 from .filme import argumentos as argumentos_de_filma
+from .classes import ITERADORES, LISTA, PILHA
 from .paragem import PARAGEM, SEGUNDOS
 from .passos import desenho_do_quadro, grava
 
@@ -130,12 +133,16 @@ def filma(palavras, passador):
     with passador.calado():
         grava(passador, filme, limite, passagens, bool(entra), expressoes, entra == PROPRIAS,
               segundos)
+    # The page made whole before its file is opened: a film that cannot be
+    # made leaves no file, and says why in one line (dot's first).
     try:
+        pagina = filme.svg_animado(svg_de_dot) if ficheiro.endswith(".svg") \
+            else filme.html(svg_de_dot)
         with open(ficheiro, "w", encoding="utf-8") as saida:
-            saida.write(filme.svg_animado(svg_de_dot) if ficheiro.endswith(".svg")
-                        else filme.html(svg_de_dot))
-    except (OSError, RuntimeError) as erro:
-        raise ErroDoComando("filma: %s" % erro) from None
+            saida.write(pagina)
+    except (OSError, RuntimeError, MemoryError) as erro:
+        razao = (str(erro).strip() or type(erro).__name__).splitlines()[0]
+        raise ErroDoComando("filma: %s" % razao) from None
     return textos.FILME_ESCRITO % (ficheiro, len(filme.fotogramas))
 
 
@@ -148,7 +155,36 @@ def filma_o_programa(palavras, passador):
     except ErroDoComando as erro:
         if str(erro) == textos.SEM_FONTE:
             return textos.FILMA_SEM_FONTE
-        return "lista_e_pilha_filma: no film: %s" % str(erro).split(": ", 1)[-1]
+        return textos.SEM_FILME + str(erro).split(": ", 1)[-1]
     parada = "stopped %s: %s; " % (PARAGEM.motivo, PARAGEM.onde) if PARAGEM.motivo else ""
     return "lista_e_pilha_filma: %s%s; open it in a web browser" % (parada,
                                                                     texto.split(": ", 1)[1])
+
+
+def registo_lldb(modulo):
+    """lldb's commands that register the formatters, desenha and filma of
+    the module modulo (para_lldb, by its name in lldb): in the category
+    lista_e_pilha, one summary and one children provider a class."""
+    registo = []
+    # -e: the items below the summary, as with the standard containers;
+    # -h: no " {}" after a damaged or empty one's.
+    for classe, resumo, filhos, opcoes in [(LISTA, "resumo_da_lista", "FilhosDaLista", "-e -h "),
+                                           (PILHA, "resumo_da_pilha", "FilhosDaPilha", "-e -h ")] + \
+            [(classe, "resumo_do_iterador", "SemFilhos", "") for classe in ITERADORES]:
+        registo += ["type summary add -w lista_e_pilha %s-F %s.%s %s" % (opcoes, modulo, resumo, classe),
+                    "type synthetic add -w lista_e_pilha -l %s.%s %s" % (modulo, filhos, classe)]
+    registo.append("type category enable lista_e_pilha")
+    return registo + ["command script add -o -f %s.%s %s" % (modulo, comando, comando)
+                      for comando in ("desenha", "filma")]
+
+
+def comando_lldb(corre, ajuda, passador_de):
+    """desenha or filma (corre, its help ajuda) as lldb calls a command's
+    function, run on the debugger's passador_de(debugger)."""
+    def comando(depurador, argumento, _contexto, resultado, _dicionario):
+        try:
+            resultado.AppendMessage(corre(shlex.split(argumento), passador_de(depurador)))
+        except (ErroDoComando, ValueError) as erro:
+            resultado.SetError(str(erro))
+    comando.__doc__ = ajuda
+    return comando

@@ -67,6 +67,8 @@ def corre(depurador, resultado, programa, caminhos, argumentos, fd_terminal,
     terminal = Terminal(fd_terminal)
     if terminal.fd is not None:
         informacao.SetLaunchFlags(informacao.GetLaunchFlags() | lldb.eLaunchFlagStopAtEntry)
+    if filme is not None:  # lldb steps into the loader's lazy binding, and finds no way out
+        informacao.SetEnvironmentEntries(["LD_BIND_NOW=1"], True)
     erro, ponto = lldb.SBError(), alvo.BreakpointCreateByName("main") if filme is not None else None
     processo = alvo.Launch(informacao, erro)
     if terminal.fd is not None and processo.GetState() == lldb.eStateStopped:

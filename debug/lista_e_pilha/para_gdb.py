@@ -10,9 +10,10 @@ import gdb.printing
 import gdb.xmethod
 
 from . import comandos, consultas, textos, vista
-from .classes import CLASSES, ITERADORES, LISTA, PILHA
+from .classes import CLASSES, ITERADORES, LISTA, PILHA, nome_da_funcao, nome_do_tipo, sem_const
 from .memoria import Danificado, Memoria
 from .passos import Passador, ajustado
+from .quadro import texto_do_valor
 
 
 class MemoriaGdb(Memoria):
@@ -62,7 +63,8 @@ def _quadros():
 def _quadros_lidos():
     """The frames from the newest, as classes.quem_edita takes them."""
     for q in _quadros():
-        yield getattr(q.function(), "print_name", q.name()), lambda q=q: _variaveis(q), q.find_sal().line
+        yield nome_da_funcao(getattr(q.function(), "print_name", q.name())), \
+            lambda q=q: _variaveis(q), q.find_sal().line
 
 
 class ObjetoGdb(vista.Objeto):
@@ -211,16 +213,12 @@ def _tipo_do_iterador(lista):
 
 
 def _iterador(lista, elo):
-    """A value of the list's iterator on the link at elo, made from its two
-    pointers, as the member would return it."""
+    """A value of the list's iterator on the link at elo, as the member would return it."""
     tipo = _tipo_do_iterador(lista)
-    ordem = "big" if "big endian" in gdb.execute("show endian", to_string=True) else "little"
-    tamanho = gdb.lookup_type("void").pointer().sizeof
-    dados = bytearray(tipo.sizeof)
-    for campo in tipo.fields():
-        numero = ObjetoGdb(lista).endereco() if campo.name == "lista_associada" else elo
-        dados[campo.bitpos // 8:campo.bitpos // 8 + tamanho] = numero.to_bytes(tamanho, ordem)
-    return gdb.Value(bytes(dados), tipo)
+    return gdb.Value(consultas.bytes_do_iterador(
+        tipo.sizeof, [(campo.name, campo.bitpos // 8) for campo in tipo.fields()],
+        gdb.lookup_type("void").pointer().sizeof, ObjetoGdb(lista).endereco(), elo,
+        "big" if "big endian" in gdb.execute("show endian", to_string=True) else "little"), tipo)
 
 
 class Trabalhador(gdb.xmethod.XMethodWorker):
@@ -275,6 +273,17 @@ class Membros(gdb.xmethod.XMethodMatcher):
         return Trabalhador(corpo, resultado, argumentos)
 
 
+def _texto(valor):
+    tipo = valor.type.strip_typedefs()
+    return texto_do_valor(valor, lambda v: tipo.range()[1] - tipo.range()[0] + 1 if tipo.code ==
+                          gdb.TYPE_CODE_ARRAY else None, lambda v, k: v[tipo.range()[0] + k],
+                          lambda v: v.format_string(raw=True), _texto)
+
+
+def _classe(tipo):
+    return tipo.unqualified().tag or sem_const(str(tipo))
+
+
 def _variaveis(quadro):
     """quadro's variables in scope, innermost block first (see vista.a_desenhar)."""
     variaveis = []
@@ -291,12 +300,12 @@ def _variaveis(quadro):
             try:
                 valor = simbolo.value(quadro).referenced_value() if referencia else simbolo.value(quadro)
                 elo = int(valor) if ponteiro else int(valor.address) if composto else None
-                texto = None if ponteiro or composto else valor.format_string(raw=True)
+                texto = None if ponteiro or composto else _texto(valor)
             except (gdb.error, TypeError):
                 elo = texto = valor = None
             alvo = tipo.target().strip_typedefs() if ponteiro else tipo
-            variaveis.append((simbolo.name, alvo.unqualified().tag, ponteiro, simbolo.line, simbolo.is_argument, elo, texto,
-                              str(alvo).startswith("const "), valor))
+            variaveis.append((simbolo.name, _classe(alvo), ponteiro, simbolo.line, simbolo.is_argument, elo, texto,
+                              sem_const(str(alvo)) != nome_do_tipo(str(alvo)), valor))
         bloco = None if bloco.function is not None else bloco.superblock
     return variaveis
 
@@ -316,7 +325,7 @@ class PassadorGdb(Passador):
                 tipo = valor.type.strip_typedefs()
         except gdb.error as erro:
             raise ValueError(str(erro)) from None
-        return tipo.unqualified().tag or str(valor.type), valor
+        return _classe(tipo), valor
 
     def variaveis(self):
         return _variaveis(gdb.selected_frame())
@@ -327,7 +336,7 @@ class PassadorGdb(Passador):
         if funcao is None or funcao.symtab is None:
             return None
         self.caminho = funcao.symtab.fullname()
-        return funcao.print_name, self.caminho, funcao.line
+        return nome_da_funcao(funcao.print_name), self.caminho, funcao.line
 
     def lugar(self):
         sal = gdb.selected_frame().find_sal()

@@ -253,6 +253,48 @@ class ComGraphviz(unittest.TestCase):
         self.assertLess(vistos["v"][0], vistos["w"][0])
         self.assertLess(vistos["w"][0], vistos["x"][0])
 
+    def test_every_frame_reads_in_its_chain_s_order_each_row_where_it_was(self):
+        # A list reversed, then a link moved to its front, an iterator on
+        # one link and then another; the frames' and the list's rows kept.
+        cadeias = [["a", "b", "c"], ["c", "b", "a"], ["b", "c", "a"]]
+        sobre = ["b", "a", "c"]
+        textos = []
+        for cadeia, elo in zip(cadeias, sobre):
+            linhas = ['o [label="lista", shape=box];', 'q [label="main()", shape=box];']
+            linhas += ['%s [label="%s", shape=box];' % (e, e * 4) for e in cadeia]
+            linhas += ['i [label="i"];', 'i -> %s;' % elo, '{ rank=same; i; %s; }' % elo]
+            linhas.append("%s [style=invis, weight=10];" % " -> ".join(["o"] + cadeia))
+            linhas += ["%s:ne -> %s:nw;" % par for par in zip(cadeia, cadeia[1:])]
+            # Named by its link, as the film names it.
+            linhas += ['nulo_%s [label="nullptr"];' % cadeia[-1],
+                       "%s:ne -> nulo_%s;" % (cadeia[-1], cadeia[-1])]
+            textos.append(desenho(*linhas))
+        fixos, _ = disposicao.fixados(textos, disposicao.dispoe_por_dot)
+        alturas = {}
+        for texto, cadeia, elo in zip(fixos, cadeias, sobre):
+            lugares = {nome: tuple(map(float, (x, y))) for nome, x, y in re.findall(
+                r'^\s*(\w+) \[pos="([-0-9.]+),([-0-9.]+)!"\];$', texto, re.M)}
+            xs = [lugares[n][0] for n in ["o"] + cadeia]
+            self.assertEqual(xs, sorted(xs), cadeia)
+            self.assertEqual(lugares["i"][0], lugares[elo][0])
+            # The last link's nullptr beside it.
+            self.assertLess(0, lugares["nulo_" + cadeia[-1]][0] - lugares[cadeia[-1]][0], 100)
+            for nome in ["o", "q"] + cadeia:
+                self.assertEqual(alturas.setdefault(nome, lugares[nome][1]), lugares[nome][1])
+
+    def test_a_row_in_order_on_its_nodes_room(self):
+        # Three links of widths 10, 30, 10 reversed: each starts where the
+        # union's slots in the row, from the left, never on another.
+        nos = {"o": (0, 0, 10, 10), "a": (20, 0, 10, 10), "b": (50, 0, 30, 10),
+               "c": (80, 0, 10, 10)}
+        posicoes = {n: caixa[:2] for n, caixa in nos.items()}
+        texto = desenho("o -> c -> b -> a [style=invis, weight=10];")
+        novas = disposicao.em_ordem(texto, posicoes, nos)
+        self.assertEqual([novas[n][0] for n in "ocba"], [0, 20, 50, 80])
+        self.assertEqual({novas[n][1] for n in "ocba"}, {0})
+        self.assertEqual(disposicao.em_ordem(desenho("o -> a -> b -> c [style=invis, weight=10];"),
+                                             posicoes, nos), posicoes)
+
     def test_the_legend_says_every_meaning_in_the_palette_s_colours(self):
         svg = self.svg(dot_da_legenda())
         for _, sentido in SETAS + tuple(CELULAS):
