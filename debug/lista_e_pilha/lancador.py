@@ -6,6 +6,7 @@ it runs.  Plain Python: no gdb or lldb here."""
 
 import json
 import os
+import re
 import shutil
 import signal
 import stat
@@ -95,6 +96,18 @@ def bifurca(caminho):
     (the names its dynamic symbols import)."""
     nomes = seccoes_elf(caminho, ".dynstr") or b""
     return any(b"\0%s\0" % nome in nomes for nome in (b"fork", b"vfork"))
+
+
+def otimizacao(caminho):
+    """The optimisation the program caminho was built with, where its
+    debug information names one above -O0 (gcc records its options in
+    each unit's producer; clang does not), as "-O2"; else None."""
+    texto = b"".join(seccoes_elf(caminho, nome) or b"" for nome in (".debug_str",
+                                                                    ".debug_line_str"))
+    ultimas = [re.findall(rb" (-O[0-9a-z]*)", produtor)[-1:]
+               for produtor in re.findall(rb"GNU [^\0]* -O[^\0]*", texto)]
+    niveis = {o[0].decode() for o in ultimas if o and o[0] != b"-O0"}
+    return max(niveis) if niveis else None
 
 
 def sem_escrita(pagina):

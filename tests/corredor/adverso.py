@@ -194,7 +194,7 @@ def principal(config, argumentos):
         if os.listdir(temporarios):
             raise Falha("temporary files left: %s\n%s" % (os.listdir(temporarios), relato))
         paginas = sorted(f for f in os.listdir(pasta) if f.endswith(".html"))
-        if paginas != (["filme.html"] if "linhas" in caso or "ultima" in caso else []):
+        if paginas != (["filme.html"] if {"linhas", "ultima", "pagina"} & set(caso) else []):
             raise Falha("pages written: %s\n%s" % (paginas, relato))
         if paginas:
             linhas, notas = _quadros(os.path.join(pasta, "filme.html"))
