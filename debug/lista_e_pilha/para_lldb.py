@@ -202,9 +202,6 @@ class FilhosDaPilha(Filhos):
     vista_de = staticmethod(vista.VistaDaPilha)
 
 
-SemFilhos = Filhos
-
-
 def _locais(quadro):
     """quadro's locals, the innermost block's first, as gdb reads them."""
     bloco, raiz = quadro.GetBlock(), quadro.GetFrameBlock().GetRangeStartAddress(0)
@@ -335,6 +332,7 @@ class PassadorLldb(Passador):
             self.alvo.BreakpointCreateByAddress(next(q for q in self.fio if self._e_o_filmado(
                 q)).get_parent_frame().GetPC())
         ponto.SetIgnoreCount(ignoradas)
+        ponto.SetThreadID(self.fio.GetThreadID())
         return ponto
 
     pausa_em = pausa
