@@ -384,6 +384,17 @@ def _grava(passador, filme, limite, passagens, entra, expressoes, proprias, apan
         _sai_das_chamadas(passador, filme, entra, proprias, (fonte, linha), volta)
         if _parou(passador, filme, fonte, linha):
             return
+        if entra and _mais_funda(passador, passagens):
+            # A recursion past passagens levels is folded as a loop is:
+            # the deeper calls run unfilmed, and the film goes on in the
+            # caller, inside its line.
+            nome = simples(passador.pilha()[0])
+            passador.sai()
+            _sai_das_chamadas(passador, filme, entra, proprias, passador.lugar()[:2], saiu=True)
+            if _parou(passador, filme, fonte, linha):
+                return
+            nota = "the recursion went deeper than %d calls of %s, not shown, and returned" % (
+                passagens, nome)
         if apanha and passador.vezes(apanha) > apanhadas and passador.a_correr():
             nota = "an exception thrown from %s:%d was caught here" % (
                 os.path.basename(fonte or "?"), linha)
@@ -392,6 +403,15 @@ def _grava(passador, filme, limite, passagens, entra, expressoes, proprias, apan
                 fonte, linha, _ = passador.lugar()
                 fotograma(linha, nota, fonte)
             return
+
+
+def _mais_funda(passador, passagens):
+    """Whether the call stepped into is one more of a function with
+    passagens calls already below it (a recursion's)."""
+    if not passador.a_correr() or passador.no_filmado():
+        return False
+    pilha = passador.pilha()
+    return bool(pilha) and pilha.count(pilha[0]) > passagens
 
 
 def _dobra_no_quadro(passador, linha, historia, vistas, chamada):
@@ -427,7 +447,7 @@ def _no_chamador(passador, volta):
     return len(quadros) == volta[0] and quadros[0][2] == volta[1] if quadros else False
 
 
-def _sai_das_chamadas(passador, filme, entra, proprias, antes, volta=None):
+def _sai_das_chamadas(passador, filme, entra, proprias, antes, volta=None, saiu=False):
     """Steps out of the calls not filmed that the step went into.  A call
     stepped out of, or a call filmed that returned (lldb stops there),
     leaves its caller inside the line that made it, or, stepped out of, at
@@ -438,8 +458,9 @@ def _sai_das_chamadas(passador, filme, entra, proprias, antes, volta=None):
     call filmed that returned to its caller's line (volta, the caller's
     depth and line before the step, as _chamador reads them) where lldb
     reads it at a piece of that line's code of its own, runs it on as
-    gdb's step does: one film whichever debugger made it."""
-    saiu, passos = False, 0
+    gdb's step does: one film whichever debugger made it.  saiu: the
+    call was stepped out of already."""
+    passos = 0
     while passador.a_correr() and PARAGEM.motivo is None and passador.sinal() is None:
         passos += 1
         if passos > PASSOS:
