@@ -89,6 +89,7 @@ class SessaoMi:
         self.objetos = {}
         self.atualizacoes = 0
         self.a_meio = []
+        self.edicoes = set()
 
     def cria(self, nome, expressao):
         """A variable object of expressao in the selected frame."""
@@ -112,45 +113,48 @@ class SessaoMi:
                 for item in dicionario(pares).get("changelist", [])}
 
     def confere(self, nome, esperado, onde):
-        """The object's children are exactly its count, then its items."""
+        """The object's children are exactly its state, its raw members (its
+        count among them), then its items."""
         criado = self.objetos[nome]
-        contagem = self.caso["contagens"][criado["type"].replace("const ", "")]
+        membros = self.caso["membros"][criado["type"].replace("const ", "")]
         resultado, lista = self.filhos(nome)
         nomes = [f["exp"] for f in lista]
         valores = [f.get("value") for f in lista]
-        esperados_nomes = [contagem] + ["[%d]" % k for k in range(len(esperado["itens"]))]
-        esperados_valores = [esperado["conta"]] + esperado["itens"]
-        if "diagnostico" in esperado:
-            esperados_nomes.append(esperado["diagnostico"])
-            esperados_valores.append("false")
-        if nomes != esperados_nomes or valores != esperados_valores or \
+        esperados_nomes = ["[state]"] + membros + ["[%d]" % k for k in range(len(esperado["itens"]))]
+        esperados = [esperado.get("estado", "sound"), esperado["conta"]] + esperado["itens"]
+        obtidos = valores[:1] + [valores[1 + membros.index("numero_de_itens")]] + \
+            valores[1 + len(membros):] if len(valores) > len(membros) else valores
+        if nomes != esperados_nomes or obtidos != esperados or \
                 int(resultado["numchild"]) != len(lista):
             raise Falha("%s, %s: children %s = %s (numchild %s); expected %s = %s\n%s" % (
                 onde, nome, nomes, valores, resultado["numchild"], esperados_nomes,
-                esperados_valores, self.mi.relato()))
+                esperados, self.mi.relato()))
 
     def coerente(self, nome, onde, possiveis=None):
-        """At any stop of an edit: the count, then [0], [1], ... in order
-        (no child left from an earlier state), each item one of possiveis
-        (the list's items before or after the insertion); returns (count,
-        items)."""
+        """At any stop of an edit: the state, the raw members, then [0],
+        [1], ... in order (no child left from an earlier state, none named
+        after one), each item one of possiveis (the list's items before or
+        after the insertion); returns (count, items, state)."""
         criado = self.objetos[nome]
-        contagem = self.caso["contagens"][criado["type"].replace("const ", "")]
+        membros = self.caso["membros"][criado["type"].replace("const ", "")]
         resultado, lista = self.filhos(nome)
         nomes = [f["exp"] for f in lista]
-        if not lista or nomes[0] != contagem or \
-                nomes[1:] != ["[%d]" % k for k in range(len(lista) - 1)] or \
+        primeiros = ["[state]"] + membros
+        if nomes[:len(primeiros)] != primeiros or \
+                nomes[len(primeiros):] != ["[%d]" % k for k in range(len(lista) - len(primeiros))] or \
                 int(resultado["numchild"]) != len(lista):
             raise Falha("%s, %s: children %s (numchild %s), not %s then [0], [1], ...\n%s" % (
-                onde, nome, nomes, resultado["numchild"], contagem, self.mi.relato()))
+                onde, nome, nomes, resultado["numchild"], primeiros, self.mi.relato()))
         if possiveis is None:
             possiveis = self.caso["antes"]["notas"]["itens"] + self.caso["depois"]["notas"]["itens"]
-        itens = [f.get("value") for f in lista[1:]]
-        if possiveis != "*" and not set(itens) <= set(possiveis) or \
-                int(lista[0]["value"]) < len(itens):
-            raise Falha("%s, %s: count %s, items %s\n%s" % (onde, nome, lista[0]["value"], itens,
-                                                             self.mi.relato()))
-        return lista[0]["value"], itens
+        itens = [f.get("value") for f in lista[len(primeiros):]]
+        conta = lista[1 + membros.index("numero_de_itens")]["value"]
+        estado = lista[0]["value"]
+        if possiveis != "*" and not set(itens) <= set(possiveis) or int(conta) < len(itens) or \
+                not estado.startswith(tuple(self.caso["estados_possiveis"])):
+            raise Falha("%s, %s: state %s, count %s, items %s\n%s" % (
+                onde, nome, estado, conta, itens, self.mi.relato()))
+        return conta, itens, estado
 
 
 def _funcao(paragem):
@@ -226,10 +230,15 @@ def _sessao_mi(sessao, caso, fonte, linhas, lancamento):
             break
         linha = dicionario(paragem["frame"]).get("line")
         for nome in ("notas", "este_insere", "este_poe"):
-            conta, itens = sessao.coerente(nome, "poe, line %s" % linha)
-            if nome == "notas" and conta == caso["a_meio"]["conta"] and \
-                    itens == caso["a_meio"]["itens"]:
-                sessao.a_meio.append(linha)
+            conta, itens, estado = sessao.coerente(nome, "poe, line %s" % linha)
+            if conta == caso["a_meio"]["conta"] and itens == caso["a_meio"]["itens"]:
+                # Half-way, in every frame's view: the edit, its member
+                # and its object named.
+                if not estado.startswith(caso["a_meio"]["estado"]):
+                    raise Falha("poe, line %s: %s's state is %r, not %r...\n%s" % (
+                        linha, nome, estado, caso["a_meio"]["estado"], mi.relato()))
+                if nome == "notas":
+                    sessao.a_meio.append(linha)
     if not sessao.a_meio:
         raise Falha("no stop in poe showed the list half-way (%s)\n%s" % (caso["a_meio"],
                                                                          mi.relato()))
@@ -285,9 +294,10 @@ def _sessao_mi(sessao, caso, fonte, linhas, lancamento):
         gasto = time.perf_counter() - inicio
         mi.pede("-var-delete %s" % objeto)
         quantos = int(resultado["numchild"])
-        if quantos > mostrados + 2:
+        # The shown items, the state, the raw members, and how many follow.
+        if quantos > mostrados + 2 + max(map(len, caso["membros"].values())):
             raise Falha("%s has %d children in gdb's machine interface, more than %d\n%s"
-                        % (nome, quantos, mostrados + 2, mi.relato()))
+                        % (nome, quantos, mostrados + 5, mi.relato()))
         return gasto
 
     def filhos_e_pares(objeto):
@@ -323,12 +333,17 @@ def _atravessa(sessao, remocao):
     while _funcao(paragem) == membro:
         linha = dicionario(paragem["frame"]).get("line")
         for nome in (objeto, "este"):
-            sessao.coerente(nome, "%s, line %s" % (membro, linha), remocao["possiveis"])
+            _, _, estado = sessao.coerente(nome, "%s, line %s" % (membro, linha), remocao["possiveis"])
+            if estado.startswith("edit in progress"):
+                sessao.edicoes.add(estado.split(": ")[1])
         paragem = mi.corre("-exec-next")
         mudancas = sessao.atualiza()
     if mudancas.get("este", {}).get("in_scope") != "false":
         raise Falha("out of %s, its *this is not reported out of scope: %s\n%s"
                     % (membro, mudancas.get("este"), mi.relato()))
+    if remocao.get("edicao", "") not in sessao.edicoes | {""}:
+        raise Falha("no stop in %s named the edit %r: %s\n%s"
+                    % (membro, remocao["edicao"], sorted(sessao.edicoes), mi.relato()))
     mi.pede("-var-delete este")
     del sessao.objetos["este"]
     while _funcao(paragem) != "main":
@@ -360,7 +375,7 @@ def _locais(dap, fio):
     return quadros, _variaveis(dap, locais[0]["variablesReference"])
 
 
-def _confere_dap(dap, locais, esperados, onde):
+def _confere_dap(dap, locais, esperados, onde, caso):
     for nome, esperado in esperados.items():
         variavel = locais.get(nome)
         if variavel is None:
@@ -373,9 +388,15 @@ def _confere_dap(dap, locais, esperados, onde):
             raise Falha("%s: %s cannot be expanded (variablesReference 0)\n%s"
                         % (onde, nome, dap.relato()))
         filhos_ = dap.pede("variables", variablesReference=variavel["variablesReference"])
-        valores = [(v["name"], v["value"]) for v in filhos_["variables"]]
-        if valores != [("[%d]" % k, item) for k, item in enumerate(esperado["itens"])]:
-            raise Falha("%s: %s's children are %s, not %s" % (onde, nome, valores, esperado["itens"]))
+        valores = [(v["name"], v["value"].strip()) for v in filhos_["variables"]]
+        membros = caso["membros"][variavel["type"].replace("const ", "")] if "type" in variavel \
+            else next(m for m in caso["membros"].values() if valores[1][0] == m[0])
+        primeiros = [("[state]", '"%s"' % esperado.get("estado", "sound"))] + [
+            (m, dict(valores).get(m)) for m in membros]
+        if valores != primeiros + [("[%d]" % k, item) for k, item in enumerate(esperado["itens"])] \
+                or dict(valores)["numero_de_itens"] != esperado["conta"]:
+            raise Falha("%s: %s's children are %s, not its state, %s, then %s"
+                        % (onde, nome, valores, membros, esperado["itens"]))
 
 
 def dap(config, programa):
@@ -417,7 +438,7 @@ def _sessao_dap(cliente, caso, fonte, linhas, lancamento):
     if erros:
         raise Falha("initCommands: %s" % erros)
     # At the first stop, every list and stack expandable at once.
-    _confere_dap(cliente, locais, caso["antes"], "at the first stop")
+    _confere_dap(cliente, locais, caso["antes"], "at the first stop", caso)
 
     # Into insereAntes: its frame, and the list through its this.
     visto, quadros, locais = _passo(cliente, "stepIn", fio, visto)
@@ -426,12 +447,12 @@ def _sessao_dap(cliente, caso, fonte, linhas, lancamento):
     visto, quadros, locais = _passo(cliente, "stepOut", fio, visto)
     if quadros[0]["name"] != "main":
         raise Falha("stepOut stopped in %s" % quadros[0])
-    _confere_dap(cliente, locais, caso["depois"], "after stepping out of insereAntes")
+    _confere_dap(cliente, locais, caso["depois"], "after stepping out of insereAntes", caso)
     while quadros[0]["line"] < linhas["remocao"] + 2:
         visto, quadros, locais = _passo(cliente, "next", fio, visto)
         if quadros[0]["name"] != "main":
             raise Falha("next left main for %s" % quadros[0])
-    _confere_dap(cliente, locais, caso["removida"], "after the removal")
+    _confere_dap(cliente, locais, caso["removida"], "after the removal", caso)
 
     visto, quadros, locais = _passo(cliente, "continue", fio, visto)
     if quadros[0]["line"] != linhas["fim"]:
@@ -449,9 +470,11 @@ def _sessao_dap(cliente, caso, fonte, linhas, lancamento):
         filhos_ = cliente.pede("variables", variablesReference=avaliado["variablesReference"])
         gasto = time.perf_counter() - inicio
         quantos = len(filhos_["variables"])
-        if not 0 < quantos <= mostrados + 1:
-            raise Falha("%s has %d children in lldb-vscode, not 1 to %d"
-                        % (nome, quantos, mostrados + 1))
+        # The state, the raw members, the shown items, and how many follow.
+        primeiros = 1 + max(map(len, caso["membros"].values()))
+        if not primeiros < quantos <= mostrados + 1 + primeiros:
+            raise Falha("%s has %d children in lldb-vscode, not %d to %d"
+                        % (nome, quantos, primeiros + 1, mostrados + 1 + primeiros))
         return gasto
 
     for nome, total in caso["totais"].items():
