@@ -9,6 +9,12 @@ ide/launch.json and the expectations of ide/sessao.json:
                               and the members' own (*this); long objects
                               expanded; the program ends normally
     ide dap PROGRAM           lldb-vscode as an editor speaks DAP to it
+    ide mi_avarias PROGRAM    gdb's machine interface on ide/avarias.cpp,
+                              with ide/avarias.json: lists not yet
+                              constructed, damaged and mended by writes to
+                              their raw members, writes refused, a failing
+                              watch, the cost of a watch asked again
+    ide dap_avarias PROGRAM   the same through lldb-vscode
     ide launch_json           doc/depuracao.md's launch.json blocks are
                               ide/launch.json's"""
 
@@ -26,6 +32,7 @@ from lista_e_pilha import lancador  # noqa: E402 (the package is on the path com
 
 LAUNCH = "ide/launch.json"
 SESSAO = "ide/sessao.json"
+AVARIAS = "ide/avarias.json"
 PAGINA = "doc/depuracao.md"
 
 
@@ -493,6 +500,180 @@ def _sessao_dap(cliente, caso, fonte, linhas, lancamento):
     cliente.evento("terminated", visto)
 
 
+# When things go wrong (ide/avarias.cpp).
+
+def _filhos_mi(mi, nome):
+    """(names, values) of the children of the variable object nome."""
+    _, pares = mi.pede("-var-list-children --all-values %s" % nome)
+    lista = filhos(pares)
+    return [f["exp"] for f in lista], [f.get("value") for f in lista]
+
+
+def _confere_filhos(nomes, valores, caso, estado, itens, onde, relato):
+    """The state first, then the raw members, then the items."""
+    esperados = ["[state]"] + caso["membros"] + ["[%d]" % k for k in range(len(itens))]
+    obtidos = valores[:1] + valores[1 + len(caso["membros"]):]
+    if nomes != esperados or obtidos != [estado] + itens:
+        raise Falha("%s: children %s = %s; expected %s = %s\n%s" % (
+            onde, nomes, valores, esperados, [estado] + itens, relato()))
+
+
+def mi_avarias(config, programa):
+    ferramenta(config, "gdb")
+    if config.sistema != config.sistema_do_anfitriao or config.sistema == "Windows":
+        raise Saltado("the IDE session runs a program of this machine")
+    caso = dados(AVARIAS)
+    fonte, linhas = _marcadas(caso)
+    lancamento = _configuracao(config, "gdb", programa)
+    mi = Mi(config.gdb, programa, ambiente_de_depurador())
+    try:
+        for comando in lancamento["setupCommands"]:
+            texto = comando["text"]
+            mi.pede(texto if texto.startswith("-") else
+                    "-interpreter-exec console %s" % json.dumps(texto))
+        _avarias_mi(mi, caso, fonte, linhas)
+    finally:
+        estado = mi.fecha()
+    print("\n".join(mi.transcricao[-30:]))
+    print("gdb's status %s" % estado)
+
+
+def _avarias_mi(mi, caso, fonte, linhas):
+    mi.pede("-break-insert %s:%d" % (fonte, linhas["antes"]))
+    mi.pede("-break-insert %s:%d" % (fonte, linhas["danos"]))
+    mi.corre("-exec-run")
+    # Before their construction: said so, never damaged, in a variable
+    # object, a hover and print.
+    for nome in caso["por_construir"]:
+        mi.pede('-var-create %s * "%s"' % (nome, nome))
+        nomes, valores = _filhos_mi(mi, nome)
+        _confere_filhos(nomes, valores, caso, caso["estado_por_construir"], [],
+                        "%s before its construction" % nome, mi.relato)
+        _, pares = mi.pede("-data-evaluate-expression %s" % nome)
+        if not dicionario(pares).get("value", "").startswith(caso["resumo_por_construir"]):
+            raise Falha("the hover of %s: %s\n%s" % (nome, pares, mi.relato()))
+    # Constructed and filled: the same variable objects, kept.
+    mi.corre("-exec-continue")
+    mi.pede("-var-update --all-values *")
+    _confere_filhos(*_filhos_mi(mi, "notas"), caso, "sound", caso["itens"], "notas built",
+                    mi.relato)
+    for escrita in caso["escritas"]:
+        onde = "after %s = %s" % (escrita["filho"], escrita["valor"])
+        mi.pede("-var-assign notas.%s %s" % (escrita["filho"], escrita["valor"]))
+        mi.pede("-var-update --all-values *")
+        _confere_filhos(*_filhos_mi(mi, "notas"), caso, escrita["estado"], escrita["itens"], onde,
+                        mi.relato)
+    _, pares = mi.pede("-data-evaluate-expression notas.frente()")
+    if dicionario(pares).get("value") != caso["frente_depois"]:
+        raise Falha("the program's memory after the writes: %s\n%s" % (pares, mi.relato()))
+    for objeto, filho in caso["recusadas"]:
+        _filhos_mi(mi, objeto)
+        classe, pares = mi.pede("-var-assign %s 1" % json.dumps("%s.%s" % (objeto, filho)),
+                                erro_aceite=True)
+        if classe != "error" or "not editable" not in dicionario(pares).get("msg", ""):
+            raise Falha("a write to %s's %s: %s %s\n%s" % (objeto, filho, classe, pares,
+                                                          mi.relato()))
+    # A failing watch: gdb's error, never a blank value; the check named.
+    ja = len(mi.transcricao)
+    classe, pares = mi.pede('-var-create vigia * "%s"' % caso["vigia"], erro_aceite=True)
+    registo = "\n".join(mi.transcricao[ja:])
+    if classe != "error" or json.dumps(caso["vigia_falha"])[1:-1] not in registo:
+        raise Falha("the watch %s: %s %s\n%s" % (caso["vigia"], classe, pares, mi.relato()))
+    # A watch asked twice at a stop: the second answered by what the first
+    # learnt of the list.
+    custo, primeiras, segundas = caso["custo"], [], []
+    for paragem in range(custo["paragens"]):
+        for vez, tempos in enumerate((primeiras, segundas)):
+            inicio = time.perf_counter()
+            _, pares = mi.pede('-var-create custo%d * "%s"' % (vez, custo["expressao"]))
+            tempos.append(time.perf_counter() - inicio)
+            if dicionario(pares).get("value") != custo["valor"]:
+                raise Falha("%s is %s\n%s" % (custo["expressao"], pares, mi.relato()))
+            mi.pede("-var-delete custo%d" % vez)
+        mi.corre("-exec-next")
+    razao = statistics.median(segundas) / max(statistics.median(primeiras), 1e-6)
+    print("gdb MI: %s watched at %d stops, first %.4f s, again %.4f s (medians), razao %.3f"
+          % (custo["expressao"], custo["paragens"], statistics.median(primeiras),
+             statistics.median(segundas), razao))
+    if razao > custo["razao_maxima"]:
+        raise Falha("a watch asked again costs %.2f times the first (at most %s)"
+                    % (razao, custo["razao_maxima"]))
+    mi.pede("-break-delete")
+    paragem = mi.corre("-exec-continue")
+    if paragem.get("reason") != "exited-normally":
+        raise Falha("the program did not end normally: %s\n%s" % (paragem, mi.relato()))
+
+
+def dap_avarias(config, programa):
+    ferramenta(config, "lldb")
+    adaptador = ferramenta(config, "lldb_vscode")
+    if config.sistema != config.sistema_do_anfitriao or config.sistema == "Windows":
+        raise Saltado("the IDE session runs a program of this machine")
+    caso = dados(AVARIAS)
+    fonte, linhas = _marcadas(caso)
+    lancamento = _configuracao(config, "lldb", programa)
+    cliente = Dap(adaptador, lancador.ambiente_lldb(config.lldb, ambiente_de_depurador()))
+    try:
+        _avarias_dap(cliente, caso, fonte, linhas, lancamento)
+    finally:
+        cliente.fecha()
+    print("\n".join(cliente.transcricao[-30:]))
+
+
+def _filhos_dap(dap, locais, nome):
+    referencia = locais[nome]["variablesReference"]
+    variaveis = dap.pede("variables", variablesReference=referencia)["variables"]
+    return referencia, [v["name"] for v in variaveis], [v["value"].strip().strip('"')
+                                                        for v in variaveis]
+
+
+def _avarias_dap(cliente, caso, fonte, linhas, lancamento):
+    cliente.pede("initialize", clientID="corredor", adapterID="lldb-vscode", linesStartAt1=True,
+                 columnsStartAt1=True, pathFormat="path")
+    lancado = cliente.envia("launch", **{chave: valor for chave, valor in lancamento.items()
+                                         if chave not in ("name", "type", "request")})
+    visto, _ = cliente.evento("initialized")
+    cliente.pede("setBreakpoints", source={"path": fonte},
+                 breakpoints=[{"line": linhas["antes"]}, {"line": linhas["danos"]}])
+    cliente.pede("configurationDone")
+    cliente.resposta(lancado)
+    visto, parado = cliente.evento("stopped", visto)
+    fio = parado["threadId"]
+    _, locais = _locais(cliente, fio)
+    for nome in caso["por_construir"]:
+        if locais[nome]["value"].strip() != caso["resumo_por_construir"]:
+            raise Falha("%s before its construction: %s" % (nome, locais[nome]))
+        _confere_filhos(*_filhos_dap(cliente, locais, nome)[1:], caso,
+                        caso["estado_por_construir"], [], "%s before its construction" % nome,
+                        cliente.relato)
+    visto, _, locais = _passo(cliente, "continue", fio, visto)
+    referencia, nomes, valores = _filhos_dap(cliente, locais, "notas")
+    _confere_filhos(nomes, valores, caso, "sound", caso["itens"], "notas built", cliente.relato)
+    for escrita in caso["escritas"]:
+        cliente.pede("setVariable", variablesReference=referencia, name=escrita["filho"],
+                     value=escrita["valor"])
+        _, locais = _locais(cliente, fio)
+        referencia, nomes, valores = _filhos_dap(cliente, locais, "notas")
+        _confere_filhos(nomes, valores, caso, escrita["estado"], escrita["itens"],
+                        "after %s = %s" % (escrita["filho"], escrita["valor"]), cliente.relato)
+    for objeto, filho in caso["recusadas_lldb"]:
+        numero = cliente.envia("setVariable", variablesReference=_filhos_dap(
+            cliente, locais, objeto)[0], name=filho, value="1")
+        try:
+            cliente.resposta(numero)
+        except Falha:
+            continue
+        raise Falha("lldb-vscode wrote %s's %s\n%s" % (objeto, filho, cliente.relato()))
+    _, locais = _locais(cliente, fio)
+    _confere_filhos(*_filhos_dap(cliente, locais, "notas")[1:], caso, "sound",
+                    caso["escritas"][-1]["itens"], "after the refused writes", cliente.relato)
+    cliente.pede("setBreakpoints", source={"path": fonte}, breakpoints=[])
+    cliente.pede("continue", threadId=fio)
+    visto, saida = cliente.evento("exited", visto)
+    if saida.get("exitCode") != 0:
+        raise Falha("the program ended with %s" % saida)
+
+
 # The docs.
 
 def launch_json(config):
@@ -523,6 +704,10 @@ def principal(config, argumentos):
         mi(config, argumentos[1])
     elif modo == "dap":
         dap(config, argumentos[1])
+    elif modo == "mi_avarias":
+        mi_avarias(config, argumentos[1])
+    elif modo == "dap_avarias":
+        dap_avarias(config, argumentos[1])
     elif modo == "launch_json":
         launch_json(config)
     else:
