@@ -187,16 +187,15 @@ class Filhos(vista.Expansao):
 
     def get_child_at_index(self, indice):
         nome, tipo, dado = self.filho(indice) or (None, None, None)
-        if tipo is None:
-            return None
-        if tipo == "membro":
-            return _nao_sintetico(self.valor).GetChildMemberWithName(dado)
+        if tipo in (None, "membro"):
+            return tipo and _nao_sintetico(self.valor).GetChildMemberWithName(dado)
         if tipo == "item":
             return self.valor.CreateValueFromAddress(
                 nome, dado, self.valor.GetTarget().GetBasicType(lldb.eBasicTypeDouble))
         # The state, or how many items follow: words in no memory, an array
         # of characters, which lldb refuses to write.
-        palavras, dados = (dado if tipo == "estado" else "%d not shown" % dado).encode() + b"\0", lldb.SBData()
+        palavras, dados = (dado if tipo == "estado" else "%d not shown" % dado).encode() + b"\0", \
+            lldb.SBData()
         processo = self.valor.GetProcess()
         dados.SetData(lldb.SBError(), palavras, processo.GetByteOrder(), processo.GetAddressByteSize())
         return self.valor.CreateValueFromData(nome, dados, self.valor.GetTarget().GetBasicType(
