@@ -72,7 +72,10 @@ def diagnostico(erro, editor, da_lista=False):
     list an iterator stands in): editor, the non-const member of its class
     running on it (classes.quem_edita), or None.  Inside that member an
     edit may be half done, and the invariant not holding is no sign of
-    damage; anywhere else it is damage."""
+    damage; anywhere else it is damage.  An object not yet constructed is
+    just that."""
+    if erro == POR_CONSTRUIR:
+        return erro
     if editor:
         return "%sinvariant not holding inside %s, as during an edit: %s" % (
             "its list's " if da_lista else "", simples(editor), erro)

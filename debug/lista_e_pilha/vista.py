@@ -170,6 +170,11 @@ class Leitor:
             item = "?" if item is None else item
         return objeto.endereco(), (anterior, item, seguinte)
 
+    def por_construir(self, valor):
+        """Whether the object is a local the stop has not constructed yet
+        (por_construir)."""
+        return por_construir(self.quadros(), self.endereco(valor), CLASSES)
+
     def funcao(self):
         """The innermost frame's function, or None."""
         return next((nome for nome, *_ in self.quadros()), None)

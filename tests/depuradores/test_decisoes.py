@@ -334,6 +334,32 @@ class Views(unittest.TestCase):
             ("p", "PilhaDeInt", False, 12, False, objeto.endereco())], 11)])
         self.assertEqual(vista.VistaDaPilha(objeto, 200).texto, "PilhaDeInt (not yet constructed)")
 
+    def test_not_yet_constructed_in_a_drawing(self):
+        """desenha says it too, of a list and of a stack, never damaged; a
+        damaged one declared before the stop stays damaged."""
+        for linha, esperado in ((10, "not yet constructed"), (30, "damaged: null sentinel")):
+            with self.subTest(linha=linha):
+                objeto, _ = lista([])
+                objeto.membros.update(elo_inicial=0, elo_final=0)
+                quadros = [("main()", lambda: [("notas", "ListaDeDouble", False, 20, False,
+                                                 objeto.endereco())], linha)]
+                desenho = Desenho()
+                desenha_objeto(desenho, "notas", "ListaDeDouble", objeto,
+                               vista.Leitor(lambda valor: valor, lambda: iter(quadros)))
+                self.assertEqual(desenho.objetos[0][1]["erro"],
+                                 "not yet constructed" if linha == 10 else None)
+                texto = desenho.dot()
+                self.assertIn(esperado, texto)
+                self.assertNotIn("damaged" if linha == 10 else "not yet", texto)
+        pilha_ = pilha([])
+        pilha_.membros["capacidade_actual"] = 0
+        quadros = [("main()", lambda: [("p", "PilhaDeInt", False, 20, False, pilha_.endereco())], 10)]
+        desenho = Desenho()
+        desenha_objeto(desenho, "p", "PilhaDeInt", pilha_,
+                       vista.Leitor(lambda valor: valor, lambda: iter(quadros)))
+        self.assertIn("not yet constructed", desenho.dot())
+        self.assertNotIn("damaged", desenho.dot())
+
     def test_an_item_the_stacks_check_does_not_read(self):
         """An array whose items cannot be read is sound by the program's own
         check: said as a note, and no item shown that was not read."""
