@@ -239,8 +239,8 @@ def por_construir(quadros, endereco, classes):
 
 def e_estado(texto):
     """Whether texto is the words of a [state] child."""
-    return texto.startswith((textos.SA, textos.POR_CONSTRUIR, diagnostico("", None),
-                             textos.EM_EDICAO.split("%")[0]))
+    return texto in (textos.SA, textos.POR_CONSTRUIR) or texto.startswith(
+        (textos.SA + " (", diagnostico("", None), textos.EM_EDICAO.split("%")[0]))
 
 
 def _danificado(nome, motivo, objeto, membros):

@@ -333,6 +333,17 @@ class Views(unittest.TestCase):
         objeto.quadros = lambda: iter([("main()", lambda: [
             ("p", "PilhaDeInt", False, 12, False, objeto.endereco())], 11)])
         self.assertEqual(vista.VistaDaPilha(objeto, 200).texto, "PilhaDeInt (not yet constructed)")
+        da_lista, _ = lista([1.5])
+        garbage = iterador(da_lista, 0x1100)
+        garbage.membros["lista_associada"] = 0
+        garbage.quadros = lambda: iter([("main()", lambda: [
+            ("i", "ListaDeDouble::Iterador", False, 12, False, garbage.endereco())], 11)])
+        self.assertEqual(vista.resumo_do_iterador(garbage, "ListaDeDouble::Iterador", 200),
+                         "Iterador (not yet constructed)")
+        for texto, estado in (("sound", True), ("sound check", False), ("not yet constructed", True),
+                              ("damaged: a cycle after 2 items", True), ("edit in progress: x", True),
+                              ("sound (note: item 1 cannot be read)", True), ("damaged", False)):
+            self.assertEqual(vista.e_estado(texto), estado, texto)
 
     def test_not_yet_constructed_in_a_drawing(self):
         """desenha says it too, of a list and of a stack, never damaged; a
