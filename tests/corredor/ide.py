@@ -406,6 +406,32 @@ def _confere_dap(dap, locais, esperados, onde, caso):
                         % (onde, nome, valores, membros, esperado["itens"]))
 
 
+def _atravessa_dap(cliente, caso, fio, visto):
+    """From insereAntes, steps into poe and through it, line by line, back
+    to insereAntes: at every stop its *this has the state, the raw members,
+    then the items, and some stop names the edit half-way."""
+    edicao = caso["funcoes"]["edicao"].split("::")[1]
+    estados = []
+    for _ in range(caso["passos_maximos"]):
+        visto, quadros, locais = _passo(cliente, "stepIn", fio, visto)
+        if edicao in quadros[0]["name"]:
+            break
+    else:
+        raise Falha("%d steps did not reach %s" % (caso["passos_maximos"], edicao))
+    while edicao in quadros[0]["name"]:
+        filhos_ = cliente.pede("variables", variablesReference=locais["this"]["variablesReference"])
+        nomes = [v["name"] for v in filhos_["variables"]]
+        primeiros = ["[state]"] + caso["membros"]["ListaDeDouble"]
+        if nomes[:4] != primeiros or nomes[4:] != ["[%d]" % k for k in range(len(nomes) - 4)]:
+            raise Falha("%s, line %s: *this's children %s\n%s"
+                        % (edicao, quadros[0]["line"], nomes, cliente.relato()))
+        estados.append(filhos_["variables"][0]["value"].strip().strip('"'))
+        visto, quadros, locais = _passo(cliente, "next", fio, visto)
+    if not any(e.startswith(caso["a_meio"]["estado"]) for e in estados):
+        raise Falha("no stop in %s named the edit: %s" % (edicao, estados))
+    return visto, quadros, locais
+
+
 def dap(config, programa):
     ferramenta(config, "lldb")
     adaptador = ferramenta(config, "lldb_vscode")
@@ -451,6 +477,7 @@ def _sessao_dap(cliente, caso, fonte, linhas, lancamento):
     visto, quadros, locais = _passo(cliente, "stepIn", fio, visto)
     if caso["funcoes"]["insercao"].split("::")[1] not in quadros[0]["name"] or "this" not in locais:
         raise Falha("stepped into %s, locals %s" % (quadros[0], sorted(locais)))
+    visto, quadros, locais = _atravessa_dap(cliente, caso, fio, visto)
     visto, quadros, locais = _passo(cliente, "stepOut", fio, visto)
     if quadros[0]["name"] != "main":
         raise Falha("stepOut stopped in %s" % quadros[0])
