@@ -7,7 +7,7 @@ from .comum import Configuracao, Falha, Saltado
 
 CASOS = ("programa", "compila", "consumidor", "depurado", "sessao", "documentos", "navegador",
          "msvc", "figuras", "testes", "fuzz", "explica", "filma",
-         "ferramentas", "vista", "ide", "imagem")
+         "ferramentas", "vista", "ide", "imagem", "fixtures")
 
 
 def principal(argumentos):
