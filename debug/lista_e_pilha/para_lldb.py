@@ -180,27 +180,26 @@ class Filhos(vista.Expansao):
         self.actualiza()
         return False
 
-    def has_children(self):
-        return self.tem_filhos()
+    has_children, get_child_index = vista.Expansao.tem_filhos, vista.Expansao.indice
 
     def num_children(self, _maximo=None):
         return self.quantos()
 
-    def get_child_index(self, nome):
-        return self.indice(nome)
-
     def get_child_at_index(self, indice):
-        filho = self.filho(indice)
-        if filho is None:
-            return None
-        nome, endereco, faltam = filho
-        alvo, processo = self.valor.GetTarget(), self.valor.GetProcess()
-        if endereco is not None:
+        nome, tipo, dado = self.filho(indice) or (None, None, None)
+        if tipo in (None, "membro"):
+            return tipo and _nao_sintetico(self.valor).GetChildMemberWithName(dado)
+        if tipo == "item":
             return self.valor.CreateValueFromAddress(
-                nome, endereco, alvo.GetBasicType(lldb.eBasicTypeDouble))
-        return self.valor.CreateValueFromData(nome, lldb.SBData.CreateDataFromSInt32Array(
-            processo.GetByteOrder(), processo.GetAddressByteSize(), [faltam]),
-            alvo.GetBasicType(lldb.eBasicTypeInt))
+                nome, dado, self.valor.GetTarget().GetBasicType(lldb.eBasicTypeDouble))
+        # The state, or how many items follow: words in no memory, an array
+        # of characters, which lldb refuses to write.
+        palavras, dados = (dado if tipo == "estado" else "%d not shown" % dado).encode() + b"\0", \
+            lldb.SBData()
+        processo = self.valor.GetProcess()
+        dados.SetData(lldb.SBError(), palavras, processo.GetByteOrder(), processo.GetAddressByteSize())
+        return self.valor.CreateValueFromData(nome, dados, self.valor.GetTarget().GetBasicType(
+            lldb.eBasicTypeChar).GetArrayType(len(palavras)))
 
 
 class FilhosDaLista(Filhos):
