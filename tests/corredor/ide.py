@@ -168,13 +168,18 @@ def _funcao(paragem):
     return dicionario(paragem["frame"]).get("func", "")
 
 
-def mi(config, programa):
-    ferramenta(config, "gdb")
+def _preparacao(config, programa, depurador, ficheiro):
+    """The case of `ficheiro`, its marked source and lines, and the IDE's launch settings."""
+    ferramenta(config, depurador)
     if config.sistema != config.sistema_do_anfitriao or config.sistema == "Windows":
         raise Saltado("the IDE session runs a program of this machine")
-    caso = dados(SESSAO)
+    caso = dados(ficheiro)
     fonte, linhas = _marcadas(caso)
-    lancamento = _configuracao(config, "gdb", programa)
+    return caso, fonte, linhas, _configuracao(config, depurador, programa)
+
+
+def mi(config, programa):
+    caso, fonte, linhas, lancamento = _preparacao(config, programa, "gdb", SESSAO)
     sessao = SessaoMi(Mi(config.gdb, programa, ambiente_de_depurador()), caso)
     try:
         _sessao_mi(sessao, caso, fonte, linhas, lancamento)
@@ -432,23 +437,24 @@ def _atravessa_dap(cliente, caso, fio, visto):
     return visto, quadros, locais
 
 
-def dap(config, programa):
-    ferramenta(config, "lldb")
+def _corre_dap(config, programa, ficheiro, sessao):
+    """Runs one DAP session, `sessao`, on `programa` with the case of `ficheiro`."""
+    caso, fonte, linhas, lancamento = _preparacao(config, programa, "lldb", ficheiro)
     adaptador = ferramenta(config, "lldb_vscode")
-    if config.sistema != config.sistema_do_anfitriao or config.sistema == "Windows":
-        raise Saltado("the IDE session runs a program of this machine")
-    caso = dados(SESSAO)
-    fonte, linhas = _marcadas(caso)
-    lancamento = _configuracao(config, "lldb", programa)
     cliente = Dap(adaptador, lancador.ambiente_lldb(config.lldb, ambiente_de_depurador()))
     try:
-        _sessao_dap(cliente, caso, fonte, linhas, lancamento)
+        sessao(cliente, caso, fonte, linhas, lancamento)
     finally:
         cliente.fecha()
     print("\n".join(cliente.transcricao[-30:]))
 
 
-def _sessao_dap(cliente, caso, fonte, linhas, lancamento):
+def dap(config, programa):
+    _corre_dap(config, programa, SESSAO, _sessao_dap)
+
+
+def _inicia_dap(cliente, lancamento, fonte, paragens):
+    """Launches as VS Code does, with breakpoints at the lines `paragens`, up to the first stop."""
     cliente.pede("initialize", clientID="corredor", adapterID="lldb-vscode", linesStartAt1=True,
                  columnsStartAt1=True, pathFormat="path")
     argumentos = {chave: valor for chave, valor in lancamento.items()
@@ -456,10 +462,14 @@ def _sessao_dap(cliente, caso, fonte, linhas, lancamento):
     lancado = cliente.envia("launch", **argumentos)
     visto, _ = cliente.evento("initialized")
     cliente.pede("setBreakpoints", source={"path": fonte},
-                 breakpoints=[{"line": linhas["insercao"]}, {"line": linhas["fim"]}])
+                 breakpoints=[{"line": linha} for linha in paragens])
     cliente.pede("configurationDone")
     cliente.resposta(lancado)
-    visto, parado = cliente.evento("stopped", visto)
+    return cliente.evento("stopped", visto)
+
+
+def _sessao_dap(cliente, caso, fonte, linhas, lancamento):
+    visto, parado = _inicia_dap(cliente, lancamento, fonte, [linhas["insercao"], linhas["fim"]])
     fio = parado["threadId"]
     if not any(f["name"] for f in cliente.pede("threads")["threads"]):
         raise Falha("no thread named")
@@ -546,12 +556,7 @@ def _confere_filhos(nomes, valores, caso, estado, itens, onde, relato):
 
 
 def mi_avarias(config, programa):
-    ferramenta(config, "gdb")
-    if config.sistema != config.sistema_do_anfitriao or config.sistema == "Windows":
-        raise Saltado("the IDE session runs a program of this machine")
-    caso = dados(AVARIAS)
-    fonte, linhas = _marcadas(caso)
-    lancamento = _configuracao(config, "gdb", programa)
+    caso, fonte, linhas, lancamento = _preparacao(config, programa, "gdb", AVARIAS)
     mi = Mi(config.gdb, programa, ambiente_de_depurador())
     try:
         for comando in lancamento["setupCommands"]:
@@ -632,19 +637,7 @@ def _avarias_mi(mi, caso, fonte, linhas):
 
 
 def dap_avarias(config, programa):
-    ferramenta(config, "lldb")
-    adaptador = ferramenta(config, "lldb_vscode")
-    if config.sistema != config.sistema_do_anfitriao or config.sistema == "Windows":
-        raise Saltado("the IDE session runs a program of this machine")
-    caso = dados(AVARIAS)
-    fonte, linhas = _marcadas(caso)
-    lancamento = _configuracao(config, "lldb", programa)
-    cliente = Dap(adaptador, lancador.ambiente_lldb(config.lldb, ambiente_de_depurador()))
-    try:
-        _avarias_dap(cliente, caso, fonte, linhas, lancamento)
-    finally:
-        cliente.fecha()
-    print("\n".join(cliente.transcricao[-30:]))
+    _corre_dap(config, programa, AVARIAS, _avarias_dap)
 
 
 def _filhos_dap(dap, locais, nome):
@@ -655,16 +648,7 @@ def _filhos_dap(dap, locais, nome):
 
 
 def _avarias_dap(cliente, caso, fonte, linhas, lancamento):
-    cliente.pede("initialize", clientID="corredor", adapterID="lldb-vscode", linesStartAt1=True,
-                 columnsStartAt1=True, pathFormat="path")
-    lancado = cliente.envia("launch", **{chave: valor for chave, valor in lancamento.items()
-                                         if chave not in ("name", "type", "request")})
-    visto, _ = cliente.evento("initialized")
-    cliente.pede("setBreakpoints", source={"path": fonte},
-                 breakpoints=[{"line": linhas["antes"]}, {"line": linhas["danos"]}])
-    cliente.pede("configurationDone")
-    cliente.resposta(lancado)
-    visto, parado = cliente.evento("stopped", visto)
+    visto, parado = _inicia_dap(cliente, lancamento, fonte, [linhas["antes"], linhas["danos"]])
     fio = parado["threadId"]
     _, locais = _locais(cliente, fio)
     for nome in caso["por_construir"]:
