@@ -312,6 +312,7 @@ class PassadorGdb(Passador):
     """gdb's selected frame, stepped by gdb's commands."""
 
     leitura = vista.Leitor(ObjetoGdb, _quadros_lidos)
+    pausa_por_nome = True
 
     def objeto(self, expressao):
         try:
@@ -373,8 +374,6 @@ class PassadorGdb(Passador):
                                internal=True)
         ponto.silent, ponto.ignore_count, ponto.thread = True, ignoradas, self.fio
         return ponto
-
-    pausa_em = pausa
 
     def vezes(self, pausa):
         return pausa.hit_count

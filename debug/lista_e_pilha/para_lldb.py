@@ -260,6 +260,7 @@ class PassadorLldb(Passador):
     """lldb's selected thread and frame, stepped by the thread's steps."""
 
     leitura = vista.Leitor(ObjetoLldb, _quadros)
+    pausa_por_nome = True
 
     def __init__(self, depurador):
         self.depurador = depurador
@@ -337,8 +338,6 @@ class PassadorLldb(Passador):
         ponto.SetIgnoreCount(ignoradas)
         ponto.SetThreadID(self.fio.GetThreadID())
         return ponto
-
-    pausa_em = pausa
 
     def vezes(self, pausa):
         return pausa.GetHitCount()

@@ -143,11 +143,13 @@ class Passador:
         step's (SIGTRAP)."""
         return None if numero == signal.SIGTRAP else numero
 
+    pausa_por_nome = False
+    """Whether pausa takes a function's name for linha."""
+
     def pausa_em(self, funcao):
         """A breakpoint at the start of funcao (a runtime's), for vezes and
-        apaga (pausa with a function's name, where the adapter takes one);
-        None where it cannot be set."""
-        return None
+        apaga; None where the adapter cannot set one."""
+        return self.pausa(funcao) if self.pausa_por_nome else None
 
 
 # Where a C++ exception is caught: the runtime's function each catch
