@@ -99,15 +99,16 @@ def bifurca(caminho):
 
 
 def otimizacao(caminho):
-    """The optimisation the program caminho was built with, where its
-    debug information names one above -O0 (gcc records its options in
-    each unit's producer; clang does not), as "-O2"; else None."""
+    """The optimisation the program caminho was built with, where its debug
+    information says one above -O0 in every unit of C or C++ (gcc records
+    its options in each unit's producer; clang does not), as "-O2"; else
+    None.  A unit built -O0 (the learner's, beside a runtime's optimised
+    pieces) is filmed as written."""
     texto = b"".join(seccoes_elf(caminho, nome) or b"" for nome in (".debug_str",
                                                                     ".debug_line_str"))
-    ultimas = [re.findall(rb" (-O[0-9a-z]*)", produtor)[-1:]
-               for produtor in re.findall(rb"GNU [^\0]* -O[^\0]*", texto)]
-    niveis = {o[0].decode() for o in ultimas if o and o[0] != b"-O0"}
-    return max(niveis) if niveis else None
+    niveis = [(re.findall(rb" (-O[0-9a-z]*)", produtor) or [b"-O0"])[-1].decode()
+              for produtor in re.findall(rb"GNU C[+0-9]* [0-9][^\0]*", texto)]
+    return max(niveis) if niveis and "-O0" not in niveis else None
 
 
 def sem_escrita(pagina):
