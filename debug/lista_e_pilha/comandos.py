@@ -133,12 +133,16 @@ def filma(palavras, passador):
     with passador.calado():
         grava(passador, filme, limite, passagens, bool(entra), expressoes, entra == PROPRIAS,
               segundos)
+    # The page made whole before its file is opened: a film that cannot be
+    # made leaves no file, and says why in one line (dot's first).
     try:
+        pagina = filme.svg_animado(svg_de_dot) if ficheiro.endswith(".svg") \
+            else filme.html(svg_de_dot)
         with open(ficheiro, "w", encoding="utf-8") as saida:
-            saida.write(filme.svg_animado(svg_de_dot) if ficheiro.endswith(".svg")
-                        else filme.html(svg_de_dot))
-    except (OSError, RuntimeError) as erro:
-        raise ErroDoComando("filma: %s" % erro) from None
+            saida.write(pagina)
+    except (OSError, RuntimeError, MemoryError) as erro:
+        razao = (str(erro).strip() or type(erro).__name__).splitlines()[0]
+        raise ErroDoComando("filma: %s" % razao) from None
     return textos.FILME_ESCRITO % (ficheiro, len(filme.fotogramas))
 
 
@@ -151,7 +155,7 @@ def filma_o_programa(palavras, passador):
     except ErroDoComando as erro:
         if str(erro) == textos.SEM_FONTE:
             return textos.FILMA_SEM_FONTE
-        return "lista_e_pilha_filma: no film: %s" % str(erro).split(": ", 1)[-1]
+        return textos.SEM_FILME + str(erro).split(": ", 1)[-1]
     parada = "stopped %s: %s; " % (PARAGEM.motivo, PARAGEM.onde) if PARAGEM.motivo else ""
     return "lista_e_pilha_filma: %s%s; open it in a web browser" % (parada,
                                                                     texto.split(": ", 1)[1])

@@ -381,13 +381,21 @@ def partes(texto):
             for grupo in por_raiz.values()]
 
 
+# An arrow's two ends, without their ports.
+_SETA = re.compile(r"^\s*([A-Za-z_0-9]+)(?::[a-z_0-9]+)* -> ([A-Za-z_0-9]+)")
+
+
 def em_ordem(texto, posicoes, nos, ao_alto=False):
     """The places of one frame's nodes (posicoes, the union's centres; nos,
     the union's boxes) with each of its rows (a list's record and its
-    links, in its chain's order as the frame draws them) on the room its
-    nodes take in the union, in the frame's order: a list reads in its
-    chain's order in every frame, each row where it is in every frame.  A
-    node ranked beside a link (its iterator) stands at the link's place."""
+    links, in its chain's order as the frame draws them) where the union
+    has it when its order is the union's (where the order holds, nothing
+    moves), else on the room its nodes take in the union, in the frame's
+    order, each no nearer the one before than the union's nearest two: a
+    list reads in its chain's order in every frame, and keeps its row.  A
+    node ranked beside a link (its iterator) stands at the link's place; a
+    node tied to a row's node alone (a null pointer's nullptr) moves with
+    it."""
     eixo, sentido = (1, -1) if ao_alto else (0, 1)
     novas, na_fila = dict(posicoes), set()
     _, linhas = _corpo(texto)
@@ -406,11 +414,23 @@ def em_ordem(texto, posicoes, nos, ao_alto=False):
         cursor = inicios[0]
         for k, nome in enumerate(nomes):
             comeco = max(inicios[k], cursor)
-            centro = sentido * (comeco + nos[nome][2 + eixo] / 2)
             lugar = list(posicoes[nome])
-            lugar[eixo] = centro
+            lugar[eixo] = sentido * (comeco + nos[nome][2 + eixo] / 2)
             novas[nome] = tuple(lugar)
             cursor = comeco + nos[nome][2 + eixo] + folga
+    vizinhos = {}
+    for linha in linhas:
+        seta = _SETA.match(linha)
+        if seta and not _FILA.match(linha):
+            de, para = seta.groups()
+            vizinhos.setdefault(de, set()).add(para)
+            vizinhos.setdefault(para, set()).add(de)
+    for nome, juntos in vizinhos.items():
+        (so,) = juntos if len(juntos) == 1 else (None,)
+        if so in na_fila and nome not in na_fila and nome in novas:
+            lugar = list(novas[nome])
+            lugar[eixo] += novas[so][eixo] - posicoes[so][eixo]
+            novas[nome] = tuple(lugar)
     for linha in linhas:
         mesma = _MESMA.match(linha)
         if not mesma:
@@ -423,6 +443,15 @@ def em_ordem(texto, posicoes, nos, ao_alto=False):
                 lugar[eixo] = novas[elos[0]][eixo]
                 novas[nome] = tuple(lugar)
     return novas
+
+
+def recortado(lugares, nos, tamanho):
+    """The canvas of size tamanho cut to what the frames draw: lugares,
+    each frame's node centres; nos, their boxes.  (width, height), the
+    origin kept."""
+    direita = max([x + nos[n][2] / 2 for frame in lugares for n, (x, _) in frame.items()
+                   if n in nos] + [0.0])
+    return min(tamanho[0], direita), tamanho[1]
 
 
 def fixados(textos, dispor):
@@ -456,13 +485,14 @@ def fixados(textos, dispor):
         nos.update(junta_colunas(proprios, presentes, ao_alto="rankdir=TB" in parte))
         arestas += ligacoes
     posicoes, tamanho = empacota(nos, arestas, vidas_dos_nos(textos))
+    lugares = [em_ordem(texto, posicoes, nos, "rankdir=TB" in texto) for texto in textos]
+    tamanho = recortado(lugares, nos, tamanho)
     fixos = []
-    for texto, proprios in zip(textos, planos):
+    for texto, proprios, proprias in zip(textos, planos, lugares):
         # Each node's size in this frame, beside its size in the union.
         tamanhos = {nome: (nos[nome][2:4], proprios[nome][2:4])
                     for nome in proprios if nome in nos}
-        fixos.append(fixa(texto, em_ordem(texto, posicoes, nos, "rankdir=TB" in texto),
-                          tamanho, tamanhos))
+        fixos.append(fixa(texto, proprias, tamanho, tamanhos))
     return fixos, tamanho
 
 

@@ -2,9 +2,29 @@
   var dados = {{dados}};
   var quadros = document.querySelectorAll(".quadro");
   var barra = document.getElementById("barra");
-  // The zoom: the whole frame within the window (ajusta), its width
-  // within it (largura: a tall film read down the page), or full size.
-  var actual = 0, zoom = "ajusta", relogio = null;
+  // The zoom: as the page opens, the whole frame within the window unless
+  // that makes its smallest words less than LEGIVEL pixels tall, then no
+  // smaller than that (legivel); the whole frame within the window
+  // (ajusta); its width within it (largura: a tall film read down the
+  // page); or full size.
+  var actual = 0, zoom = "legivel", relogio = null;
+  var LEGIVEL = 12.5;
+  // The smallest scale at which every word is LEGIVEL pixels tall: from
+  // the first frame drawn, each text's height on the screen for its font's
+  // size, and the film's smallest font (dados.fonte_minima, in the
+  // drawing's units).
+  var legivel = null;
+  function mede(svg) {
+    var largura = svg.viewBox.baseVal.width;
+    var e = largura ? svg.getBoundingClientRect().width / largura : 0, razao = Infinity;
+    svg.querySelectorAll("text").forEach(function (t) {
+      var tamanho = parseFloat(t.getAttribute("font-size")), altura = t.getBoundingClientRect().height;
+      if (tamanho > 0 && altura > 0) razao = Math.min(razao, altura / (tamanho * e));
+    });
+    // The scale's unit: the drawing at full size, dados.largura pixels wide.
+    if (e > 0 && razao < Infinity)
+      legivel = LEGIVEL / (razao * dados.fonte_minima * dados.largura / largura);
+  }
   // Every frame is drawn on the film's one canvas: one scale for all.
   function escala() {
     if (zoom === "inteiro") return 1;
@@ -12,14 +32,22 @@
     var largura = window.innerWidth - caixa.left - 16;
     var altura = window.innerHeight - caixa.top - 88;
     if (zoom === "largura") return Math.min(1, largura / dados.largura);
-    return Math.min(1, largura / dados.largura, altura / dados.altura);
+    var ajusta = Math.min(1, largura / dados.largura, altura / dados.altura);
+    if (zoom === "legivel" && legivel !== null) return Math.min(1, Math.max(ajusta, legivel));
+    return ajusta;
   }
+  // Each frame's drawing, and the room of one not yet drawn, at the scale:
+  // the page keeps its scroll position from frame to frame.
   function dimensiona() {
     var e = escala();
-    var svgs = document.querySelectorAll(".quadro .desenho svg");
-    for (var j = 0; j < svgs.length; j++) {
-      svgs[j].style.width = (dados.largura * e) + "px";
-      svgs[j].style.height = (dados.altura * e) + "px";
+    var desenhos = document.querySelectorAll(".quadro .desenho");
+    for (var j = 0; j < desenhos.length; j++) {
+      var svg = desenhos[j].querySelector("svg");
+      [desenhos[j], svg].forEach(function (caixa) {
+        if (!caixa) return;
+        caixa.style.width = (dados.largura * e) + "px";
+        caixa.style.height = (dados.altura * e) + "px";
+      });
     }
   }
   // A frame's drawing, decompressed the first time it is shown.
@@ -28,7 +56,11 @@
     var bytes = Uint8Array.from(atob(quadro.dataset.svg), function (c) { return c.charCodeAt(0); });
     delete quadro.dataset.svg;
     return new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip")))
-      .text().then(function (svg) { quadro.querySelector(".desenho").innerHTML = svg; dimensiona(); });
+      .text().then(function (svg) {
+        quadro.querySelector(".desenho").innerHTML = svg;
+        dimensiona();
+        if (legivel === null && !quadro.hidden) { mede(quadro.querySelector(".desenho svg")); dimensiona(); }
+      });
   }
   // Where each node of a frame shown is, by its name (what it stands for),
   // in the drawing's own units.
@@ -85,12 +117,20 @@
     return linha;
   }
   function mostra(k) {
-    var antes = lugares(quadros[actual]);
+    var antes = lugares(quadros[actual]), pano = document.getElementById("quadros");
+    var rolado = [pano.scrollLeft, pano.scrollTop];
     actual = Math.max(0, Math.min(dados.total - 1, k));
     var quadro = quadros[actual];
     var feito = desenha(quadro);
     for (var j = 0; j < quadros.length; j++) quadros[j].hidden = j !== actual;
-    feito.then(function () { if (quadro === quadros[actual]) desliza(quadro, antes); });
+    pano.scrollLeft = rolado[0];
+    pano.scrollTop = rolado[1];
+    feito.then(function () {
+      if (quadro !== quadros[actual]) return;
+      pano.scrollLeft = rolado[0];
+      pano.scrollTop = rolado[1];
+      desliza(quadro, antes);
+    });
     // The source panel of the frame's file.
     var fonte = quadros[actual].dataset.fonte, fontes = document.querySelectorAll(".fonte");
     for (var j = 0; j < fontes.length; j++) fontes[j].hidden = fontes[j].dataset.fonte !== fonte;
@@ -124,6 +164,7 @@
                 seguinte: function () { mostra(actual + 1); },
                 ultimo: function () { mostra(dados.total - 1); }, toca: toca,
                 ajusta: function () { zoom = "ajusta"; dimensiona(); },
+                legivel: function () { zoom = "legivel"; dimensiona(); },
                 largura: function () { zoom = "largura"; dimensiona(); },
                 inteiro: function () { zoom = "inteiro"; dimensiona(); }};
   Object.keys(botoes).forEach(function (nome) {
@@ -144,6 +185,7 @@
     if (e.key in teclas) { para(); mostra(teclas[e.key]); }
     else if (e.key === " ") toca();
     else if (e.key === "f") botoes.ajusta();
+    else if (e.key === "r") botoes.legivel();
     else if (e.key === "w") botoes.largura();
     else if (e.key === "1") botoes.inteiro();
     else return;

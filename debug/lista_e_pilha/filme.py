@@ -17,8 +17,9 @@ import os
 import re
 
 from . import disposicao
-from .desenho import Sequencia
-from .legenda import dot_da_legenda, dot_da_legenda_curta
+from .desenho import Sequencia, significados_da_sequencia
+from .dot import FONTE_MINIMA
+from .legenda import dot_da_chave
 
 # The frames (fotogramas) a film has at most, and the passes of a line shown before the
 # loop it is in is folded.
@@ -34,6 +35,11 @@ def nota_do_laco(saltadas, primeira, ultima, destino, terminou=False, parado=Fal
     None where the function returned from inside it; where the program
     ended inside it (terminou), what the frame it was folded at says;
     where the film was stopped inside it (parado), the passes alone."""
+    if saltadas == 0 and not terminou and not parado:
+        # Nothing left out: the loop ended where the frame before was.
+        return "the loop over lines %d-%d ended, then %s" % (
+            primeira, ultima,
+            "the function returned" if destino is None else "came to line %d" % destino)
     if saltadas > CONTADAS:
         passes = "over %d more passes" % CONTADAS
     elif saltadas == 0:
@@ -46,8 +52,8 @@ def nota_do_laco(saltadas, primeira, ultima, destino, terminou=False, parado=Fal
     if terminou:
         return "the loop over lines %d-%d ran on from here, %s, not shown, until the program " \
             "ended" % (primeira, ultima, passes)
-    return "the loop over lines %d-%d ran %s%s, then %s" % (
-        primeira, ultima, passes, "" if saltadas == 0 else ", not shown",
+    return "the loop over lines %d-%d ran %s, not shown, then %s" % (
+        primeira, ultima, passes,
         "the function returned" if destino is None else "came to line %d" % destino)
 
 
@@ -184,6 +190,8 @@ class Filme:
         one layout places it (dispor, dot's layout of the union of the
         frames); em_coluna, laid out top down, narrow."""
         textos = [self.sequencia.dot(apenas=k) for k in range(len(self.fotogramas))]
+        # The key's meanings: exactly what the frames draw.
+        self.significados = significados_da_sequencia(self.sequencia, "\n".join(textos))
         if em_coluna:
             textos = [disposicao.em_coluna(texto) for texto in textos]
         textos, tamanho = disposicao.fixados(textos, dispor)
@@ -201,7 +209,7 @@ class Filme:
         margem = 24
         altura = max(float(re.search(r'height="([0-9.]+)pt"', s).group(1)) for s in svgs) + margem
         # The key below the frames, still in every frame.
-        chave = _svg(svg_de(dot_da_legenda_curta()))
+        chave = _svg(svg_de(dot_da_chave(self.significados, colunas=1)))
         altura_da_chave = _tamanho(chave, "height")
         chave = re.sub(r'^<svg width="([0-9.]+)pt" height="([0-9.]+)pt"',
                        r'<svg class="legenda" x="8" y="%.0f" width="\1" height="\2"' % altura, chave)
@@ -269,6 +277,7 @@ class Filme:
         return pagina({"titulo": html.escape("%s, filmed" % self.funcao),
                        "funcao": html.escape(self.funcao), "fonte": "".join(fontes),
                        "quadros": fotogramas, "total": len(self.fotogramas),
-                       "legenda": _svg(svg_de(dot_da_legenda())),
+                       "legenda": _svg(svg_de(dot_da_chave(self.significados))),
                        "dados": json.dumps({"total": len(self.fotogramas),
-                                            "largura": largura, "altura": altura})})
+                                            "largura": largura, "altura": altura,
+                                            "fonte_minima": FONTE_MINIMA})})

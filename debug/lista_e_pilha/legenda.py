@@ -4,7 +4,7 @@ the drawings themselves, so that the key can never say another colour."""
 
 from . import paleta
 from .dot import CABECALHO, html, texto_dot
-from .quadro import CONSTANTE
+from .quadro import CONSTANTE, POR_INICIAR_TEXTO
 
 # What the word beside a name or in a title means.
 CONSTANTE_EM_PALAVRAS = "seen through const: a const object, *this in a const member, a const& parameter"
@@ -85,11 +85,17 @@ VARIAVEL = "variavel"
 SLOT_USADO = "slot_usado"
 SLOT_LIVRE = "slot_livre"
 TOPO = "topo"
+PROXIMO = "proximo"
 MUDOU = "mudou"
 EDICAO = "edicao"
 DANO = "dano"
+LIBERTADO = "libertado"
+INALCANCAVEL = "inalcancavel"
+POR_INICIAR = "por_iniciar"
+CONSTANTE_ = "constante"
 SIGNIFICADOS = (SEGUINTE, ANTERIOR, SENTINELA, ITERADOR, ITERADOR_CONSTANTE, VARIAVEL, SLOT_USADO,
-                SLOT_LIVRE, TOPO, MUDOU, EDICAO, DANO)
+                SLOT_LIVRE, TOPO, PROXIMO, MUDOU, EDICAO, DANO, LIBERTADO, INALCANCAVEL,
+                POR_INICIAR, CONSTANTE_)
 
 _LINHA = "&#x2500;&#x2500;&#x25B6;"
 _TRACEJADA = "- - &#x25B6;"
@@ -109,23 +115,45 @@ def _entradas():
         SLOT_USADO: (None, paleta.SLOT_USADO, "a slot in use"),
         SLOT_LIVRE: (None, paleta.SLOT_LIVRE, "a free slot"),
         TOPO: (_LINHA, paleta.TOPO, "topo(): the item on top"),
+        PROXIMO: ("next poe", paleta.PROXIMA_OPERACAO, "the slot the next poe fills"),
         MUDOU: (_LINHA, paleta.MUDANCA, "changed since the stage above"),
         EDICAO: (_LINHA, paleta.EDICAO, "not yet rewired by the edit in progress"),
         DANO: (_LINHA, paleta.DANO, "damaged: a wrong pointer or count"),
+        LIBERTADO: ("freed", paleta.LIBERTADO, "where a link freed was"),
+        INALCANCAVEL: ("no longer reachable", paleta.LIBERTADO,
+                       "a link nothing drawn reaches any more"),
+        POR_INICIAR: (POR_INICIAR_TEXTO, paleta.SECUNDARIO,
+                      "variables whose declaration has not yet run"),
+        CONSTANTE_: (CONSTANTE, paleta.SECUNDARIO, CONSTANTE_EM_PALAVRAS),
     }
+
+
+def dot_da_chave(significados, colunas=2):
+    """The key of significados alone, as a DOT drawing: a film's, below
+    its frames, of exactly what its frames draw."""
+    rotulo = rotulo_da_chave(significados, colunas, sentidos=NO_FILME)
+    return "\n".join(list(CABECALHO) + [
+        "  chave [label=%s, fontsize=13];" % (rotulo or '""'), "}"]) + "\n"
 
 
 def largura_da_entrada(significado, tamanho=13):
     """A key's entry's width, in points, as Helvetica of tamanho sets it
     (near enough to lay a key out in columns)."""
-    return 0.56 * tamanho * (len(_entradas()[significado][2]) + 5) + 12 + tamanho
+    return 0.56 * tamanho * (len(_entradas()[significado][2]) + 5) + 12 + tamanho + tamanho // 2
 
 
-def rotulo_da_chave(significados, colunas=1, tamanho=13):
+# What a film's key says otherwise: its frames are shown one at a time.
+NO_FILME = {MUDOU: "changed since the frame before"}
+
+
+def rotulo_da_chave(significados, colunas=1, tamanho=13, sentidos=None):
     """The key of significados (those of SIGNIFICADOS, listed in its
     order), as an HTML-like label: a sample of each line or cell in its
-    colour and its meaning, colunas entries a row."""
+    colour and its meaning (or sentidos's, where it gives one), colunas
+    entries a row."""
     entradas = _entradas()
+    for significado, sentido in (sentidos or {}).items():
+        entradas[significado] = entradas[significado][:2] + (sentido,)
     presentes = [s for s in SIGNIFICADOS if s in significados]
     celulas = []
     for significado in presentes:
@@ -134,7 +162,10 @@ def rotulo_da_chave(significados, colunas=1, tamanho=13):
             celulas.append('<TD BGCOLOR="%s" BORDER="1" WIDTH="26"> </TD>' % cor)
         else:
             celulas.append('<TD ALIGN="RIGHT"><FONT COLOR="%s">%s</FONT></TD>' % (cor, amostra))
-        celulas.append('<TD ALIGN="LEFT">%s</TD>' % html(sentido))
+        # A gap of its own between the sample and its words: a browser's
+        # font may set an arrow's glyphs wider than dot measured them.
+        celulas.append('<TD WIDTH="%d"></TD><TD ALIGN="LEFT">%s</TD>' % (tamanho // 2,
+                                                                         html(sentido)))
     colunas = max(1, colunas)
     # A gap after each entry but a row's last, between the columns.
     vao = '<TD WIDTH="%d"></TD>' % tamanho
@@ -143,7 +174,7 @@ def rotulo_da_chave(significados, colunas=1, tamanho=13):
         for k in range(0, len(celulas), 2 * colunas))
     return ('<<TABLE BORDER="0" CELLBORDER="0" CELLSPACING="3" CELLPADDING="1">'
             '<TR><TD ALIGN="LEFT" COLSPAN="%d"><FONT POINT-SIZE="%d">Key</FONT></TD></TR>'
-            '%s</TABLE>>' % (3 * colunas - 1, tamanho - 1, linhas)) if presentes else None
+            '%s</TABLE>>' % (4 * colunas - 1, tamanho - 1, linhas)) if presentes else None
 
 
 def colunas_da_chave(significados, largura, tamanho=13):

@@ -109,6 +109,9 @@ class Sequencia:
 
     def __init__(self):
         self.etapas = []
+        # What the drawings made so far hold beside their objects' own
+        # meanings (dot.Escritor's significados).
+        self.significados = set()
 
     def etapa(self, titulo, desenho, linha_corrida=None):
         """Records desenho's lists, iterators, stacks, links held by
@@ -215,6 +218,7 @@ class Sequencia:
         for nos in nos_por_coluna.values():
             if len(nos) > 1:
                 escritor.mesma_linha(nos)
+        self.significados |= escritor.significados
         return escritor.texto()
 
 

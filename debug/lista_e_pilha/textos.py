@@ -52,7 +52,10 @@ SEM_TIPO_DO_CAMPO = "no type information for the field %s"
 NAO_DESENHAVEL = "desenha: %s is a %s, not a ListaDeDouble, one of its iterators or a PilhaDeInt"
 FILME_ESCRITO = "filma: wrote %s, %d frames"
 SEM_FONTE = "filma: the selected frame's function has no source"
-FILMA_SEM_FONTE = ("lista_e_pilha_filma: no film: the program's main has no source; build it "
+# What lista_e_pilha_filma says first where it made no film; it then ends
+# with a status that is not 0.
+SEM_FILME = "lista_e_pilha_filma: no film: "
+FILMA_SEM_FONTE = (SEM_FILME + "the program's main has no source; build it "
                    "with debug information (-g) to film it")
 ETAPA = "desenha: stage %d, %s"
 # A list longer than a drawing reads.

@@ -21,8 +21,8 @@ import urllib.request
 from .comum import Falha, dados, ferramenta
 
 
-# The window the pages are read in, in CSS pixels: a laptop's.
-JANELA = (1400, 1000)
+# The window the pages are read in, in CSS pixels: a slide's.
+JANELA = (1920, 1080)
 
 
 class Tomada:
@@ -171,8 +171,9 @@ class Chromium(Navegador):
 
     def tecla(self, nome):
         codigos = {"ArrowRight": 39, "ArrowLeft": 37, "Home": 36, "End": 35, " ": 32,
-                   "f": 70, "w": 87, "1": 49}
-        codigo = {" ": "Space", "f": "KeyF", "w": "KeyW", "1": "Digit1"}.get(nome, nome)
+                   "f": 70, "w": 87, "1": 49, "r": 82}
+        codigo = {" ": "Space", "f": "KeyF", "w": "KeyW", "1": "Digit1", "r": "KeyR"}.get(
+            nome, nome)
         for tipo in ("keyDown", "keyUp"):
             extra = {"text": nome} if tipo == "keyDown" and len(nome) == 1 else {}
             self.pede("Input.dispatchKeyEvent", type=tipo, key=nome, code=codigo,
@@ -185,7 +186,7 @@ class Firefox(Navegador):
     nome = "Firefox"
     # WebDriver's codes of the keys pressed (a letter or digit is itself).
     TECLAS = {"ArrowRight": "\ue014", "ArrowLeft": "\ue012", "Home": "\ue011", "End": "\ue010",
-              " ": "\ue00d", "f": "f", "w": "w", "1": "1"}
+              " ": "\ue00d", "f": "f", "w": "w", "1": "1", "r": "r"}
 
     def __init__(self, firefox, endereco):
         porta = self._arranca(
@@ -330,8 +331,9 @@ def confere_largura(passo, visto, largura_ajustada):
 
 
 # The zoom each button and key sets.
-ZOOM_DO_BOTAO = {"ajusta": "ajusta", "largura": "largura", "inteiro": "inteiro"}
-ZOOM_DA_TECLA = {"f": "ajusta", "w": "largura", "1": "inteiro"}
+ZOOM_DO_BOTAO = {"ajusta": "ajusta", "largura": "largura", "inteiro": "inteiro",
+                 "legivel": "legivel"}
+ZOOM_DA_TECLA = {"f": "ajusta", "w": "largura", "1": "inteiro", "r": "legivel"}
 
 
 def principal(config, argumentos):
@@ -347,7 +349,7 @@ def principal(config, argumentos):
         if not pagina.espera("location.protocol === 'file:' && document.readyState === 'complete'"
                              " && document.getElementById('contador') !== null", 60):
             raise Falha("%s did not load %s" % (classe.nome, pagina_pedida))
-        escala, largura_ajustada = "ajusta", None
+        escala, largura_ajustada = "legivel", None
         for passo in caso["passos"]:
             antes = pagina.avalia(VISIVEL)
             if "foco" in passo:

@@ -265,6 +265,9 @@ class ComGraphviz(unittest.TestCase):
             linhas += ['i [label="i"];', 'i -> %s;' % elo, '{ rank=same; i; %s; }' % elo]
             linhas.append("%s [style=invis, weight=10];" % " -> ".join(["o"] + cadeia))
             linhas += ["%s:ne -> %s:nw;" % par for par in zip(cadeia, cadeia[1:])]
+            # Named by its link, as the film names it.
+            linhas += ['nulo_%s [label="nullptr"];' % cadeia[-1],
+                       "%s:ne -> nulo_%s;" % (cadeia[-1], cadeia[-1])]
             textos.append(desenho(*linhas))
         fixos, _ = disposicao.fixados(textos, disposicao.dispoe_por_dot)
         alturas = {}
@@ -274,6 +277,8 @@ class ComGraphviz(unittest.TestCase):
             xs = [lugares[n][0] for n in ["o"] + cadeia]
             self.assertEqual(xs, sorted(xs), cadeia)
             self.assertEqual(lugares["i"][0], lugares[elo][0])
+            # The last link's nullptr beside it.
+            self.assertLess(0, lugares["nulo_" + cadeia[-1]][0] - lugares[cadeia[-1]][0], 100)
             for nome in ["o", "q"] + cadeia:
                 self.assertEqual(alturas.setdefault(nome, lugares[nome][1]), lugares[nome][1])
 

@@ -458,13 +458,18 @@ class Drawings(unittest.TestCase):
         (perdido,) = g.de("perdido")
         self.assertEqual((perdido[2][:5], perdido[3]), (["a", "link", "not", "in", "this"], "red3"))
 
-    def test_stacks_slot_by_slot(self):
+    def test_stacks_slot_by_slot_the_unused_in_one_row(self):
         g = Grafo(desenha(("pilha", "PilhaDeInt", (32, [7.0, 8.0, 9.0, 1.0, 2.0]))))
         self.assertTrue(g.celulas("capacidade_actual", "=", "32", "numero_de_itens", "=", "5"))
-        (array,) = g.celulas("[31]")
+        (array,) = g.celulas("[6..31]", "26", "empty", "slots")
         palavras = Grafo.rotulo(array)
-        self.assertEqual(len([p for p in palavras if p.startswith("[")]), 32)
+        self.assertEqual([p for p in palavras if p.startswith("[")],
+                         ["[6..31]", "[5]", "[4]", "[3]", "[2]", "[1]", "[0]"])
         self.assertLess(palavras.index("next"), palavras.index("[4]"))
+        self.assertLess(palavras.index("[5]"), palavras.index("next"))
+        (so_um,) = Grafo(desenha(("p", "PilhaDeInt", (32, [1.0] * 31)))).celulas(
+            "[31]", "next", "poe")
+        self.assertNotIn("empty", Grafo.rotulo(so_um))
         self.assertEqual(palavras[palavras.index("[0]") + 1], "7")
         cheia = Grafo(desenha(("p", "PilhaDeInt", (32, [float(k) for k in range(32)]))))
         self.assertTrue(cheia.celulas("full:", "the", "next", "poe", "doubles", "it,", "to", "64"))
@@ -545,10 +550,10 @@ class Drawings(unittest.TestCase):
             g = Grafo(sequencia.dot(apenas=k))
             marcados.append(sorted(" ".join(Grafo.rotulo(n)[:3]) for n in g.nos
                                    if "mudou" in (n.get("class") or "").split()))
-        self.assertEqual(marcados[1], ["[31] [30] [29]", "pilha (PilhaDeInt) capacidade_actual"])
+        self.assertEqual(marcados[1], ["[4..31] 28 empty", "pilha (PilhaDeInt) capacidade_actual"])
         self.assertEqual(marcados[2], [])
-        self.assertEqual(marcados[3], ["[63] [62] [61]", "pilha (PilhaDeInt) capacidade_actual"])
-        self.assertEqual(marcados[4], ["[31] [30] [29]", "pilha (PilhaDeInt) capacidade_actual"])
+        self.assertEqual(marcados[3], ["[4..63] 60 empty", "pilha (PilhaDeInt) capacidade_actual"])
+        self.assertEqual(marcados[4], ["[1..31] 31 empty", "pilha (PilhaDeInt) capacidade_actual"])
         self.assertEqual(sequencia.dot(apenas=1).count("#eabff7"), 2,
                          "the pushed item and the count")
         novo = sequencia.dot(apenas=3)
@@ -586,7 +591,8 @@ class Film(unittest.TestCase):
         for saltadas, destino, nota in (
                 (1, 30, "the loop over lines 11-14 ran 1 more pass, not shown, then came to line 30"),
                 (3, 12, "the loop over lines 11-14 ran 3 more passes, not shown, then came to line 12"),
-                (0, 15, "the loop over lines 11-14 ran no more passes, then came to line 15"),
+                (0, 15, "the loop over lines 11-14 ended, then came to line 15"),
+                (0, None, "the loop over lines 11-14 ended, then the function returned"),
                 (1000, None, "the loop over lines 11-14 ran 1000 more passes, not shown, then the "
                              "function returned"),
                 (1001, 30, "the loop over lines 11-14 ran over 1000 more passes, not shown, then "
