@@ -195,8 +195,13 @@ def relato(quadros, sinal, objetos, desenho=None, mensagem=None):
     if chamado is not None and expressao is None and sinal == "SIGABRT":
         expressao = expressao_do_fonte(verificacao)
     if chamado is not None and expressao is not None:
+        # The check stands in the innermost member (operator!= calls
+        # operator==, whose check it is): both are named.
+        membros = chamado.funcao
+        if verificacao.funcao != chamado.funcao:
+            membros += ", which called " + verificacao.funcao
         linhas.append("  it called %s, whose check failed: \"%s\" (%s:%d)" % (
-            chamado.funcao, expressao, os.path.basename(verificacao.ficheiro), verificacao.linha))
+            membros, expressao, os.path.basename(verificacao.ficheiro), verificacao.linha))
         palavras = em_palavras(chamado.funcao, expressao)
         if palavras:
             linhas.append("  that is: %s." % palavras)

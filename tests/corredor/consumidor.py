@@ -3,12 +3,17 @@ build it, in Release (so with NDEBUG), one way per mode:
 
     instala           cmake --install of this build, then the installed tree
                       moved elsewhere: what the others use must not depend
-                      on where it was installed;
+                      on where it was installed (the fixture of the tests
+                      that use the install: it runs no program of it);
+    programas         the installed self-test programs, run;
     add_subdirectory  this source tree inside the example, which must stay
                       light (consumidor.json says what it must not look for
                       or build), and, asked for, the programs built where the
                       parent puts them and installed with the libraries;
     FetchContent      this repository's last commit, fetched by git;
+    fixado            the commit doc/uso.md pins (fixado.json), fetched by
+                      git from this repository, as that page's
+                      FetchContent declaration fetches it;
     find_package      the installed package, through CMAKE_PREFIX_PATH;
     pkg-config        the installed .pc files and a plain compiler call;
     partilhadas       this tree built on its own with BUILD_SHARED_LIBS=ON
@@ -16,8 +21,9 @@ build it, in Release (so with NDEBUG), one way per mode:
                       and soname (consumidor.json), carrying gdb's script
                       and the debuggers' queries, and the example built
                       against them by find_package and by pkg-config,
-                      each program needing them; on Windows, the configure
-                      refuses, saying why.
+                      each program needing them, and the example's program
+                      installed, which finds them without LD_LIBRARY_PATH;
+                      on Windows, the configure refuses, saying why.
 
 Each example must show its own assert off and still stop at the list's
 check of an empty front; a Release program of an ELF build must carry the
@@ -30,7 +36,7 @@ import shutil
 
 from . import elf
 from .comum import Falha, Saltado, corre, corre_bem, dados, linha, manifesto_guardado, por_ordem
-from .programa import confere_falha
+from .programa import confere_falha, silencioso
 
 
 def _opcoes_cmake(config):
@@ -100,8 +106,16 @@ def instala(config, trabalho, prefixo):
         esperado = esperado.replace("{sufixo}", config.sufixo)
         if not os.path.exists(os.path.join(prefixo, esperado)):
             raise Falha("the install has no %s" % esperado)
+    print("installed in %s, which holds the files of consumidor.json" % prefixo)
+
+
+def programas(config, prefixo):
+    """The installed self-test programs run, silent with status 0: a test
+    of their own, not the install's, which sets up what other tests use
+    and so must not fail with a self-test's check."""
     for programa in ("teste_lista_de_double", "teste_pilha_de_int"):
-        corre_bem(config.corre_programa(os.path.join(prefixo, "bin", programa + config.sufixo)))
+        silencioso(config, config.corre_programa(os.path.join(prefixo, "bin",
+                                                              programa + config.sufixo)))
 
 
 def add_subdirectory(config, trabalho):
@@ -120,10 +134,13 @@ def add_subdirectory(config, trabalho):
     if os.path.exists(os.path.join(construcao, "bin")) or \
             not os.path.exists(os.path.join(construcao, "exemplo" + config.sufixo)):
         raise Falha("as a subproject it moved the parent's programs to bin/")
-    nada = os.path.join(trabalho, "nada")
-    corre_bem([config.cmake, "--install", construcao, "--prefix", nada])
-    if os.path.exists(nada):
-        raise Falha("as a subproject it installed: %s" % os.listdir(nada))
+    # The parent installs its own program, and nothing else is installed.
+    so_o_exemplo = os.path.join(trabalho, "so_o_exemplo")
+    corre_bem([config.cmake, "--install", construcao, "--prefix", so_o_exemplo])
+    instalados = sorted(os.path.relpath(os.path.join(r, f), so_o_exemplo)
+                        for r, _, fs in os.walk(so_o_exemplo) for f in fs)
+    if instalados != [os.path.join("bin", "exemplo" + config.sufixo)]:
+        raise Falha("as a subproject it installed: %s" % instalados)
     confere(config, os.path.join(construcao, "exemplo"))
 
     # Asked for, the programs are built beside the parent's and installed
@@ -147,6 +164,16 @@ def fetchcontent(config, trabalho):
     construcao = constroi(config, trabalho, "-DLISTA_E_PILHA_GIT=" + config.fonte,
                           "-DLISTA_E_PILHA_GIT_TAG=" + revisao.saida.strip())
     confere(config, os.path.join(construcao, "exemplo"))
+
+
+def commit_fixado(config):
+    """The commit the docs pin, which this repository must hold."""
+    commit = dados("fixado.json")["commit"]
+    if corre(["git", "-C", config.fonte, "rev-parse", "--is-inside-work-tree"]).estado != 0:
+        raise Saltado("%s is not a git checkout" % config.fonte)
+    if corre(["git", "-C", config.fonte, "cat-file", "-e", commit + "^{commit}"]).estado != 0:
+        raise Falha("the pinned commit %s (fixado.json) is not in %s" % (commit, config.fonte))
+    return commit
 
 
 def _dinamica(readelf, ficheiro, opcao="-d"):
@@ -217,6 +244,15 @@ def partilhadas(config, trabalho):
                                      "-DCMAKE_PREFIX_PATH=" + prefixo), "exemplo")
     precisa_das_bibliotecas(programa)
     confere(config, programa, com_script=os.path.join(pasta, "liblista_de_double.so"))
+    # Installed, in the libraries' own prefix and in another, the program
+    # finds them by the run path the example sets: no LD_LIBRARY_PATH.
+    sem_caminho = {k: v for k, v in os.environ.items() if k != "LD_LIBRARY_PATH"}
+    for destino in (prefixo, os.path.join(trabalho, "outro_prefixo")):
+        corre_bem([config.cmake, "--install", os.path.dirname(programa), "--prefix", destino])
+        instalado = os.path.join(destino, "bin", "exemplo")
+        print("%s: RUNPATH %s" % (instalado, re.findall(r"\(RUNPATH\).*", _dinamica(readelf, instalado))))
+        confere(config, instalado, com_script=os.path.join(pasta, "liblista_de_double.so"),
+                ambiente=sem_caminho)
     # pkg-config: a plain compiler call, and the folder on LD_LIBRARY_PATH,
     # as a user of a prefix of their own runs it.
     if config.pkg_config and config.estilo == "gnu":
@@ -278,10 +314,16 @@ def principal(config, argumentos):
     os.makedirs(trabalho)
     if modo == "instala":
         instala(config, trabalho, prefixo)
+    elif modo == "programas":
+        programas(config, prefixo)
     elif modo == "add_subdirectory":
         add_subdirectory(config, trabalho)
     elif modo == "FetchContent":
         fetchcontent(config, trabalho)
+    elif modo == "fixado":
+        confere(config, os.path.join(constroi(
+            config, trabalho, "-DLISTA_E_PILHA_GIT=" + config.fonte,
+            "-DLISTA_E_PILHA_GIT_TAG=" + commit_fixado(config)), "exemplo"))
     elif modo == "find_package":
         confere_instalado(config, os.path.join(
             constroi(config, trabalho, "-DCMAKE_PREFIX_PATH=" + prefixo), "exemplo"), prefixo)

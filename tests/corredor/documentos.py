@@ -13,8 +13,10 @@ read no doc):
                                libstdc++'s concept checks, are those of
                                algoritmo_recusado.json; the algorithms
                                test's table runs only listed ones
-    documentos fixado          doc/uso.md's FetchContent example pins a
-                               commit of this history, of this version
+    documentos fixado          doc/uso.md's FetchContent example pins
+                               fixado.json's commit, of this history, of
+                               this version, holding every header of the
+                               library that the docs' code includes
     documentos ligacoes        every relative link of the docs leads to a
                                file that exists
     documentos versao          the changelog's newest version is the
@@ -27,6 +29,16 @@ read no doc):
                                presets require
     documentos bt_de_falhas    doc/falhas.md's backtrace frames are gdb's, in
                                order, with their files and lines
+    documentos nomes_padrao    doc/api.md's table from the standard
+                               containers' names to the classes' is
+                               nomes_padrao.json's, and its code compiles
+    documentos ligacao_em_falta
+                               the linker's report that doc/uso.md shows
+                               for a library left out of the link is the
+                               linker's, each library left out in turn
+    documentos saltado PROGRAM doc/desenvolvimento.md's quoted lines of a
+                               skipped test are those the gtest program
+                               PROGRAM prints
     documentos instalados      doc/uso.md's list of what an install holds is
                                the install of this build: every file under
                                a path it names, every path it names there"""
@@ -40,7 +52,7 @@ import shutil
 
 from . import depurador
 from .sessao import corre_passos
-from .comum import Falha, Saltado, corre, corre_bem, dados, manifesto_guardado, por_ordem
+from .comum import Falha, Saltado, corre, corre_bem, dados, ferramenta, manifesto_guardado, por_ordem
 
 
 def _le(config, nome):
@@ -142,13 +154,32 @@ def algoritmos(config):
                                                   len(nomes)))
 
 
+def _incluidos(config):
+    """The headers the docs' code includes (the pages' and the recipes'),
+    each with the pages that include it."""
+    incluidos = {}
+    for raiz, _, ficheiros in os.walk(config.fonte):
+        relativa = os.path.relpath(raiz, config.fonte)
+        if relativa != "." and relativa.split(os.sep)[0] != "doc":
+            continue
+        for ficheiro in ficheiros:
+            if ficheiro.endswith((".md", ".cpp", ".hpp")) and (relativa != "." or ficheiro == "README.md"):
+                pagina = os.path.normpath(os.path.join(relativa, ficheiro))
+                for nome in re.findall(r'#include "([^"]+)"', _le(config, pagina)):
+                    incluidos.setdefault(nome, set()).add(pagina)
+    return incluidos
+
+
 def fixado(config):
-    pagina = "doc/uso.md"
+    caso = dados("fixado.json")
+    pagina, commit = caso["pagina"], caso["commit"]
     achado = re.search(r"FetchContent_Declare\(lista_e_pilha[^)]*GIT_TAG ([0-9a-f]+)",
                        _le(config, pagina))
     if not achado:
         raise Falha("%s's FetchContent example pins no commit (GIT_TAG <hash>)" % pagina)
-    commit = achado.group(1)
+    if achado.group(1) != commit:
+        raise Falha("%s's FetchContent example pins %s; tests/fixado.json's commit is %s"
+                    % (pagina, achado.group(1), commit))
     if corre(["git", "-C", config.fonte, "rev-parse", "--is-inside-work-tree"]).estado != 0:
         raise Saltado("%s is not a git checkout" % config.fonte)
     if corre(["git", "-C", config.fonte, "merge-base", "--is-ancestor", commit,
@@ -160,7 +191,25 @@ def fixado(config):
     if not versao or versao.group(1) != config.versao:
         raise Falha("%s's FetchContent example pins %s, of version %s; the project's is %s"
                     % (pagina, commit, versao and versao.group(1), config.versao))
-    print("%s pins %s, a commit of this history, of version %s" % (pagina, commit, config.versao))
+    # The library's headers the docs include, each where it is in this
+    # tree, must be there at the pin.
+    cabecalhos = {os.path.basename(c): c for c in
+                  corre_bem(["git", "-C", config.fonte, "ls-files", "--", "lista", "pilha",
+                             "vistas"]).saida.split() if c.endswith(".hpp")}
+    fixados = set(corre_bem(["git", "-C", config.fonte, "ls-tree", "-r", "--name-only", commit,
+                             "--", "lista", "pilha", "vistas"]).saida.split())
+    incluidos = {nome: paginas for nome, paginas in _incluidos(config).items()
+                 if nome in cabecalhos}
+    if "lista_de_double.hpp" not in incluidos:
+        raise Falha("found no page that includes lista_de_double.hpp: %s" % sorted(incluidos))
+    faltam = ["%s (%s)" % (cabecalhos[n], ", ".join(sorted(p))) for n, p in incluidos.items()
+              if cabecalhos[n] not in fixados]
+    if faltam:
+        raise Falha("%s pins %s, which lacks headers the docs include: %s"
+                    % (pagina, commit, "; ".join(sorted(faltam))))
+    print("%s pins %s, a commit of this history, of version %s, holding the %d headers the "
+          "docs include: %s" % (pagina, commit, config.versao, len(incluidos),
+                               ", ".join(sorted(cabecalhos[n] for n in incluidos))))
 
 
 def ligacoes(config):
@@ -226,7 +275,7 @@ def _checkout(config, nome):
             os.symlink(os.path.join(config.fonte, parte), os.path.join(pasta, parte))
     os.symlink(config.construcao, os.path.join(pasta, "build", "default"))
     ambiente = dict(os.environ, HOME=os.path.join(pasta, "casa"))
-    for variavel in ("CMAKE_PREFIX_PATH", "PKG_CONFIG_PATH"):
+    for variavel in ("CMAKE_PREFIX_PATH", "PKG_CONFIG_PATH", "LD_LIBRARY_PATH"):
         ambiente.pop(variavel, None)
     return pasta, ambiente
 
@@ -245,32 +294,43 @@ def comandos(config, nome):
         raise Saltado("the README's commands build a project with the compiler's own defaults; "
                       "this build's libraries need %s of a program that links them"
                       % " ".join(config.opcoes_de_compilacao + config.opcoes_de_ligacao))
+    if nome in ("partilhadas", "pkg_config"):
+        ferramenta(config, "pkg_config")
     pasta, ambiente = _checkout(config, nome)
-    if nome == "find_package":
+    if nome in ("find_package", "partilhadas"):
         with manifesto_guardado(config):
             feito = corre(["sh", "-e", "-c", "\n".join(caso["comandos"])], cwd=pasta, env=ambiente,
                           limite=600)
         if feito.estado != 0 or not feito.saida.endswith(caso["imprime"]):
-            raise Falha("%s's find_package commands do not end printing %r:\n%s"
-                        % (caso["pagina"], caso["imprime"], feito.relato()))
+            raise Falha("%s's %s commands do not end printing %r:\n%s"
+                        % (caso["pagina"], nome, caso["imprime"], feito.relato()))
+        print(feito.saida)
+    elif nome == "pkg_config":
+        with manifesto_guardado(config):
+            for comando in caso["antes"]:
+                corre_bem(["sh", "-e", "-c", comando], cwd=pasta, env=ambiente, limite=600)
+        feito = corre_bem(["sh", "-e", "-c", "\n".join(caso["comandos"])], cwd=pasta, env=ambiente)
+        por_ordem(feito.saida, caso["imprime_com"], "pkg-config's output")
         print(feito.saida)
     elif nome == "fuzz":
         if not shutil.which("clang++"):
             raise Saltado("clang++ was not found (Debian: clang); the fuzz preset needs it")
-        for comando in caso["corre"]:
-            corre_bem(["sh", "-e", "-c", comando], cwd=pasta, env=ambiente, limite=600)
-        construcao = os.path.join(pasta, caso["pasta"])
-        with open(os.path.join(construcao, "CMakeCache.txt"), encoding="utf-8") as cache:
-            valor = re.search(r"^LISTA_PILHA_FUZZ_SEGUNDOS:\w+=(.*)$", cache.read(), re.M)
-        testes = corre_bem([config.ctest, "--test-dir", construcao, "-N", "-V"]).saida
-        linhas = [linha for linha in testes.splitlines() if "Test command:" in linha]
-        if not valor or valor.group(1) != str(caso["segundos"]) or not linhas or \
-                any('"%d"' % caso["segundos"] not in linha for linha in linhas):
-            raise Falha("after %s, the fuzz tests do not run %d s:\ncache: %s\n%s" % (
-                " then ".join(caso["corre"]), caso["segundos"], valor and valor.group(0),
-                "\n".join(linhas)))
-        print("after %s the fuzz tests run %d s:\n%s" % (" then ".join(caso["corre"]),
-                                                         caso["segundos"], "\n".join(linhas)))
+        vistos = []
+        for passo in caso["corre"]:
+            corre_bem(["sh", "-e", "-c", passo["comando"]], cwd=pasta, env=ambiente, limite=600)
+            construcao = os.path.join(pasta, passo["pasta"])
+            with open(os.path.join(construcao, "CMakeCache.txt"), encoding="utf-8") as cache:
+                valor = re.search(r"^LISTA_PILHA_FUZZ_SEGUNDOS:\w+=(.*)$", cache.read(), re.M)
+            testes = corre_bem([config.ctest, "--test-dir", construcao, "-N", "-V"]).saida
+            linhas = [linha for linha in testes.splitlines() if "Test command:" in linha]
+            if not valor or valor.group(1) != str(passo["segundos"]) or not linhas or \
+                    any('"%d"' % passo["segundos"] not in linha for linha in linhas):
+                raise Falha("after %s, the fuzz tests do not run %d s:\ncache: %s\n%s" % (
+                    " then ".join(vistos + [passo["comando"]]), passo["segundos"],
+                    valor and valor.group(0), "\n".join(linhas)))
+            vistos.append(passo["comando"])
+            print("after %s the fuzz tests run %d s:\n%s" % (
+                " then ".join(vistos), passo["segundos"], "\n".join(linhas)))
     else:
         raise Falha("documentos comandos: no case %s" % nome)
 
@@ -334,14 +394,116 @@ def instalados(config):
         caso["pagina"], len(nomeados)))
 
 
+def _linha_de_nomes(linha):
+    def celula(codigo):
+        return "none" if codigo is None else ", ".join("`%s`" % c for c in codigo)
+    nota = linha["nota"]
+    if linha.get("em_vez"):
+        nota += " (%s)" % celula(linha["em_vez"])
+    return "| %s | %s | %s | %s |" % (linha["padrao"], celula(linha["lista"]),
+                                      celula(linha["pilha"]), nota)
+
+
+def nomes_padrao(config):
+    """doc/api.md's table from the standard containers' names to the
+    classes' is nomes_padrao.json's, and all its code compiles."""
+    caso = dados("nomes_padrao.json")
+    marca = caso["marca"]
+    achada = re.search(r"<!-- %s -->\n(.*)<!-- fim dos %s -->" % (marca, marca),
+                       _le(config, caso["pagina"]), re.S)
+    if not achada:
+        raise Falha("%s has no table between <!-- %s --> and its end" % (caso["pagina"], marca))
+    # The rows after the heading (the separator starts "|-").
+    linhas = [linha for linha in achada.group(1).splitlines() if linha.startswith("| ")][1:]
+    esperadas = [_linha_de_nomes(linha) for linha in caso["linhas"]]
+    if linhas != esperadas:
+        raise Falha("%s's table of the standard names is not nomes_padrao.json's:\n"
+                    "only on the page:\n  %s\nonly in the data:\n  %s" % (
+                        caso["pagina"], "\n  ".join(l for l in linhas if l not in esperadas),
+                        "\n  ".join(l for l in esperadas if l not in linhas)))
+    if config.estilo != "gnu":
+        raise Saltado("the table is the data's; its code is compiled by g++ or clang++ (this "
+                      "build's compiler is %s)" % config.compilador)
+    codigo = [c for linha in caso["linhas"] for chave in ("lista", "pilha", "em_vez")
+              for c in linha.get(chave) or ()]
+    fonte = os.path.join(config.trabalho, "nomes_padrao.cpp")
+    with open(fonte, "w", encoding="utf-8") as escrito:
+        escrito.write("#include <algorithm>\n#include <initializer_list>\n"
+                      "#include \"lista_de_double.hpp\"\n#include \"pilha_de_int.hpp\"\n"
+                      "void usa(ListaDeDouble& lista, ListaDeDouble& outra, PilhaDeInt& pilha,\n"
+                      "         PilhaDeInt& outra_pilha, ListaDeDouble::Iterador i, double x)\n{\n"
+                      + "".join("    {\n        %s;\n    }\n" % c for c in codigo) + "}\n")
+    feito = corre([config.compilador, "-std=c++17", "-fsyntax-only"] + config.opcoes_de_compilacao
+                  + ["-I" + os.path.join(config.fonte, pasta) for pasta in ("lista", "pilha")]
+                  + [fonte])
+    if feito.estado != 0:
+        raise Falha("the table's code does not compile against the classes' headers:\n"
+                    + feito.relato())
+    print("%s's table: %d rows, as the data has them; its %d pieces of code compile:\n%s"
+          % (caso["pagina"], len(linhas), len(codigo), "\n".join(codigo)))
+
+
+def ligacao_em_falta(config):
+    caso = dados("documentos.json")["ligacao_em_falta"]
+    pagina = _le(config, caso["pagina"])
+    inicio = pagina.find(caso["marca"])
+    if inicio == -1:
+        raise Falha("%s has no %s" % (caso["pagina"], caso["marca"]))
+    for falta in caso["casos"]:
+        if "```text\n%s\n```\n" % falta["erro"] not in pagina[inicio:]:
+            raise Falha("%s does not show, after %s, as a text block: %s"
+                        % (caso["pagina"], caso["marca"], falta["erro"]))
+    _so_neste_sistema(config, "%s's link without a library" % caso["pagina"])
+    pkg_config = ferramenta(config, "pkg_config")
+    pcs = glob.glob(os.path.join(config.instalado, "**", "lista_de_double.pc"), recursive=True)
+    if not pcs:
+        raise Falha("the install has no lista_de_double.pc")
+    ambiente = dict(os.environ, PKG_CONFIG_PATH=os.path.dirname(pcs[0]))
+    for falta in caso["casos"]:
+        opcoes = corre_bem([pkg_config, "--cflags", "--libs", falta["liga"]], env=ambiente).saida
+        programa = os.path.join(config.trabalho, "ligacao_so_com_" + falta["liga"])
+        feito = corre([config.compilador, "-std=c++17", "-O2", "-DNDEBUG"]
+                      + config.opcoes_de_compilacao
+                      + [os.path.join(config.fonte, "tests", "exemplo", "exemplo.cpp")]
+                      + opcoes.split() + config.opcoes_de_ligacao + ["-o", programa])
+        if feito.estado == 0 or falta["erro"] not in feito.erro:
+            raise Falha("linked with %s alone, the example's link must fail saying %r:\n%s"
+                        % (falta["liga"], falta["erro"], feito.relato()))
+        print("with %s alone:\n%s" % (falta["liga"], feito.erro))
+
+
+def saltado(config, programa):
+    caso = dados("documentos.json")["saltado"]
+    pagina = " ".join(_le(config, caso["pagina"]).split())
+    achada = re.search(caso["frase"], pagina)
+    if not achada:
+        raise Falha("%s quotes no skipped test's lines (%s)" % (caso["pagina"], caso["frase"]))
+    ficheiro, linha, razao = achada.groups()
+    ambiente = {k: v for k, v in os.environ.items() if k != caso["limpa"]}
+    feito = corre(config.corre_programa(programa, "--gtest_filter=" + caso["filtro"]), env=ambiente)
+    impressas = re.findall(r"^(\S+):(\d+): Skipped\n(.*)$", feito.saida, re.M)
+    if feito.estado != 0 or len(impressas) != 1:
+        raise Falha("expected status 0 and one skipped test:\n" + feito.relato())
+    caminho, linha_vista, razao_vista = impressas[0]
+    if os.path.basename(caminho.replace("\\", "/")) != ficheiro or linha_vista != linha or \
+            razao_vista.strip() != razao:
+        raise Falha("%s quotes %s:%s and %r; the test prints %s:%s and %r"
+                    % (caso["pagina"], ficheiro, linha, razao, os.path.basename(caminho),
+                       linha_vista, razao_vista.strip()))
+    print("%s quotes %s:%s: Skipped, then %r, as the test prints them" % (
+        caso["pagina"], ficheiro, linha, razao))
+
+
 def principal(config, argumentos):
     modo = argumentos[0]
     if modo == "receita":
         receita(config, argumentos[1], argumentos[2])
     elif modo == "comandos":
         comandos(config, argumentos[1])
+    elif modo == "saltado":
+        saltado(config, argumentos[1])
     elif modo in ("algoritmos", "fixado", "versao", "sessao_gdb", "ligacoes", "requisitos",
-                  "bt_de_falhas", "instalados"):
+                  "bt_de_falhas", "instalados", "nomes_padrao", "ligacao_em_falta"):
         globals()[modo](config)
     else:
         raise Falha("documentos: no mode %s" % modo)

@@ -6,7 +6,9 @@
     programa saida PROGRAM FILE    status 0 and FILE's text as its output
     programa sem_dll PROGRAM       a Windows program whose DLLs are missing:
                                    wine's own words and wine.sh's, as
-                                   wine.json says
+                                   wine.json says, WINEPATH cleared
+    programa com_winepath PROGRAM  the same program, WINEPATH the folders
+                                   of MinGW-w64's DLLs: it runs
     programa ndebug PROGRAM        built with NDEBUG, the self-test's own
                                    expectations still stop it: under gdb,
                                    one call of main's is made to answer
@@ -76,12 +78,35 @@ def saida(config, programa, ficheiro):
 
 
 def sem_dll(config, programa):
+    """Whatever WINEPATH the user has set, the DLLs are missing: it is
+    cleared."""
     caso = dados("wine.json")
-    feito = corre(config.corre_programa(programa))
+    ambiente = {k: v for k, v in os.environ.items() if k != "WINEPATH"}
+    feito = corre(config.corre_programa(programa), env=ambiente)
     if feito.estado != caso["estado"]:
         raise Falha("expected wine's status %d:\n%s" % (caso["estado"], feito.relato()))
     por_ordem(feito.erro, caso["erro"], "the standard error")
     print(feito.erro)
+
+
+def com_winepath(config, programa):
+    """WINEPATH the folders of the DLLs, whatever the user's says: the
+    program runs."""
+    caso = dados("wine.json")["com_winepath"]
+    pastas = []
+    for dll in caso["dlls"]:
+        achada = corre([config.compilador, "-print-file-name=" + dll]).saida.strip()
+        if not os.path.isabs(achada) or not os.path.exists(achada):
+            raise Falha("%s -print-file-name=%s finds no such DLL: %r" % (config.compilador, dll, achada))
+        pasta = os.path.dirname(os.path.realpath(achada))
+        if pasta not in pastas:
+            pastas.append(pasta)
+    ambiente = dict(os.environ, WINEPATH=";".join(pastas))
+    feito = corre(config.corre_programa(programa), env=ambiente)
+    if feito.estado != 0 or not feito.saida.startswith(caso["imprime"]):
+        raise Falha("WINEPATH=%s: expected status 0 and the output starting %r:\n%s"
+                    % (ambiente["WINEPATH"], caso["imprime"], feito.relato()))
+    print("WINEPATH=%s:\n%s" % (ambiente["WINEPATH"], feito.saida))
 
 
 def principal(config, argumentos):
@@ -95,6 +120,8 @@ def principal(config, argumentos):
                             "--error-exitcode=1", programa])
     elif modo == "sem_dll":
         sem_dll(config, programa)
+    elif modo == "com_winepath":
+        com_winepath(config, programa)
     elif modo == "ndebug":
         ndebug(config, programa)
     else:

@@ -7,6 +7,7 @@ per mode:
                       install must hold the header beside the list's);
     add_subdirectory  this source tree inside the project;
     FetchContent      this repository's last commit, fetched by git;
+    fixado            the commit doc/uso.md pins (fixado.json), fetched so;
     pkg-config        the installed lista_de_double.pc and a plain compiler
                       call.
 
@@ -24,7 +25,7 @@ import re
 import shutil
 
 from .comum import Falha, Saltado, corre, corre_bem, ferramenta, linha
-from .consumidor import _opcoes_cmake
+from .consumidor import _opcoes_cmake, commit_fixado
 from .programa import confere_falha
 
 CABECALHO = os.path.join("include", "lista_e_pilha", "lista_de_double_vista.hpp")
@@ -138,6 +139,9 @@ def principal(config, argumentos):
         programa = constroi(config, trabalho, "-DLISTA_E_PILHA_FONTE=" + config.fonte)
     elif modo == "FetchContent":
         programa = fetchcontent(config, trabalho)
+    elif modo == "fixado":
+        programa = constroi(config, trabalho, "-DLISTA_E_PILHA_GIT=" + config.fonte,
+                            "-DLISTA_E_PILHA_GIT_TAG=" + commit_fixado(config))
     elif modo == "pkg-config":
         programa = pkg_config(config, trabalho)
     else:

@@ -718,7 +718,8 @@ class Explanation(unittest.TestCase):
             Q("ListaDeDouble::poe(Elo*, Elo*, double const&)", "/x/lista_de_double_impl.hpp", 345),
             Q("ListaDeDouble::poeAtras(double const&)", "/x/lista_de_double_impl.hpp", 235),
             Q("main()", self.meu, 3)], "SIGABRT", [])
-        self.assertEqual(linhas[1], '  it called ListaDeDouble::poeAtras(double const&), whose '
+        self.assertEqual(linhas[1], '  it called ListaDeDouble::poeAtras(double const&), which '
+                         'called ListaDeDouble::poe(Elo*, Elo*, double const&), whose '
                          'check failed: "elo_anterior->seguinte == elo_seguinte" '
                          '(lista_de_double_impl.hpp:345)')
 

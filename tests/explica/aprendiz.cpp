@@ -111,6 +111,13 @@ bool comparaIteradoresDeDuasListas()
     return lista.fim() == outra.fim();
 }
 
+bool distingueIteradoresDeDuasListas()
+{
+    ListaDeDouble lista = umaLista();
+    ListaDeDouble outra = umaLista();
+    return lista.fim() != outra.fim();
+}
+
 double topoDeUmaPilhaVazia()
 {
     PilhaDeInt vazia;
@@ -173,6 +180,7 @@ int main(int const argc, char const* const argv[])
         {"avanca", avancaDoFim},
         {"recua", recuaDoInicio},
         {"compara", [] { (void)comparaIteradoresDeDuasListas(); }},
+        {"distingue", [] { (void)distingueIteradoresDeDuasListas(); }},
         {"topo", [] { (void)topoDeUmaPilhaVazia(); }},
         {"tiraItem", tiraDeUmaPilhaVazia},
         {"estragada", poeAtrasDeUmaListaEstragada},
