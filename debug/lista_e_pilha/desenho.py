@@ -48,7 +48,8 @@ class Desenho:
         text, seguinte), or None where it cannot be read."""
         for dados in self.elos:
             if dados["chave"] == endereco:
-                dados["rotulos"].append(rotulo)
+                if rotulo not in dados["rotulos"]:  # each name said once
+                    dados["rotulos"].append(rotulo)
                 return
         self.elos.append({"rotulos": [rotulo], "chave": endereco, "campos": campos})
 
@@ -102,7 +103,8 @@ class Desenho:
               constante=False):
         for tipo, dados in self.objetos:
             if tipo == "pilha" and chave is not None and dados["chave"] == chave:
-                dados["rotulos"].append(rotulo)
+                if rotulo not in dados["rotulos"]:  # each name said once
+                    dados["rotulos"].append(rotulo)
                 if constante:
                     dados["constantes"].add(rotulo)
                 return

@@ -37,9 +37,11 @@ def programa_em_falta(programa):
     return None
 
 
-def seccoes_elf(caminho):
+def seccoes_elf(caminho, conteudo=None):
     """The names of the sections of the ELF file caminho, or None where it
-    is none (a script, another system's format) or cannot be read."""
+    is none (a script, another system's format) or cannot be read; with
+    conteudo, a section's name, that section's bytes instead (b"" where it
+    has none)."""
     try:
         with open(caminho, "rb") as ficheiro:
             cabeca = ficheiro.read(64)
@@ -56,9 +58,16 @@ def seccoes_elf(caminho):
             seccoes = [struct.unpack_from(formato, tabela, k * tamanho) for k in range(quantas)]
             ficheiro.seek(seccoes[nomes][4])
             texto = ficheiro.read(seccoes[nomes][5])
+            por_nome = {texto[s[0]:texto.find(b"\0", s[0])].decode("latin-1"): s
+                        for s in seccoes}
+            if conteudo is None:
+                return set(por_nome)
+            if conteudo not in por_nome:
+                return b""
+            ficheiro.seek(por_nome[conteudo][4])
+            return ficheiro.read(por_nome[conteudo][5])
     except (OSError, struct.error, IndexError):
         return None
-    return {texto[s[0]:texto.find(b"\0", s[0])].decode("latin-1") for s in seccoes}
 
 
 def recusado(programa, filmado):
@@ -79,6 +88,13 @@ def recusado(programa, filmado):
         return ("%s was stripped of its symbols; build it again with -g (and without -s "
                 "or strip) to have it filmed" % programa)
     return None
+
+
+def bifurca(caminho):
+    """Whether the program caminho calls fork or vfork from the C library
+    (the names its dynamic symbols import)."""
+    nomes = seccoes_elf(caminho, ".dynstr") or b""
+    return any(b"\0%s\0" % nome in nomes for nome in (b"fork", b"vfork"))
 
 
 def sem_escrita(pagina):
@@ -115,15 +131,17 @@ def envoltorio_gdb(redireccoes):
     return "set exec-wrapper /bin/sh -c 'exec \"$0\" \"$@\" %s'" % redireccoes
 
 
-def chamada(pacote, modulo, antes="", **parametros):
+def chamada(pacote, modulo, antes="", vigiado=None, **parametros):
     """A debugger's one-line Python that calls corre(antes, **parametros)
-    of the package's modulo, the package in the folder pacote.  The values
-    go as hex of their JSON: lldb substitutes `...` in a command's line,
-    and neither debugger takes a line break in one."""
+    of the package's modulo, the package in the folder pacote, first
+    watching the pipe vigiado from the command where given (paragem.vigia).
+    The values go as hex of their JSON: lldb substitutes `...` in a
+    command's line, and neither debugger takes a line break in one."""
     dados = json.dumps(dict(parametros, pacote=pacote)).encode("utf-8").hex()
     return ("import sys, json; p = json.loads(bytes.fromhex('%s')); "
-            "sys.path.insert(0, p.pop('pacote')); from lista_e_pilha import %s; "
-            "%s.corre(%s**p)" % (dados, modulo, modulo, antes))
+            "sys.path.insert(0, p.pop('pacote')); from lista_e_pilha import paragem, %s; "
+            "%s%s.corre(%s**p)" % (dados, modulo, "" if vigiado is None else
+                                   "paragem.vigia(%d); " % vigiado, modulo, antes))
 
 
 def argumentos_lldb(argumentos):
@@ -137,15 +155,15 @@ def argumentos_lldb(argumentos):
 
 
 def linha_lldb(lldb, programa, argumentos=(), comandos=(), ao_parar=()):
-    """lldb in batch mode on programa, its arguments set first, then the -o
-    commands comandos, and the -k commands ao_parar where the program stops
-    on a signal."""
+    """lldb in batch mode on programa (none where None: the commands make
+    its target), its arguments set first, then the -o commands comandos,
+    and the -k commands ao_parar where the program stops on a signal."""
     linha = [lldb, "-b"] + (["-o", argumentos_lldb(argumentos)] if argumentos else [])
     for comando in comandos:
         linha += ["-o", comando]
     for comando in ao_parar:
         linha += ["-k", comando]
-    return linha + ["--", programa]
+    return linha + (["--", programa] if programa is not None else [])
 
 
 def ambiente_lldb(lldb, ambiente):

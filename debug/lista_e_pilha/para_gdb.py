@@ -5,9 +5,6 @@ member, for each class, each enabled and disabled by its name.  What they
 show and answer is decided in the package (vista, consultas, comandos,
 passos); this module reads gdb's values and types, steps, and registers."""
 
-import os
-import signal
-
 import gdb
 import gdb.printing
 import gdb.xmethod
@@ -371,9 +368,12 @@ class PassadorGdb(Passador):
     def pausa(self, linha, ignoradas=0):
         if linha is None:
             return self.inicial.older() and gdb.FinishBreakpoint(self.inicial, internal=True)
-        ponto = gdb.Breakpoint("%s:%d" % (self.caminho, linha), internal=True)
+        ponto = gdb.Breakpoint(linha if isinstance(linha, str) else "%s:%d" % (self.caminho, linha),
+                               internal=True)
         ponto.silent, ponto.ignore_count = True, ignoradas
         return ponto
+
+    pausa_em = pausa
 
     def vezes(self, pausa):
         return pausa.hit_count
@@ -391,23 +391,11 @@ class PassadorGdb(Passador):
                             "set %s %s" % (nome, "on" if valor else "off"), to_string=True))
 
 
-    def interrompe(self):
-        os.kill(self.pid, signal.SIGINT)
-
     def sinal(self):
         try:
-            numero = int(gdb.parse_and_eval("$_siginfo.si_signo"))
+            return self.sem_armadilha(int(gdb.parse_and_eval("$_siginfo.si_signo")))
         except gdb.error:
             return None
-        return None if numero == signal.SIGTRAP else numero
-
-    def pausa_em(self, funcao):
-        try:
-            ponto = gdb.Breakpoint(funcao, internal=True)
-        except (gdb.error, RuntimeError):
-            return None
-        ponto.silent = True
-        return ponto
 
 
 class Comando(gdb.Command):

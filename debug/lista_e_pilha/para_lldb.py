@@ -333,11 +333,14 @@ class PassadorLldb(Passador):
                 self.caminho and inicio <= entrada.GetStartAddress().GetLoadAddress(self.alvo) < final]
 
     def pausa(self, linha, ignoradas=0):
-        ponto = self.alvo.BreakpointCreateByLocation(self.caminho, linha) if linha else \
+        ponto = self.alvo.BreakpointCreateByName(linha) if isinstance(linha, str) else \
+            self.alvo.BreakpointCreateByLocation(self.caminho, linha) if linha else \
             self.alvo.BreakpointCreateByAddress(next(q for q in self.fio if self._e_o_filmado(
                 q)).get_parent_frame().GetPC())
         ponto.SetIgnoreCount(ignoradas)
         return ponto
+
+    pausa_em = pausa
 
     def vezes(self, pausa):
         return pausa.GetHitCount()
@@ -359,9 +362,6 @@ class PassadorLldb(Passador):
     def sinal(self):
         return self.fio.GetStopReasonDataAtIndex(0) if self.fio.GetStopReason() == \
             lldb.eStopReasonSignal else None
-
-    def pausa_em(self, funcao):
-        return self.alvo.BreakpointCreateByName(funcao)
 
 
 desenha = comandos.comando_lldb(comandos.desenha, comandos.DESENHA, lambda d: PassadorLldb(d))

@@ -69,6 +69,17 @@ class Paragem:
 PARAGEM = Paragem()
 
 
+def acaba_com_o_filme(fim, sinal):
+    """Whether the program ends with its film, as fim then says: stopped
+    at a bound or by a Ctrl-C (parado), or by its own signal sinal (a
+    number, or None), which it would die of."""
+    if PARAGEM.motivo is not None:
+        fim["parado"] = PARAGEM.motivo
+    elif sinal:
+        fim["sinal"] = sinal
+    return PARAGEM.motivo is not None or bool(sinal)
+
+
 def processos_da_sessao(sessao):
     """The processes of the session sessao (the debugger's own, where the
     command started it, with the program and any server it started), by

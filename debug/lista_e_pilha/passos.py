@@ -9,6 +9,7 @@ ended where the function returns, wherever that is, or cut at its bound."""
 
 import contextlib
 import os
+import signal
 
 from .desenho import Desenho, desenha_objeto
 from .filme import CONTADAS, nota_do_laco, nota_do_limite
@@ -122,17 +123,30 @@ class Passador:
         """A context in which the debugger says nothing at each stop."""
         raise NotImplementedError
 
+    pid = None
+    """The program's process, where the adapter stops it by a signal."""
+
     def interrompe(self):
-        """Stops the program where it runs (called from another thread)."""
+        """Stops the program where it runs (called from another thread):
+        a SIGINT, which the debugger stops it at, where pid is known."""
+        if self.pid:
+            os.kill(self.pid, signal.SIGINT)
 
     def sinal(self):
         """The signal the program stopped on, where one of its own stopped
         it (not a breakpoint's, nor a step's), else None."""
         return None
 
+    @staticmethod
+    def sem_armadilha(numero):
+        """numero, the signal of a stop, or None for a breakpoint's or a
+        step's (SIGTRAP)."""
+        return None if numero == signal.SIGTRAP else numero
+
     def pausa_em(self, funcao):
         """A breakpoint at the start of funcao (a runtime's), for vezes and
-        apaga; None where it cannot be set."""
+        apaga (pausa with a function's name, where the adapter takes one);
+        None where it cannot be set."""
         return None
 
 

@@ -2,14 +2,16 @@
 #include <iostream>
 #include <stdexcept>
 
-int divide(int a, int b) {
+int divide(int a, int b)
+{
     if (b == 0) {
         throw std::runtime_error("division by zero");
     }
     return a / b;
 }
 
-int main() {
+int main()
+{
     int r = 0;
     try {
         r = divide(4, 0);

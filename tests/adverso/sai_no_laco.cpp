@@ -2,7 +2,8 @@
 #include <cstdlib>
 #include <iostream>
 
-int main() {
+int main()
+{
     int total = 0;
     for (int i = 1; i < 100; ++i) {
         total += i;

@@ -103,7 +103,7 @@ def _em_pipes(comando, caso, ambiente, pasta):
 
 
 def _vivos(pasta):
-    """The processes (not zombies) whose program is in pasta."""
+    """The processes (not zombies) whose program is in pasta or below."""
     vivos = []
     for nome in filter(str.isdigit, os.listdir("/proc")):
         try:
@@ -136,12 +136,15 @@ def principal(config, argumentos):
     precisa(getattr(config, depurador), "%s was not found (Debian: %s)" % (
         depurador, "gdb" if depurador == "gdb" else "lldb-14, python3-lldb-14"))
     caso = dados("adverso/casos.json")["casos"][nome]
-    caso = dict(caso, **caso.get(depurador, {}))
+    caso = {chave: valor for chave, valor in dict(caso, **caso.get(depurador, {})).items()
+            if valor is not None}
     with tempfile.TemporaryDirectory(prefix="adverso.") as pasta:
         pasta = os.path.realpath(pasta)
         temporarios = os.path.join(pasta, "tmp")
         os.mkdir(temporarios)
-        programa = os.path.join(pasta, caso["programa"])
+        # Where the case says, in a folder whose name holds a newline.
+        programa = os.path.join(pasta, caso.get("subpasta", ""), caso["programa"])
+        os.makedirs(os.path.dirname(programa), exist_ok=True)
         shutil.copy(os.path.join(programas, "adverso_" + caso["programa"]), programa)
         alvo = programa
         if caso.get("script"):
