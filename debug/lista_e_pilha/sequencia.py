@@ -26,7 +26,7 @@ reachable"."""
 import re
 from typing import NamedTuple
 
-from . import paleta
+from . import paleta, textos
 from .classes import LISTA
 from .dot import ANTERIOR, SEGUINTE, Escritor, texto_dot, titulo_do_objeto
 from .leitura import ITERADORES, Leitura
@@ -410,7 +410,7 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
             elif alvo == 0:
                 escritor.ponteiro_nulo(no, campo, estado, restringe=True)
     for rotulo, classe, chave, elo in iteradores:
-        if chave != lista["chave"] or elo not in destinos:
+        if chave != lista["chave"]:
             continue
         identidade = identidades.get(rotulo, rotulo)
         moveu = iteradores_antes is not None and iterador_moveu(identidade, chave, elo,
@@ -420,6 +420,11 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
         no = escritor.iterador("%s (%s)" % (rotulo, classe.split("::")[1]), constante, estado,
                                identidade=("iterador", chave, identidade))
         escritor.alvos[rotulo] = no
+        if elo not in destinos:
+            # On no link of its list (one removed, or another list's): as desenha draws it.
+            fora = escritor.palavras(textos.PENDENTE, paleta.DANO)
+            escritor.seta(no, fora, color=paleta.DANO, style="dashed", penwidth=1.4)
+            continue
         escritor.seta(no, destinos[elo], color=escritor.cor_do_iterador(constante, estado),
                       penwidth=1.4)
         escritor.mesma_linha([no, destinos[elo]])

@@ -36,6 +36,8 @@ CICLO = "a cycle after %d items"
 ANTERIOR_ERRADO = "broken back pointer at item %d"
 SEM_ELO_FINAL = "no elo_final after %d items (a cycle or a wrong count)"
 ANTERIOR_DO_FINAL_ERRADO = "broken back pointer at elo_final"
+SEGUINTE_ERRADO = "wrong seguinte at item %s"
+CONTAGEM_ERRADA = "numero_de_itens %d, %d items in the chain"
 TRASEIRO_ERRADO = "broken chain at link %d before elo_final"
 ILEGIVEL = "unreadable memory at 0x%x"
 # A member that cannot be read, with the debugger's words where it gives
@@ -102,3 +104,7 @@ def falha(membro, expressao, porque=None):
 def real_em_texto(valor):
     """A double as C++'s streams write it by default."""
     return "%.6g" % valor
+
+
+# Where an iterator on no link of its list points, in a drawing.
+PENDENTE = "a link not in this list\n(dangling)"

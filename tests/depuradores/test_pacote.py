@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from corredor import grafo  # noqa: E402
 from lista_e_pilha import cadeia as modulo_cadeia  # noqa: E402
 from lista_e_pilha import contratos, explicacao  # noqa: E402
-from lista_e_pilha import desenho, textos  # noqa: E402
+from lista_e_pilha import desenho, paleta, textos  # noqa: E402
 from lista_e_pilha import filme as filme_mod  # noqa: E402
 from lista_e_pilha.cadeia import Cadeia, Percurso, erro_da_pilha, posicao  # noqa: E402
 from lista_e_pilha.memoria import Danificado, ListaDanificada, Memoria  # noqa: E402
@@ -364,6 +364,55 @@ class Drawings(unittest.TestCase):
         self.assertTrue(g.celulas("numero_de_itens", "=", "7", "(3", "links", "read)"))
         self.assertTrue(g.celulas("damaged:", "elo_final", "after", "3", "items,", "not", "7"))
         self.assertFalse([a for a in g.arestas if a[3] == "red3"])
+
+    def test_the_wrong_pointer_marked_and_every_fault_named(self):
+        def salto(l):
+            # 2.5's seguinte skips 3.5, whose pointers still hold: 4.5's
+            # anterior, at 3.5, is right.
+            l.liga(2, SEGUINTE, l.elos[4])
+
+        def tres(l):
+            # The doc's damaged list: its count, a cycle, a back pointer.
+            l.numero_de_itens = 1000000
+            l.liga(4, SEGUINTE, l.elos[1])
+            l.liga(2, ANTERIOR, l.elos[0])
+
+        def de_outra(l):
+            # 3.5's anterior at a live link no list drawn holds.
+            l.poe(0x9000, 9.5, 0, 0)
+            l.liga(3, ANTERIOR, 0x9000)
+
+        # (damage, the pointers red, pointers that must be drawn right, the count's
+        # words and whether red, the faults the note names)
+        casos = [
+            ("seguinte skips a link", salto, [("2.5", "s", "4.5")], [("4.5", "a", "3.5")],
+             ("numero_de_itens = 4", False), ["wrong seguinte at item 2"]),
+            ("three faults", tres, [("4.5", "s", "1.5"), ("2.5", "a", "elo_inicial")], [],
+             ("numero_de_itens = 1000000 (4 links read)", True),
+             ["broken back pointer at item 2", "numero_de_itens 1000000, 4 items in the chain",
+              "wrong seguinte at item 4"]),
+            ("anterior at another link", de_outra, [("3.5", "a", "9.5")], [],
+             ("numero_de_itens = 4", False), ["broken back pointer at item 3"]),
+        ]
+        for nome, estraga, vermelhos, certos_esperados, (contagem, contagem_errada), faltas in casos:
+            with self.subTest(nome):
+                lista = Lista([1.5, 2.5, 3.5, 4.5])
+                estraga(lista)
+                texto = desenha(("d", "ListaDeDouble", lista))
+                g = Grafo(texto)
+                self.assertEqual(sorted(g.cor("red3")), sorted(vermelhos))
+                certos = [a for c in {a[3] for a in g.arestas} - {"red3"} for a in g.cor(c)]
+                for certo in certos_esperados:
+                    self.assertIn(certo, certos)
+                # A live link is drawn as one, never as an unreadable address.
+                self.assertFalse(g.celulas("(unreadable)"))
+                self.assertFalse([n for n in g.nos if Grafo.rotulo(n)[:1] and
+                                  Grafo.rotulo(n)[0].startswith("0x")])
+                self.assertIn('<FONT COLOR="%s">%s</FONT>' % (
+                    paleta.cor(paleta.ERRADO if contagem_errada else paleta.CERTO,
+                               paleta.TEXTO), contagem), texto)
+                (nota,) = g.celulas("damaged:")
+                self.assertEqual(" ".join(Grafo.rotulo(nota)), "damaged: " + "; ".join(faltas))
 
     def test_a_long_list_keeps_its_ends_and_its_fault(self):
         lista = Lista([float(k) for k in range(40)])
