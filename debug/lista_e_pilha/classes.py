@@ -171,6 +171,16 @@ def edita(quadro, endereco, classe):
         endereco in referidos(nome, lidas, classe)
 
 
+def editado(quadro, endereco, classe):
+    """What the edit of the frame quadro (as edita found it) is on: "*this",
+    or the name of the reference parameter referring to the object at
+    endereco."""
+    lidas = quadro[1]()
+    if any(v[0] == "this" and v[5] == endereco for v in lidas):
+        return "*this"
+    return next((v[0] for v in lidas if v[4] and v[1] == classe and v[5] == endereco), "*this")
+
+
 def quem_edita(quadros, endereco, classe):
     """The frame (name, variables, line) of the non-const member of classe
     editing the object at endereco (see edita), or None.  quadros are the

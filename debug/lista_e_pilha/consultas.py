@@ -8,7 +8,12 @@ Each member is a function of an Objeto (vista.py) and its arguments (a
 Python float for a double, an Objeto for an iterator), giving a number, a
 truth value, Item (a double of the program, by its address) or Iterador
 (an iterator of the object's list on a link); or raising Falha with the
-error to show."""
+error to show.
+
+What a walk learns of a list (its verdict, its count, its links) is kept
+by the list's address until esquece() is called, which the adapter does
+whenever the program runs or its memory may change: an IDE's watches and
+hovers of a stop cost one walk of each list between them."""
 
 from collections import namedtuple
 
@@ -16,7 +21,7 @@ from .cadeia import Percurso, posicao
 from .classes import ITERADORES, LISTA, PILHA
 from .memoria import Danificado
 from .textos import falha
-from .vista import estado_da_pilha
+from .vista import invariante_da_pilha
 
 Item = namedtuple("Item", "endereco")
 Iterador = namedtuple("Iterador", "elo")
@@ -37,13 +42,45 @@ class Falha(Exception):
     """A check of the member's that would fail in the program."""
 
 
+# The walks since esquece(), by the list's address: each a Percurso, or the
+# text of why the list could not be read.
+_percursos = {}
+# The last failure of each member since esquece(), for a debugger that asks
+# again for the type alone where a call failed.
+falhas = {}
+
+
+def esquece(*_evento):
+    """Forgets every walk: the program ran, or its memory may have changed."""
+    _percursos.clear()
+    falhas.clear()
+
+
+def liga(ligar):
+    """Has the adapter's ligar(esquece) tie esquece to the debugger's
+    events, once however many programs register the queries."""
+    if not _ligada:
+        ligar(esquece)
+        _ligada.append(True)
+
+
+_ligada = []
+
+
 def _percurso(membro, lista):
     """The walk of the whole list, whose invariant holds as far as it is
     checked."""
-    try:
-        percurso = Percurso(lista.cadeia()).todo()
-    except Danificado as erro:
-        raise Falha(falha(membro, "cumpreInvariante()", str(erro))) from None
+    endereco = lista.endereco()
+    percurso = _percursos.get(endereco)
+    if percurso is None:
+        try:
+            percurso = Percurso(lista.cadeia()).todo()
+        except Danificado as erro:
+            percurso = str(erro)
+        if endereco is not None:
+            _percursos[endereco] = percurso
+    if isinstance(percurso, str):
+        raise Falha(falha(membro, "cumpreInvariante()", percurso))
     if percurso.erro is not None:
         raise Falha(falha(membro, "cumpreInvariante()", percurso.erro))
     return percurso
@@ -88,7 +125,8 @@ def _ocorrencia(membro, primeira):
 
 
 def _altura(membro, pilha):
-    altura, _, erro = estado_da_pilha(pilha)
+    # The program's own check reads no item: neither does this one.
+    altura, _, erro = invariante_da_pilha(pilha)
     if erro is not None:
         raise Falha(falha(membro, "cumpreInvariante()", erro))
     return altura

@@ -196,7 +196,8 @@ class Filme:
             textos = [disposicao.em_coluna(texto) for texto in textos]
         textos, tamanho = disposicao.fixados(textos, dispor)
         svgs = [_svg(svg_de(texto)) for texto in textos]
-        return [disposicao.enquadra(svg, tamanho) for svg in svgs] if tamanho else svgs
+        caixa = disposicao.caixa_do_filme(svgs) if tamanho else None
+        return [disposicao.enquadra(svg, caixa) for svg in svgs] if caixa else svgs
 
     def svg_animado(self, svg_de, segundos=1.5):
         """The frames as one SVG that plays them in turn, each for segundos,

@@ -4,7 +4,8 @@ far as it can be read (Leitura).  Nothing here draws."""
 
 from .classes import ELO, ITERADORES
 from .memoria import Danificado
-from .textos import real_em_texto
+from .cadeia import Percurso
+from .textos import POR_CONSTRUIR, real_em_texto
 
 # The links a long list shows at each end (the walk from the back reads as
 # many); the items a drawing reads at most from the front, besides the two
@@ -138,11 +139,18 @@ def desenha_objeto(desenho, expressao, classe, valor, depurador):
     edicao = getattr(depurador, "edicao", lambda _endereco: (None, []))
     editor = getattr(depurador, "editor", lambda _endereco, _classe: None)
     endereco = getattr(depurador, "endereco", lambda _valor: None)
+    por_construir = getattr(depurador, "por_construir", lambda _valor: False)
 
     def lista(rotulo, objeto, e_constante):
         chave = None
         try:
             chave, cadeia = depurador.cadeia(objeto)
+            # A local whose declaration the stop has not reached: its memory
+            # is not its own yet (asked only where its first links are wrong).
+            if Percurso(cadeia).ate(ELOS_EM_CADA_PONTA).erro is not None and \
+                    por_construir(objeto):
+                desenho.lista(rotulo, chave, None, POR_CONSTRUIR, e_constante)
+                return
             desenho.lista(rotulo, chave, cadeia, None, e_constante, edicao(chave))
         except Danificado as erro:
             desenho.lista(rotulo, chave, None, "damaged: %s" % erro, e_constante)
@@ -160,6 +168,7 @@ def desenha_objeto(desenho, expressao, classe, valor, depurador):
     elif classe == "PilhaDeInt":
         try:
             chave, campos, item, erro = depurador.pilha(valor)
+            erro = POR_CONSTRUIR if erro and por_construir(valor) else erro
             desenho.pilha(expressao, chave, campos, item, erro,
                           editor(chave, "PilhaDeInt") if erro else None, constante(valor))
         except Danificado as erro:

@@ -128,60 +128,40 @@ class ObjetoGdb(vista.Objeto):
         return _quadros_lidos()
 
 
-def _inteiro(numero):
-    return gdb.Value(numero).cast(gdb.lookup_type("int"))
-
-
 class Texto:
-    """An iterator, shown as its text alone (texto(), read as gdb asks)."""
+    """An iterator, or a [state] child's words: its text (texto()) alone."""
 
     def __init__(self, texto):
         self.to_string = texto
 
 
 class Impressor:
-    """A list or a stack as its vista (VistaDaLista, VistaDaPilha) shows
-    it, its items its children.  Where gdb's machine interface asks the
-    children, the total comes first, as a child of its own (total): it
-    shows "{...}" as the value of anything with children and never asks
-    to_string, which gdb's print asks first.  A damaged one has children
-    too (vista.Restos), but when printed: gdb's machine interface must
-    find the same kind of printer in every state of an object.  No
-    exception leaves it, nor the printer's lookup: gdb would show the raw
-    class instead."""
+    """A list or a stack (valor) as its vista (VistaDaLista, VistaDaPilha)
+    shows it.  gdb's print asks to_string first, then the items of a sound
+    one (where the bound cuts, the words that say so, never an item).
+    gdb's machine interface never asks to_string: it gets every child of
+    vista.Filhos, the raw members and items as memory it can set, the state
+    and the count left as values in none.  No exception leaves it, nor the
+    printer's lookup: gdb would show the raw class."""
 
-    def __init__(self, vista_, total):
-        self.vista, self.total = vista_, total
-        self.impresso = False
+    def __init__(self, valor, vista_):
+        self.valor, self.vista, self.impresso = valor, vista_, False
 
     def to_string(self):
         self.impresso = True
         return self.vista.texto
 
     def children(self):
-        filhos, restos, memoria = self.vista.filhos, self.vista.restos, MemoriaGdb()
-        if filhos is None:
-            if self.impresso:
-                return
-            if restos.conta is not None:
-                yield self.total, _inteiro(restos.conta)
-            for indice, endereco in enumerate(restos.enderecos):
-                try:
-                    yield "[%d]" % indice, memoria.real(endereco)
-                except Danificado:
-                    break
-            if restos.motivo is not None:
-                yield "[%s]" % restos.motivo, gdb.Value(False)
-            return
-        if not self.impresso:
-            yield self.total, _inteiro(filhos.quantos)
-        for indice in range(len(filhos)):
-            # The last, where more follow: its words as its name, its
-            # number as its value (a string would be an array of
-            # characters, each a child).
-            nome, endereco, faltam = filhos.filho(indice, self.vista.endereco_do_item)
+        filhos, memoria = self.vista.filhos, MemoriaGdb()
+        primeiro = (filhos.primeiro_item if self.vista.sa else len(filhos)) if self.impresso else 0
+        for indice in range(primeiro, len(filhos)):
+            nome, tipo, dado = filhos.filho(indice)
             try:
-                yield nome, _inteiro(faltam) if endereco is None else memoria.real(endereco)
+                # The state: an array of const char of gdb's own (see Colecao).
+                yield nome, (gdb.Value(dado.encode() + b"\0", gdb.lookup_type("char").const().array(
+                    len(dado.encode()))) if tipo == "estado" else self.valor[dado]
+                             if tipo == "membro" else memoria.real(dado) if tipo == "item"
+                             else nome if self.impresso else gdb.Value(dado).cast(gdb.lookup_type("int")))
             except Danificado:
                 return
 
@@ -189,20 +169,29 @@ class Impressor:
         return "array"
 
 
-def _impressor(vista_de, total):
-    def impressor(valor):
-        return Impressor(vista_de(ObjetoGdb(valor), _limite()), total)
-    return impressor
+class Colecao(gdb.printing.RegexpCollectionPrettyPrinter):
+    """The printers by class name, and the words of a [state] child (an
+    array of const char that vista.e_estado knows), shown as its text
+    (never asked its address: gdb would copy it into the program)."""
+
+    def __call__(self, valor):
+        tipo = valor.type.strip_typedefs()
+        if tipo.code == gdb.TYPE_CODE_ARRAY and tipo.target() == gdb.lookup_type("char").const() \
+                and tipo.sizeof < 400 and vista.e_estado(valor.string()):
+            return Texto(valor.string)
+        return gdb.printing.RegexpCollectionPrettyPrinter.__call__(self, valor)
 
 
 def impressores():
     """One printer a class, named by it, in the collection lista_e_pilha."""
-    colecao = gdb.printing.RegexpCollectionPrettyPrinter("lista_e_pilha")
-    colecao.add_printer(LISTA, "^%s$" % LISTA, _impressor(vista.VistaDaLista, "comprimento()"))
+    colecao = Colecao("lista_e_pilha")
+    colecao.add_printer(LISTA, "^%s$" % LISTA, lambda valor: Impressor(
+        valor, vista.VistaDaLista(ObjetoGdb(valor), _limite())))
     for classe in ITERADORES:
         colecao.add_printer(classe, "^%s$" % classe, lambda valor, classe=classe: Texto(
             lambda: vista.resumo_do_iterador(ObjetoGdb(valor), classe, _limite())))
-    colecao.add_printer(PILHA, "^%s$" % PILHA, _impressor(vista.VistaDaPilha, "altura()"))
+    colecao.add_printer(PILHA, "^%s$" % PILHA, lambda valor: Impressor(
+        valor, vista.VistaDaPilha(ObjetoGdb(valor), _limite())))
     return colecao
 
 
@@ -234,17 +223,26 @@ class Trabalhador(gdb.xmethod.XMethodWorker):
                 gdb.lookup_type(tipo).const().reference() for tipo in self.argumentos] or None
 
     def get_result_type(self, objeto, *_argumentos):
+        # Where gdb could not have the value, it asks the type alone, of a
+        # null this (an IDE's watch): the failure just met is the answer.
+        falha = consultas.falhas.pop(self.corpo, None)
+        if falha is not None and not ObjetoGdb(objeto).endereco():
+            raise gdb.GdbError(falha)
         if self.resultado == "iterador":
             return _tipo_do_iterador(objeto)
         return gdb.lookup_type(self.resultado)
 
-    def __call__(self, objeto, *argumentos):
+    def _resposta(self, objeto, argumentos):
         try:
-            resposta = self.corpo(ObjetoGdb(objeto), *(
+            return self.corpo(ObjetoGdb(objeto), *(
                 float(valor) if tipo == "double" else ObjetoGdb(valor)
                 for valor, tipo in zip(argumentos, self.argumentos)))
         except (consultas.Falha, Danificado) as erro:
+            consultas.falhas[self.corpo] = str(erro)
             raise gdb.GdbError(str(erro)) from None
+
+    def __call__(self, objeto, *argumentos):
+        resposta = self._resposta(objeto, argumentos)
         if isinstance(resposta, consultas.Item):
             return MemoriaGdb().real(resposta.endereco)
         if isinstance(resposta, consultas.Iterador):
@@ -314,6 +312,7 @@ class PassadorGdb(Passador):
     """gdb's selected frame, stepped by gdb's commands."""
 
     leitura = vista.Leitor(ObjetoGdb, _quadros_lidos)
+    pausa_por_nome = True
 
     def objeto(self, expressao):
         try:
@@ -331,7 +330,8 @@ class PassadorGdb(Passador):
         return _variaveis(gdb.selected_frame())
 
     def funcao(self):
-        self.inicial, self.pid = gdb.selected_frame(), gdb.selected_inferior().pid
+        self.inicial, self.pid, self.fio = gdb.selected_frame(), gdb.selected_inferior().pid, \
+            gdb.selected_thread().global_num
         funcao = self.inicial.function()
         if funcao is None or funcao.symtab is None:
             return None
@@ -372,10 +372,8 @@ class PassadorGdb(Passador):
             return self.inicial.older() and gdb.FinishBreakpoint(self.inicial, internal=True)
         ponto = gdb.Breakpoint(linha if isinstance(linha, str) else "%s:%d" % (self.caminho, linha),
                                internal=True)
-        ponto.silent, ponto.ignore_count = True, ignoradas
+        ponto.silent, ponto.ignore_count, ponto.thread = True, ignoradas, self.fio
         return ponto
-
-    pausa_em = pausa
 
     def vezes(self, pausa):
         return pausa.hit_count
@@ -421,6 +419,10 @@ def regista(objfile):
     Comando("desenha", comandos.desenha, gdb.COMMAND_DATA)
     Comando("filma", comandos.filma, gdb.COMMAND_RUNNING)
     gdb.printing.register_pretty_printer(objfile, impressores(), replace=True)
+    # What the queries learnt of a list holds until the program or its
+    # memory may change.
+    consultas.liga(lambda esquece: [getattr(gdb.events, evento).connect(esquece) for evento in (
+        "stop", "cont", "memory_changed", "inferior_call", "exited", "new_objfile")])
     # Each is put first: info xmethod lists them in the classes' order.
     for classe in reversed(CLASSES):
         gdb.xmethod.register_xmethod_matcher(objfile, Membros(classe), replace=True)

@@ -177,17 +177,20 @@ class Filhos(vista.Expansao):
                                 lambda: _limite(valor))
 
     def get_child_at_index(self, indice):
-        filho = self.filho(indice)
-        if filho is None:
-            return None
-        nome, endereco, faltam = filho
-        alvo, processo = self.valor.GetTarget(), self.valor.GetProcess()
-        if endereco is not None:
+        nome, tipo, dado = self.filho(indice) or (None, None, None)
+        if tipo in (None, "membro"):
+            return tipo and _nao_sintetico(self.valor).GetChildMemberWithName(dado)
+        if tipo == "item":
             return self.valor.CreateValueFromAddress(
-                nome, endereco, alvo.GetBasicType(lldb.eBasicTypeDouble))
-        return self.valor.CreateValueFromData(nome, lldb.SBData.CreateDataFromSInt32Array(
-            processo.GetByteOrder(), processo.GetAddressByteSize(), [faltam]),
-            alvo.GetBasicType(lldb.eBasicTypeInt))
+                nome, dado, self.valor.GetTarget().GetBasicType(lldb.eBasicTypeDouble))
+        # The state, or how many items follow: words in no memory, an array
+        # of characters, which lldb refuses to write.
+        palavras, dados = (dado if tipo == "estado" else "%d not shown" % dado).encode() + b"\0", \
+            lldb.SBData()
+        processo = self.valor.GetProcess()
+        dados.SetData(lldb.SBError(), palavras, processo.GetByteOrder(), processo.GetAddressByteSize())
+        return self.valor.CreateValueFromData(nome, dados, self.valor.GetTarget().GetBasicType(
+            lldb.eBasicTypeChar).GetArrayType(len(palavras)))
 
 
 class FilhosDaLista(Filhos):
@@ -200,9 +203,6 @@ class FilhosDaLista(Filhos):
 class FilhosDaPilha(Filhos):
 
     vista_de = staticmethod(vista.VistaDaPilha)
-
-
-SemFilhos = Filhos
 
 
 def _locais(quadro):
@@ -260,6 +260,7 @@ class PassadorLldb(Passador):
     """lldb's selected thread and frame, stepped by the thread's steps."""
 
     leitura = vista.Leitor(ObjetoLldb, _quadros)
+    pausa_por_nome = True
 
     def __init__(self, depurador):
         self.depurador = depurador
@@ -335,9 +336,8 @@ class PassadorLldb(Passador):
             self.alvo.BreakpointCreateByAddress(next(q for q in self.fio if self._e_o_filmado(
                 q)).get_parent_frame().GetPC())
         ponto.SetIgnoreCount(ignoradas)
+        ponto.SetThreadID(self.fio.GetThreadID())
         return ponto
-
-    pausa_em = pausa
 
     def vezes(self, pausa):
         return pausa.GetHitCount()

@@ -15,6 +15,15 @@ ITERADOR_ALEM = "%s between item %d and item %d of %d, not checked = %s"
 # The child after the last one shown, in an IDE.
 MAIS_ITENS = "%d more items, not checked past %d links"
 MAIS_NA_PILHA = "%d more items"
+# The first child of a list or a stack in an IDE, and its value: sound,
+# damaged (textos.diagnostico), an edit in progress (the member, the
+# object it edits, what does not hold) or not yet constructed.
+ESTADO = "[state]"
+SA = "sound"
+EM_EDICAO = "edit in progress: %s on %s: %s"
+POR_CONSTRUIR = "not yet constructed"
+# An item the program's own check does not read, and the debugger cannot.
+NOTA_ITEM_ILEGIVEL = "note: item %d cannot be read"
 # A damaged object: its class, the diagnosis, its raw members.
 DANIFICADO = "%s (%s) %s"
 
@@ -68,7 +77,10 @@ def diagnostico(erro, editor, da_lista=False):
     list an iterator stands in): editor, the non-const member of its class
     running on it (classes.quem_edita), or None.  Inside that member an
     edit may be half done, and the invariant not holding is no sign of
-    damage; anywhere else it is damage."""
+    damage; anywhere else it is damage.  An object not yet constructed is
+    just that."""
+    if erro == POR_CONSTRUIR:
+        return erro
     if editor:
         return "%sinvariant not holding inside %s, as during an edit: %s" % (
             "its list's " if da_lista else "", simples(editor), erro)

@@ -6,10 +6,10 @@ fake one."""
 
 from . import textos
 from .cadeia import LIMITE_DE_ELOS, Cadeia, Percurso, erro_da_pilha, posicao
-from .classes import (CLASSES, ELO, LISTA, MEMBROS_DA_LISTA, MEMBROS_DA_PILHA, MEMBROS_DO_ITERADOR,
-                      PILHA, quem_edita)
+from .classes import (CLASSES, ELO, ITERADORES, LISTA, MEMBROS_DA_LISTA, MEMBROS_DA_PILHA, MEMBROS_DO_ITERADOR,
+                      PILHA, editado, quem_edita, simples)
 from .memoria import Danificado, ListaDanificada
-from .textos import diagnostico, membros_crus, real_em_texto
+from .textos import ESTADO, diagnostico, membros_crus, real_em_texto
 
 
 class Objeto:
@@ -170,6 +170,11 @@ class Leitor:
             item = "?" if item is None else item
         return objeto.endereco(), (anterior, item, seguinte)
 
+    def por_construir(self, valor):
+        """Whether the object is a local the stop has not constructed yet
+        (por_construir)."""
+        return por_construir(self.quadros(), self.endereco(valor), CLASSES)
+
     def funcao(self):
         """The innermost frame's function, or None."""
         return next((nome for nome, *_ in self.quadros()), None)
@@ -203,15 +208,46 @@ def limite(pedido):
 
 def _diagnostico(erro, objeto, classe, endereco, da_lista=False):
     """(the diagnosis of the object of classe at endereco by where the
-    program stands, whether a member of classe is running on it, where an
-    edit may be half done)."""
-    editor = quem_edita(objeto.quadros(), endereco, classe)
-    editor = editor[0] if editor else None
-    return diagnostico(erro, editor, da_lista), editor is not None
+    program stands (textos.diagnostico, or textos.POR_CONSTRUIR), and the
+    words of its [state] child: damaged, an edit in progress (which
+    member, on which object) or not yet constructed)."""
+    quadro = quem_edita(objeto.quadros(), endereco, classe)
+    if quadro is not None:
+        return diagnostico(erro, quadro[0], da_lista), textos.EM_EDICAO % (
+            simples(quadro[0]), editado(quadro, endereco, classe), erro)
+    if por_construir(objeto.quadros(), endereco, CLASSES):
+        return textos.POR_CONSTRUIR, textos.POR_CONSTRUIR
+    dano = diagnostico(erro, None, da_lista)
+    return dano, dano
+
+
+def por_construir(quadros, endereco, classes):
+    """Whether the object at endereco is a local (of one of classes) that
+    the stop has not constructed yet: the first frame holding it in scope
+    (its block or an enclosing one, as the adapters list a frame's
+    variables) stands before its declaration's line, or, the innermost
+    frame, on it.  Its memory then holds whatever was there before."""
+    if endereco is None:
+        return False
+    for k, (_, variaveis, linha, *_) in enumerate(quadros):
+        for nome, classe, ponteiro, declarada, argumento, onde, *_ in variaveis():
+            if onde == endereco and classe in classes and not ponteiro and not argumento:
+                return None not in (declarada, linha) and nome != "this" and (
+                    declarada > linha or declarada == linha and k == 0)
+    return False
+
+
+def e_estado(texto):
+    """Whether texto is the words of a [state] child."""
+    return texto in (textos.SA, textos.POR_CONSTRUIR) or texto.startswith(
+        (textos.SA + " (", diagnostico("", None), textos.EM_EDICAO.split("%")[0]))
 
 
 def _danificado(nome, motivo, objeto, membros):
-    """nome (diagnosis) {raw members}."""
+    """nome (diagnosis) {raw members}; one not yet constructed, its
+    members left out: they are not its own yet."""
+    if motivo == textos.POR_CONSTRUIR:
+        return "%s (%s)" % (nome, motivo)
     return textos.DANIFICADO % (nome, motivo, membros_crus(objeto.crus(membros)))
 
 
@@ -223,87 +259,103 @@ def _ou_nada(le):
         return None
 
 
-class Restos:
-    """What a damaged list or stack still shows as children, for a debugger
-    that must see the same kind of children in every state of an object:
-    gdb's machine interface keeps the children it listed, matched by their
-    place, and reads them as the raw class's should the printer's children
-    go away between two updates (gdb 13 then dies of an assertion).  conta,
-    the count as memory holds it (None where unreadable); enderecos, the
-    items' addresses as far as the walk went; motivo, the diagnosis, the
-    name of one child more, but inside the class's own members (None),
-    where an edit may be half done and stepping through it must leave every
-    child's name true."""
-
-    def __init__(self, conta, enderecos, motivo):
-        self.conta, self.enderecos, self.motivo = conta, enderecos, motivo
-
-
 class Filhos:
-    """The children of a container of quantos items shown within a bound:
-    [0] to [mostrados - 1], then, where more follow, one child that says
-    how many, its number as its value."""
+    """The children of a list or a stack, of the same kinds in every state
+    and each name at the same place, so that a debugger that keeps the
+    children it listed, matched by their place (gdb's machine interface),
+    never shows one under another's name: first ESTADO, the object's state
+    in words (estado); then its raw members (membros), memory to open and
+    set; then quantos items [0], [1], ..., within the bound limite (their
+    addresses by endereco_do_item(k)); then, where more follow, one child
+    that says how many, its number as its value.  Each child is (name,
+    kind, what): ("estado", the words), ("membro", the member's name),
+    ("item", its address) or ("mais", how many follow)."""
 
-    def __init__(self, quantos, limite, da_lista=True):
+    def __init__(self, estado, membros, quantos, limite, endereco_do_item, da_lista=True):
+        self.estado, self.membros, self.endereco_do_item = estado, membros, endereco_do_item
         self.quantos = quantos
         self.mostrados = max(0, min(quantos, limite))
         self.faltam = max(0, quantos - self.mostrados)
         self.da_lista = da_lista
+        self.primeiro_item = 1 + len(membros)
 
     def __len__(self):
-        return self.mostrados + (1 if self.faltam else 0)
+        return self.primeiro_item + self.mostrados + (1 if self.faltam else 0)
 
     def do_mais(self, indice):
         """Whether child indice is the one that says how many follow."""
-        return indice == self.mostrados and self.faltam > 0
+        return indice == self.primeiro_item + self.mostrados and self.faltam > 0
 
     def nome(self, indice):
+        if indice == 0:
+            return ESTADO
+        if indice < self.primeiro_item:
+            return self.membros[indice - 1]
         if self.do_mais(indice):
             # A list's items past the bound are not walked, so not checked.
             return "[%s]" % (textos.MAIS_ITENS % (self.faltam, self.mostrados) if self.da_lista
                              else textos.MAIS_NA_PILHA % self.faltam)
-        return "[%d]" % indice
+        return "[%d]" % (indice - self.primeiro_item)
 
-    def filho(self, indice, endereco_do_item):
-        """Child indice as (name, the item's address, None), or, the one
-        that says how many follow, (name, None, how many)."""
+    def filho(self, indice):
+        """Child indice, as (name, kind, what)."""
+        nome = self.nome(indice)
+        if indice == 0:
+            return nome, "estado", self.estado
+        if indice < self.primeiro_item:
+            return nome, "membro", nome
         if self.do_mais(indice):
-            return self.nome(indice), None, self.faltam
-        return self.nome(indice), endereco_do_item(indice), None
+            return nome, "mais", self.faltam
+        return nome, "item", self.endereco_do_item(indice - self.primeiro_item)
+
+    def itens(self):
+        """The items' children, (name, address), then, where more follow,
+        (its name, None)."""
+        for indice in range(self.primeiro_item, len(self)):
+            nome, tipo, dado = self.filho(indice)
+            yield nome, dado if tipo == "item" else None
 
     def indice(self, nome):
         """The index of the child named nome, or -1."""
+        ultimo = len(self) - 1
+        for k in list(range(self.primeiro_item)) + ([ultimo] if self.faltam else []):
+            if self.nome(k) == nome:
+                return k
         try:
             numero = int(nome.lstrip("[").rstrip("]"))
         except ValueError:
-            return self.mostrados if self.faltam and nome == self.nome(self.mostrados) else -1
-        return numero if 0 <= numero < self.mostrados else -1
+            return -1
+        return self.primeiro_item + numero if 0 <= numero < self.mostrados and \
+            nome == "[%d]" % numero else -1
 
 
 class VistaDaLista:
     """A list as shown, walked to the bound: texto, its summary or its
-    diagnosis; percurso and filhos, None where it is damaged, and restos,
-    None where it is not."""
+    diagnosis; sa, whether its invariant holds as far as walked; filhos,
+    its children (Filhos) in every state: the items within the bound
+    where it holds, else those the walk checked (none where the list is
+    not yet constructed); percurso, the walk, where it holds."""
 
     def __init__(self, objeto, ate):
-        self.percurso = self.filhos = self.restos = None
-        percurso = None
+        self.percurso = percurso = None
         try:
             percurso = Percurso(objeto.cadeia()).ate(ate)
             erro = percurso.erro
         except Danificado as excepcao:
             erro = str(excepcao)
-        if erro is not None:
-            motivo, editada = _diagnostico(erro, objeto, LISTA, _ou_nada(objeto.endereco))
-            self.texto = _danificado(LISTA, motivo, objeto, MEMBROS_DA_LISTA)
-            enderecos = [] if percurso is None else [
-                elo + percurso.cadeia.deslocamento_item for elo in percurso.elos[:ate]]
-            self.restos = Restos(_ou_nada(lambda: objeto.numero("numero_de_itens", com_sinal=True)),
-                                 enderecos, None if editada else motivo)
+        self.sa = erro is None
+        if erro is None:
+            self.percurso = percurso
+            self.texto = textos.LISTA % percurso.cadeia.numero_de_itens
+            self.filhos = Filhos(textos.SA, MEMBROS_DA_LISTA, percurso.cadeia.numero_de_itens, ate,
+                                 self.endereco_do_item)
             return
-        self.percurso = percurso
-        self.texto = textos.LISTA % percurso.cadeia.numero_de_itens
-        self.filhos = Filhos(percurso.cadeia.numero_de_itens, ate)
+        motivo, estado = _diagnostico(erro, objeto, LISTA, _ou_nada(objeto.endereco))
+        self.texto = _danificado(LISTA, motivo, objeto, MEMBROS_DA_LISTA)
+        enderecos = [] if percurso is None or motivo == textos.POR_CONSTRUIR else [
+            elo + percurso.cadeia.deslocamento_item for elo in percurso.elos[:ate]]
+        self.filhos = Filhos(estado, MEMBROS_DA_LISTA, len(enderecos), len(enderecos),
+                             enderecos.__getitem__)
 
     def endereco_do_item(self, indice):
         cadeia = self.percurso.cadeia
@@ -316,7 +368,7 @@ class Expansao:
     the debugger's bound (limite()) changes; with no vista_de (an
     iterator's), none.  Every list and stack has children before any is
     asked, since a debugger asks that first and an IDE shows it expandable
-    or not by it; a damaged one then has none."""
+    or not by it."""
 
     def __init__(self, vista_de, objeto_de, limite):
         self.vista_de, self.objeto_de, self.limite = vista_de, objeto_de, limite
@@ -365,7 +417,7 @@ class Expansao:
         filhos = self._filhos()
         if filhos is None or not 0 <= indice < len(filhos):
             return None
-        return filhos.filho(indice, self.vista.endereco_do_item)
+        return filhos.filho(indice)
 
 
 def resumo_do_iterador(objeto, classe, ate):
@@ -387,20 +439,32 @@ def resumo_do_iterador(objeto, classe, ate):
     except Danificado as erro:
         sua = _ou_nada(lambda: objeto.iterador_cru()[0])
         motivo, _ = _diagnostico(str(erro), objeto, LISTA, sua, isinstance(erro, ListaDanificada))
+        if motivo != textos.POR_CONSTRUIR and por_construir(
+                objeto.quadros(), _ou_nada(objeto.endereco), ITERADORES):
+            motivo = textos.POR_CONSTRUIR
         return _danificado(nome, motivo, objeto, MEMBROS_DO_ITERADOR)
 
 
-def estado_da_pilha(objeto):
-    """(height, capacity, None) of a stack, or (0, 0, what is wrong): its
-    members checked, and its array readable to its top item."""
+def invariante_da_pilha(objeto):
+    """(height, capacity, None) of a stack, or (0, 0, what is wrong): the
+    program's own check (cumpreInvariante()), its members alone."""
     try:
         capacidade, altura, itens, piso = objeto.pilha()
         erro = erro_da_pilha(capacidade, altura, itens, capacidade if piso is None else piso)
-        if erro is None and altura > 0:
-            objeto.item_da_pilha(altura - 1)
     except Danificado as excepcao:
         erro = str(excepcao)
     return (0, 0, erro) if erro is not None else (altura, capacidade, None)
+
+
+def estado_da_pilha(objeto):
+    """As invariante_da_pilha, and its array readable to its top item."""
+    altura, capacidade, erro = invariante_da_pilha(objeto)
+    if erro is None and altura > 0:
+        try:
+            objeto.item_da_pilha(altura - 1)
+        except Danificado as excepcao:
+            return 0, 0, str(excepcao)
+    return altura, capacidade, erro
 
 
 def _itens_no_array(pilha, ate):
@@ -415,25 +479,47 @@ def _itens_no_array(pilha, ate):
     return [pilha.endereco_na_pilha(k) for k in range(max(0, min(altura, capacidade, ate)))]
 
 
+def _primeiro_ilegivel(pilha, altura, ate):
+    """The first of a stack's items, within the bound, whose memory cannot
+    be read, or None: the two ends read first, an array being one block."""
+    ultimo = min(altura, ate) - 1
+    if ultimo < 0 or _ou_nada(lambda: pilha.item_da_pilha(0)) is not None and \
+            _ou_nada(lambda: pilha.item_da_pilha(ultimo)) is not None:
+        return None
+    for indice in range(ultimo + 1):
+        try:
+            pilha.item_da_pilha(indice)
+        except Danificado:
+            return indice
+    return None
+
+
 class VistaDaPilha:
-    """A stack as shown: texto, its summary or its diagnosis; filhos, its
-    items from the bottom within the bound, None where it is damaged, and
-    restos, None where it is not."""
+    """A stack as shown: texto, its summary or its diagnosis; sa, whether
+    its invariant (the program's own check, which reads no item) holds;
+    filhos, its children (Filhos) in every state: its items from the bottom
+    within the bound, where it holds, else those that lie in its array.
+    An item that cannot be read is no damage the program would see: the
+    summary and the state note it, and the items stop before it."""
 
     def __init__(self, objeto, ate):
-        altura, capacidade, erro = estado_da_pilha(objeto)
+        altura, capacidade, erro = invariante_da_pilha(objeto)
         self.altura = altura
         self.endereco_do_item = objeto.endereco_na_pilha
-        self.restos = None
-        if erro is not None:
-            motivo, editada = _diagnostico(erro, objeto, PILHA, _ou_nada(objeto.endereco))
-            self.texto = _danificado(PILHA, motivo, objeto, MEMBROS_DA_PILHA)
-            self.filhos = None
-            self.restos = Restos(_ou_nada(lambda: objeto.numero("numero_de_itens", com_sinal=True)),
-                                 _itens_no_array(objeto, ate), None if editada else motivo)
+        self.sa = erro is None
+        if erro is None:
+            ilegivel = _primeiro_ilegivel(objeto, altura, ate)
+            nota = "" if ilegivel is None else " (%s)" % (textos.NOTA_ITEM_ILEGIVEL % ilegivel)
+            self.texto = textos.PILHA % (altura, capacidade) + nota
+            quantos = altura if ilegivel is None else ilegivel
+            self.filhos = Filhos(textos.SA + nota, MEMBROS_DA_PILHA, quantos, ate,
+                                 objeto.endereco_na_pilha, da_lista=False)
             return
-        self.texto = textos.PILHA % (altura, capacidade)
-        self.filhos = Filhos(altura, ate, da_lista=False)
+        motivo, estado = _diagnostico(erro, objeto, PILHA, _ou_nada(objeto.endereco))
+        self.texto = _danificado(PILHA, motivo, objeto, MEMBROS_DA_PILHA)
+        enderecos = [] if motivo == textos.POR_CONSTRUIR else _itens_no_array(objeto, ate)
+        self.filhos = Filhos(estado, MEMBROS_DA_PILHA, len(enderecos), len(enderecos),
+                             enderecos.__getitem__, da_lista=False)
 
 
 def a_desenhar(variaveis, linha, vivas=()):

@@ -41,6 +41,7 @@ DESENHO = """(function () {
   var pano = document.getElementById("quadros");
   var legenda = document.querySelector("#legenda svg");
   return {contador: document.getElementById("contador").textContent, nos: nos, menor: menor,
+          linha: parseInt(quadro.dataset.linha, 10),
           seguintes: seguintes,
           rolado: [pano.scrollLeft, pano.scrollTop],
           legenda: legenda ? Array.from(legenda.querySelectorAll("text"), function (t) {
@@ -94,15 +95,15 @@ def passa(pagina, caso, nome):
             raise Falha("%s: frame %d: the key says %s; expected %s"
                         % (nome, k + 1, visto["legenda"], caso["chave"]))
         try:
-            vistos.append(listas(visto["nos"], visto["seguintes"]))
+            vistos.append((visto["linha"], listas(visto["nos"], visto["seguintes"])))
         except ValueError as erro:
             raise Falha("%s: frame %d: a list out of its order: %s" % (nome, k + 1, erro))
-    for numero, esperadas in caso.get("listas", {}).items():
-        k = int(numero) - 1 if int(numero) > 0 else total + int(numero)
-        if vistos[k] != esperadas:
-            raise Falha("%s: frame %d's lists read %s; expected %s"
-                        % (nome, k + 1, vistos[k], esperadas))
-    for k, filas in enumerate(vistos):
+    for linha, esperadas in caso.get("listas", {}).items():
+        k = next((k for k, (l, _) in enumerate(vistos) if l == int(linha)), None)
+        if k is None or vistos[k][1] != esperadas:
+            raise Falha("%s: the first frame at line %s: its lists read %s; expected %s"
+                        % (nome, linha, k is not None and vistos[k][1], esperadas))
+    for k, (_, filas) in enumerate(vistos):
         for fila in filas:
             if fila[:1] != ["elo_inicial"] or fila[-1:] != ["elo_final"]:
                 raise Falha("%s: frame %d: a list reads %s, not from elo_inicial to "

@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from lista_e_pilha import comandos, consultas, paleta, passos, vista  # noqa: E402
 from lista_e_pilha.desenho import Desenho, desenha_objeto  # noqa: E402
-from lista_e_pilha.cadeia import LIMITE_DE_ELOS  # noqa: E402
+from lista_e_pilha.cadeia import LIMITE_DE_ELOS, Percurso  # noqa: E402
 from lista_e_pilha.filme import CONTADAS, Filme  # noqa: E402
 from lista_e_pilha.memoria import Danificado  # noqa: E402
 from test_pacote import ANTERIOR, ITEM, SEGUINTE, Lista, MemoriaFalsa  # noqa: E402
@@ -107,7 +107,9 @@ class Views(unittest.TestCase):
                 self.assertEqual(vista.limite(pedido), esperado)
 
     def test_children_within_the_bound_and_one_that_says_how_many_follow(self):
-        """Lists and stacks alike: at most the bound, then one more."""
+        """Lists and stacks alike: the state, the raw members, at most the
+        bound of items, then one more."""
+        primeiros = ["[state]", "numero_de_itens", "elo_inicial", "elo_final"]
         for quantos, ate, nomes in (
                 (3, 200, ["[0]", "[1]", "[2]"]),
                 (0, 200, []),
@@ -116,23 +118,25 @@ class Views(unittest.TestCase):
                 objeto, feita = lista([float(k) for k in range(quantos)])
                 mostrada = vista.VistaDaLista(objeto, ate)
                 self.assertEqual(mostrada.texto, "ListaDeDouble of length %d" % quantos)
-                filhos = [mostrada.filhos.filho(k, mostrada.endereco_do_item)
-                          for k in range(len(mostrada.filhos))]
-                self.assertEqual([f[0] for f in filhos], nomes)
-                for k, (_, endereco, faltam) in enumerate(filhos):
+                filhos = [mostrada.filhos.filho(k) for k in range(len(mostrada.filhos))]
+                self.assertEqual([f[0] for f in filhos], primeiros + nomes)
+                self.assertEqual([f[1:] for f in filhos[:4]], [("estado", "sound")] + [
+                    ("membro", nome) for nome in primeiros[1:]])
+                for k, (_, tipo, dado) in enumerate(filhos[4:]):
                     if k < ate:
-                        self.assertEqual(endereco, feita.elos[k + 1] + ITEM)
+                        self.assertEqual((tipo, dado), ("item", feita.elos[k + 1] + ITEM))
                     else:
-                        self.assertEqual((endereco, faltam), (None, quantos - ate))
+                        self.assertEqual((tipo, dado), ("mais", quantos - ate))
         mostrada = vista.VistaDaPilha(pilha([float(k) for k in range(300)], 512), 200)
         self.assertEqual(mostrada.texto, "PilhaDeInt of height 300, capacity 512")
-        self.assertEqual(len(mostrada.filhos), 201)
-        self.assertEqual(mostrada.filhos.filho(200, mostrada.endereco_do_item),
-                         ("[100 more items]", None, 100))
-        self.assertEqual(mostrada.endereco_do_item(199), 0x8000 + 8 * 199)
-        self.assertEqual(mostrada.filhos.indice("[100 more items]"), 200)
-        self.assertEqual(mostrada.filhos.indice("[200]"), -1)
-        self.assertEqual(mostrada.filhos.indice("[7]"), 7)
+        self.assertEqual(len(mostrada.filhos), 205)
+        self.assertEqual(mostrada.filhos.filho(204), ("[100 more items]", "mais", 100))
+        self.assertEqual(mostrada.filhos.filho(203), ("[199]", "item", 0x8000 + 8 * 199))
+        self.assertEqual([mostrada.filhos.nome(k) for k in range(4)],
+                         ["[state]", "capacidade_actual", "itens", "numero_de_itens"])
+        for nome, indice in (("[100 more items]", 204), ("[200]", -1), ("[7]", 11),
+                             ("[state]", 0), ("itens", 2), ("[07]", -1), ("x", -1)):
+            self.assertEqual(mostrada.filhos.indice(nome), indice, nome)
 
     def test_a_list_walked_only_to_the_bound(self):
         objeto, feita = lista([float(k) for k in range(1000)])
@@ -170,7 +174,10 @@ class Views(unittest.TestCase):
                 objeto, _ = lista([1.5], funcoes=funcoes)
                 objeto.membros["numero_de_itens"] = 4
                 mostrada = vista.VistaDaLista(objeto, 200)
-                self.assertIsNone(mostrada.filhos)
+                self.assertFalse(mostrada.sa)
+                estado = mostrada.filhos.filho(0)[2]
+                self.assertTrue(estado == esperado or estado.startswith(
+                    "edit in progress: %s on *this: " % esperado.split()[4].rstrip(",")), estado)
                 self.assertTrue(mostrada.texto.startswith("ListaDeDouble (%s) {numero_de_itens = 0x4, "
                                                           % esperado), mostrada.texto)
         damaged = vista.VistaDaPilha(pilha([], 16, funcoes=["PilhaDeInt::tira()"]), 200)
@@ -259,39 +266,124 @@ class Views(unittest.TestCase):
                                  (editada, not editada))
 
     def test_a_damaged_object_keeps_the_children_a_debugger_listed(self):
-        """gdb's machine interface matches children by their place and dies
-        where a printer's children go away: a damaged list or stack still
-        gives its count, the items as far as the walk went and, outside its
-        class's own members, its diagnosis as a child's name."""
+        """A debugger that keeps the children it listed, matched by their
+        place, finds the same names at the same places in every state: the
+        state first, its words naming the damage or the edit (the member,
+        the object), the raw members, then the items the walk checked."""
         fora = "damaged: elo_final after 3 items, not 7"
-        for funcoes, motivo in (([], fora), (["ListaDeDouble::poe(double const&)", "main()"], None),
-                                (["PilhaDeInt::poe(double const&)", "main()"], fora)):
+        for funcoes, estado in (
+                ([], fora),
+                (["ListaDeDouble::poe(double const&)", "main()"],
+                 "edit in progress: ListaDeDouble::poe on *this: elo_final after 3 items, not 7"),
+                ([("ListaDeDouble::transfereDe(ListaDeDouble&)", 0x5000, [("lista_fonte",
+                                                                            "ListaDeDouble")])],
+                 "edit in progress: ListaDeDouble::transfereDe on lista_fonte: "
+                 "elo_final after 3 items, not 7"),
+                (["PilhaDeInt::poe(double const&)", "main()"], fora)):
             with self.subTest(funcoes=funcoes):
                 objeto, feita = lista([1.5, 2.5, 3.5], funcoes=funcoes)
                 objeto.membros["numero_de_itens"] = 7
-                restos = vista.VistaDaLista(objeto, 200).restos
-                self.assertEqual((restos.conta, restos.motivo), (7, motivo))
-                self.assertEqual(restos.enderecos, [elo + ITEM for elo in feita.elos[1:4]])
-        self.assertIsNone(vista.VistaDaLista(lista([1.5])[0], 200).restos)
+                filhos = vista.VistaDaLista(objeto, 200).filhos
+                self.assertEqual([filhos.filho(k) for k in range(len(filhos))], [
+                    ("[state]", "estado", estado), ("numero_de_itens", "membro", "numero_de_itens"),
+                    ("elo_inicial", "membro", "elo_inicial"), ("elo_final", "membro", "elo_final")] + [
+                        ("[%d]" % k, "item", elo + ITEM) for k, elo in enumerate(feita.elos[1:4])])
         sem_conta = lista([1.5])[0]
         del sem_conta.membros["numero_de_itens"]
-        self.assertIsNone(vista.VistaDaLista(sem_conta, 200).restos.conta)
-        for membros, enderecos, motivo in (
+        self.assertEqual(len(vista.VistaDaLista(sem_conta, 200).filhos), 4)
+        for membros, enderecos, estado in (
                 ({"capacidade_actual": 16, "numero_de_itens": 3}, [0x8000, 0x8008, 0x8010],
                  "damaged: capacidade_actual below 32"),
                 ({"numero_de_itens": 40}, [0x8000 + 8 * k for k in range(32)],
                  "damaged: numero_de_itens outside 0 to capacidade_actual"),
-                ({"itens": 0, "numero_de_itens": 2}, [], None)):
+                ({"itens": 0, "numero_de_itens": 2}, [], "damaged: null itens")):
             with self.subTest(membros=membros):
                 objeto = pilha([1.0, 2.0, 3.0])
                 objeto.membros.update(membros)
-                restos = vista.VistaDaPilha(objeto, 200).restos
-                self.assertEqual(restos.enderecos, enderecos)
-                if motivo:
-                    self.assertEqual(restos.motivo, motivo)
-        self.assertIsNone(vista.VistaDaPilha(pilha([1.0]), 200).restos)
-        dentro = pilha([1.0], 16, funcoes=["PilhaDeInt::tira()"])
-        self.assertIsNone(vista.VistaDaPilha(dentro, 200).restos.motivo)
+                filhos = vista.VistaDaPilha(objeto, 200).filhos
+                self.assertEqual(filhos.filho(0), ("[state]", "estado", estado))
+                self.assertEqual([filhos.filho(k)[2] for k in range(4, len(filhos))], enderecos)
+        dentro = vista.VistaDaPilha(pilha([1.0], 16, funcoes=["PilhaDeInt::tira()"]), 200)
+        self.assertEqual(dentro.filhos.filho(0)[2], "edit in progress: PilhaDeInt::tira on *this: "
+                         "capacidade_actual below 32")
+
+    def test_not_yet_constructed(self):
+        """A local whose declaration the stop has not reached (a later line
+        of its block, or its own line in the innermost frame) is not yet
+        constructed, not damaged; one declared before, or in an outer frame
+        standing on its line (a constructor's caller), is judged as any."""
+        for linha_da_paragem, interior, esperado in (
+                (10, True, "not yet constructed"), (20, True, "not yet constructed"),
+                (20, False, "damaged: null sentinel"), (30, True, "damaged: null sentinel")):
+            with self.subTest(linha=linha_da_paragem, interior=interior):
+                objeto, _ = lista([])
+                objeto.membros.update(elo_inicial=0, elo_final=0)
+                local = [("lista", "ListaDeDouble", False, 20, False, objeto.endereco())]
+                quadros = [("main()", lambda: local, linha_da_paragem)]
+                if not interior:
+                    quadros.insert(0, ("outra()", lambda: [], 5))
+                objeto.quadros = lambda quadros=quadros: iter(quadros)
+                mostrada = vista.VistaDaLista(objeto, 200)
+                self.assertEqual(mostrada.filhos.filho(0)[2], esperado)
+                self.assertEqual(len(mostrada.filhos), 4)
+                if esperado == "not yet constructed":
+                    self.assertEqual(mostrada.texto, "ListaDeDouble (not yet constructed)")
+        objeto = pilha([])
+        objeto.membros["capacidade_actual"] = 0
+        objeto.quadros = lambda: iter([("main()", lambda: [
+            ("p", "PilhaDeInt", False, 12, False, objeto.endereco())], 11)])
+        self.assertEqual(vista.VistaDaPilha(objeto, 200).texto, "PilhaDeInt (not yet constructed)")
+        da_lista, _ = lista([1.5])
+        garbage = iterador(da_lista, 0x1100)
+        garbage.membros["lista_associada"] = 0
+        garbage.quadros = lambda: iter([("main()", lambda: [
+            ("i", "ListaDeDouble::Iterador", False, 12, False, garbage.endereco())], 11)])
+        self.assertEqual(vista.resumo_do_iterador(garbage, "ListaDeDouble::Iterador", 200),
+                         "Iterador (not yet constructed)")
+        for texto, estado in (("sound", True), ("sound check", False), ("not yet constructed", True),
+                              ("damaged: a cycle after 2 items", True), ("edit in progress: x", True),
+                              ("sound (note: item 1 cannot be read)", True), ("damaged", False)):
+            self.assertEqual(vista.e_estado(texto), estado, texto)
+
+    def test_not_yet_constructed_in_a_drawing(self):
+        """desenha says it too, of a list and of a stack, never damaged; a
+        damaged one declared before the stop stays damaged."""
+        for linha, esperado in ((10, "not yet constructed"), (30, "damaged: null sentinel")):
+            with self.subTest(linha=linha):
+                objeto, _ = lista([])
+                objeto.membros.update(elo_inicial=0, elo_final=0)
+                quadros = [("main()", lambda: [("notas", "ListaDeDouble", False, 20, False,
+                                                 objeto.endereco())], linha)]
+                desenho = Desenho()
+                desenha_objeto(desenho, "notas", "ListaDeDouble", objeto,
+                               vista.Leitor(lambda valor: valor, lambda: iter(quadros)))
+                self.assertEqual(desenho.objetos[0][1]["erro"],
+                                 "not yet constructed" if linha == 10 else None)
+                texto = desenho.dot()
+                self.assertIn(esperado, texto)
+                self.assertNotIn("damaged" if linha == 10 else "not yet", texto)
+        pilha_ = pilha([])
+        pilha_.membros["capacidade_actual"] = 0
+        quadros = [("main()", lambda: [("p", "PilhaDeInt", False, 20, False, pilha_.endereco())], 10)]
+        desenho = Desenho()
+        desenha_objeto(desenho, "p", "PilhaDeInt", pilha_,
+                       vista.Leitor(lambda valor: valor, lambda: iter(quadros)))
+        self.assertIn("not yet constructed", desenho.dot())
+        self.assertNotIn("damaged", desenho.dot())
+
+    def test_an_item_the_stacks_check_does_not_read(self):
+        """An array whose items cannot be read is sound by the program's own
+        check: said as a note, and no item shown that was not read."""
+        objeto = pilha([1.0, 2.0, 3.0])
+        del objeto.memoria().palavras[0x8010]
+        del objeto.memoria().palavras[0x8008]
+        mostrada = vista.VistaDaPilha(objeto, 200)
+        self.assertTrue(mostrada.sa)
+        self.assertEqual(mostrada.texto, "PilhaDeInt of height 3, capacity 32 "
+                         "(note: item 1 cannot be read)")
+        self.assertEqual(mostrada.filhos.filho(0)[2], "sound (note: item 1 cannot be read)")
+        self.assertEqual([mostrada.filhos.nome(k) for k in range(len(mostrada.filhos))],
+                         ["[state]", "capacidade_actual", "itens", "numero_de_itens", "[0]"])
 
     def test_a_member_that_cannot_be_read(self):
         sem_itens = pilha([])
@@ -349,17 +441,18 @@ class Views(unittest.TestCase):
         expansao = vista.Expansao(vista_de, lambda: objeto, lambda: limite[0])
         self.assertTrue(expansao.tem_filhos())
         self.assertEqual(feitas, [], "nothing walked to say it has children")
-        self.assertEqual(expansao.quantos(), 100)
-        self.assertEqual(expansao.filho(100), None)
+        self.assertEqual(expansao.quantos(), 104)
+        self.assertEqual(expansao.filho(104), None)
         limite[0] = 50
-        self.assertEqual(expansao.quantos(), 51)
-        self.assertEqual(expansao.filho(50), ("[50 more items, not checked past 50 links]", None, 50))
-        self.assertEqual(expansao.indice("[50 more items, not checked past 50 links]"), 50)
+        self.assertEqual(expansao.quantos(), 55)
+        self.assertEqual(expansao.filho(54), ("[50 more items, not checked past 50 links]", "mais", 50))
+        self.assertEqual(expansao.indice("[50 more items, not checked past 50 links]"), 54)
         self.assertEqual(feitas, [256, 50])
         objeto.membros["numero_de_itens"] = 7
         expansao.actualiza()
         self.assertEqual((expansao.quantos(), expansao.filho(0), expansao.indice("[0]")),
-                         (0, None, -1))
+                         (11, ("[state]", "estado", "damaged: no elo_final after 7 items "
+                                                    "(a cycle or a wrong count)"), 4))
         do_iterador = vista.Expansao(None, lambda: objeto, lambda: 256)
         do_iterador.actualiza()
         self.assertEqual((do_iterador.tem_filhos(), do_iterador.quantos(), do_iterador.filho(0),
@@ -389,8 +482,42 @@ class Views(unittest.TestCase):
 class Members(unittest.TestCase):
     """The members gdb's xmethods answer from memory."""
 
+    def setUp(self):
+        # The fake objects' addresses are their ids, which Python reuses.
+        consultas.esquece()
+
     def chama(self, classe, membro, objeto, *argumentos):
         return consultas.MEMBROS[classe][membro][0](objeto, *argumentos)
+
+    def test_a_walk_a_stop(self):
+        """Two queries of one list between two stops walk it once; one more
+        after esquece() (the program ran, or its memory changed)."""
+        objeto, _ = lista([float(k) for k in range(50)])
+        antes = Percurso.feitos
+        self.assertEqual((self.chama("ListaDeDouble", "comprimento", objeto),
+                          self.chama("ListaDeDouble", "estaVazia", objeto)), (50, False))
+        self.assertEqual(Percurso.feitos - antes, 1)
+        objeto.membros["numero_de_itens"] = 7
+        self.assertEqual(self.chama("ListaDeDouble", "comprimento", objeto), 50, "kept")
+        consultas.esquece()
+        with self.assertRaises(consultas.Falha):
+            self.chama("ListaDeDouble", "comprimento", objeto)
+        self.assertEqual(Percurso.feitos - antes, 2)
+
+    def test_a_stack_answers_where_its_own_check_holds(self):
+        """The stack's invariant reads no item: an array that cannot be read
+        is no failed check (the program would return), a null one is."""
+        ilegivel = pilha([1.0, 2.0])
+        ilegivel.membros["itens"] = 0x4141414141414141
+        self.assertEqual(self.chama("PilhaDeInt", "altura", ilegivel), 2)
+        self.assertEqual(self.chama("PilhaDeInt", "topo", ilegivel),
+                         consultas.Item(0x4141414141414141 + 8))
+        nula = pilha([1.0])
+        nula.membros["itens"] = 0
+        with self.assertRaises(consultas.Falha) as erro:
+            self.chama("PilhaDeInt", "altura", nula)
+        self.assertEqual(str(erro.exception),
+                         'altura(): "cumpreInvariante()" does not hold (null itens)')
 
     def test_answers(self):
         objeto, feita = lista([1.5, 2.5, 1.5])

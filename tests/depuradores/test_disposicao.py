@@ -182,9 +182,7 @@ class Fixa(unittest.TestCase):
         self.assertIn('b [pos="110.00,20.00!"];', fixo)
         self.assertNotIn("c [pos", fixo)
         self.assertEqual(re.findall(r'(canto_\w+) \[.*pos="([-0-9.,]+)!"', fixo),
-                         [("canto_inferior", "%.2f,%.2f" % ((-disposicao.MARGEM,) * 2)),
-                          ("canto_superior", "%.2f,%.2f" % (200 + disposicao.MARGEM,
-                                                            50 + disposicao.MARGEM))])
+                         [("canto_inferior", "0.00,0.00")])
         self.assertNotIn("cluster", fixo)
 
     def test_a_stack_s_array_keeps_its_slot_0_where_it_is(self):
@@ -235,8 +233,26 @@ class ComGraphviz(unittest.TestCase):
             linhas += ["%s:ne -> %s:nw;" % par for par in zip(cadeia, cadeia[1:])]
             textos.append(desenho(*linhas))
         fixos, tamanho = disposicao.fixados(textos, disposicao.dispoe_por_dot)
-        svgs = [disposicao.enquadra(self.svg(t), tamanho) for t in fixos]
+        svgs = [self.svg(t) for t in fixos]
+        caixa = disposicao.caixa_do_filme(svgs)
+        svgs = [disposicao.enquadra(s, caixa) for s in svgs]
         self.assertEqual(len({re.search(r'viewBox="[^"]*"', s).group(0) for s in svgs}), 1)
+        # Every frame's every shape and arrow within the canvas, which is no
+        # larger than what the frames draw.
+        largura, altura = map(float, re.search(r'viewBox="0.00 0.00 ([0-9.]+) ([0-9.]+)"',
+                                               svgs[0]).groups())
+        extremos = [[], []]
+        for svg in svgs:
+            dx, dy = map(float, re.search(r"translate\(([-0-9.]+) ([-0-9.]+)\)", svg).groups())
+            for pontos in re.findall(r' (?:points|d)="([^"]+)"', svg):
+                for x, y in re.findall(r"([-0-9.]+),([-0-9.]+)", pontos):
+                    extremos[0].append(float(x) + dx)
+                    extremos[1].append(float(y) + dy)
+        self.assertGreaterEqual(min(extremos[0]), 0)
+        self.assertGreaterEqual(min(extremos[1]), 0)
+        self.assertLessEqual(max(extremos[0]), largura)
+        self.assertLessEqual(max(extremos[1]), altura)
+        self.assertLess(largura - (max(extremos[0]) - min(extremos[0])), 4 * disposicao.PAD + 1)
         vistos = {}
         for svg in svgs:
             dx, dy = map(float, re.search(r"translate\(([-0-9.]+) ([-0-9.]+)\)", svg).groups())
