@@ -23,7 +23,7 @@ from .graphviz import corre_dot, escreve_desenho, largura_de, svg_de_dot
 from .leitura import ITERADORES, LIMITE_DO_DESENHO, Leitura, desenha_objeto
 from .lista_desenhada import desenha_lista
 from .pilha_desenhada import desenha_pilha
-from .quadro import POR_INICIAR, aponta_os_iteradores, desenha_ao_lado
+from .quadro import CONST, POR_INICIAR, aponta_os_iteradores, desenha_ao_lado
 from .sequencia import Sequencia
 
 # The names the adapters, filme and the tests take from here.
@@ -179,8 +179,13 @@ def _da_leitura(leitura):
 
 def _dos_quadros(quadros):
     """The meanings of the calls' frames drawn beside the objects."""
-    return {legenda.POR_INICIAR} if any(linha[1] == POR_INICIAR for quadro in quadros
-                                        for linha in quadro[1]) else set()
+    linhas = [linha for quadro in quadros for linha in quadro[1]]
+    presentes = {legenda.POR_INICIAR} if any(linha[1] == POR_INICIAR for linha in linhas) \
+        else set()
+    # A row seen through const says so beside its name.
+    if any(linha[1] != POR_INICIAR and (linha[3] or "").startswith(CONST) for linha in linhas):
+        presentes.add(legenda.CONSTANTE_)
+    return presentes
 
 
 def _da_pilha(dados):

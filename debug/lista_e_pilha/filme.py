@@ -215,6 +215,8 @@ class Filme:
         chave = re.sub(r'^<svg width="([0-9.]+)pt" height="([0-9.]+)pt"',
                        r'<svg class="legenda" x="8" y="%.0f" width="\1" height="\2"' % altura, chave)
         altura += altura_da_chave
+        # Wide enough for the key too.
+        largura = max(largura, _tamanho(chave, "width") + 16)
         total = segundos * len(svgs)
         passos = []
         for k, svg in enumerate(svgs):

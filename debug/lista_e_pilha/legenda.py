@@ -124,7 +124,7 @@ def _entradas():
                        "a link nothing drawn reaches any more"),
         POR_INICIAR: (POR_INICIAR_TEXTO, paleta.SECUNDARIO,
                       "variables whose declaration has not yet run"),
-        CONSTANTE_: (CONSTANTE, paleta.SECUNDARIO, CONSTANTE_EM_PALAVRAS),
+        CONSTANTE_: (CONSTANTE, paleta.SECUNDARIO, "seen through const"),
     }
 
 
