@@ -297,13 +297,13 @@ class PassadorLldb(Passador):
                 funcao.GetStartAddress().GetLineEntry().GetLine())
 
     def lugar(self):
-        # A row that goes on the row before it, of the same line, is no
+        # A row that goes on the row before it (its line and column) is no
         # statement's start: gdb's step runs on past it (lldb 14 reads no is_stmt).
         entrada, inicio = self._quadro().GetLineEntry(), self._quadro().GetLineEntry().GetStartAddress()
         antes = self.alvo.ResolveLoadAddress(inicio.GetLoadAddress(self.alvo) - 1).GetLineEntry()
         return (entrada.GetFileSpec().fullpath or None), entrada.GetLine(), \
-            inicio.GetLoadAddress(self.alvo) != self._quadro().GetPC() or (antes.GetLine(), antes.GetFileSpec().fullpath) == (
-                entrada.GetLine(), entrada.GetFileSpec().fullpath)
+            inicio.GetLoadAddress(self.alvo) != self._quadro().GetPC() or [(e.GetLine(), e.GetColumn(), e.GetFileSpec().fullpath) for e in (antes, entrada)] == 2 * [
+                (entrada.GetLine(), entrada.GetColumn(), entrada.GetFileSpec().fullpath)]
 
     def _e_o_filmado(self, quadro):
         return quadro.GetCFA() == self.cfa and quadro.GetFunction() == self.funcao_filmada

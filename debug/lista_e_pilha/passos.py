@@ -380,10 +380,9 @@ def _grava(passador, filme, limite, passagens, entra, expressoes, proprias, apan
                 return
         fotograma(linha, nota, fonte)
         nota = None
-        volta = _chamador(passador)
         apanhadas = passador.vezes(apanha) if apanha else 0
         passador.passo(entra)
-        _sai_das_chamadas(passador, filme, entra, proprias, (fonte, linha), volta)
+        _sai_das_chamadas(passador, filme, entra, proprias, (fonte, linha))
         if _parou(passador, filme, fonte, linha):
             return
         if entra and _mais_funda(passador, passagens):
@@ -434,34 +433,15 @@ def _dobra_no_quadro(passador, linha, historia, vistas, chamada):
                 passador.apaga(retorno)
 
 
-def _chamador(passador):
-    """(depth, line) of the selected frame's caller, its frames counted
-    from the outermost, as leitura reads them: where a return from the
-    selected frame goes back to; None where there is no caller."""
-    quadros = list(passador.leitura.quadros()) if passador.leitura is not None else []
-    return (len(quadros) - 1, quadros[1][2]) if len(quadros) > 1 else None
-
-
-def _no_chamador(passador, volta):
-    """Whether the selected frame is the caller volta (_chamador) names,
-    standing on the line it called from."""
-    quadros = list(passador.leitura.quadros()) if volta is not None else []
-    return len(quadros) == volta[0] and quadros[0][2] == volta[1] if quadros else False
-
-
-def _sai_das_chamadas(passador, filme, entra, proprias, antes, volta=None, saiu=False):
+def _sai_das_chamadas(passador, filme, entra, proprias, antes, saiu=False):
     """Steps out of the calls not filmed that the step went into.  A call
     stepped out of, or a call filmed that returned (lldb stops there),
     leaves its caller inside the line that made it, or, stepped out of, at
     another start of that same line (a line's code in several pieces):
     that line, antes, still runs, and is run on, not filmed again; a call
     at a line's end returns to the next line's start, a frame of its own
-    (a loop of one line whose passes call such members is one frame).  A
-    call filmed that returned to its caller's line (volta, the caller's
-    depth and line before the step, as _chamador reads them) where lldb
-    reads it at a piece of that line's code of its own, runs it on as
-    gdb's step does: one film whichever debugger made it.  saiu: the
-    call was stepped out of already."""
+    (a loop of one line whose passes call such members is one frame).
+    saiu: the call was stepped out of already."""
     passos = 0
     while passador.a_correr() and PARAGEM.motivo is None and passador.sinal() is None:
         passos += 1
@@ -472,9 +452,7 @@ def _sai_das_chamadas(passador, filme, entra, proprias, antes, volta=None, saiu=
             if not passador.sai():
                 return
             saiu = True
-        elif passador.lugar()[2] or (saiu and passador.lugar()[:2] == antes) or \
-                _no_chamador(passador, volta):
-            volta = None
+        elif passador.lugar()[2] or (saiu and passador.lugar()[:2] == antes):
             passador.passo(entra)
         else:
             return
