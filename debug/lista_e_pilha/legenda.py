@@ -3,7 +3,7 @@ means, drawn by the same DOT writer and in the same colours of paleta as
 the drawings themselves, so that the key can never say another colour."""
 
 from . import paleta
-from .dot import CABECALHO, html, texto_dot
+from .dot import CABECALHO, INALCANCAVEL, LIBERTADO, html, texto_dot
 from .quadro import CONSTANTE, POR_INICIAR_TEXTO
 
 # What the word beside a name or in a title means.
@@ -89,8 +89,6 @@ PROXIMO = "proximo"
 MUDOU = "mudou"
 EDICAO = "edicao"
 DANO = "dano"
-LIBERTADO = "libertado"
-INALCANCAVEL = "inalcancavel"
 POR_INICIAR = "por_iniciar"
 CONSTANTE_ = "constante"
 SIGNIFICADOS = (SEGUINTE, ANTERIOR, SENTINELA, ITERADOR, ITERADOR_CONSTANTE, VARIAVEL, SLOT_USADO,
