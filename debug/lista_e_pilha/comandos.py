@@ -170,7 +170,7 @@ def registo_lldb(modulo):
     # -h: no " {}" after a damaged or empty one's.
     for classe, resumo, filhos, opcoes in [(LISTA, "resumo_da_lista", "FilhosDaLista", "-e -h "),
                                            (PILHA, "resumo_da_pilha", "FilhosDaPilha", "-e -h ")] + \
-            [(classe, "resumo_do_iterador", "SemFilhos", "") for classe in ITERADORES]:
+            [(classe, "resumo_do_iterador", "Filhos", "") for classe in ITERADORES]:
         registo += ["type summary add -w lista_e_pilha %s-F %s.%s %s" % (opcoes, modulo, resumo, classe),
                     "type synthetic add -w lista_e_pilha -l %s.%s %s" % (modulo, filhos, classe)]
     registo.append("type category enable lista_e_pilha")

@@ -79,7 +79,6 @@ def corre(depurador, resultado, programa, caminhos, argumentos, fd_terminal,
         alvo.BreakpointDelete(ponto.GetID())
         fim["filme"] = comandos.filma_o_programa(filme, para_lldb.PassadorLldb(depurador))
         fio = next((f for f in processo if f.GetStopReason() == lldb.eStopReasonSignal), None)
-        # lldb, continued, would give its signal as an exit status.
         if acaba_com_o_filme(fim, fio and fio.GetStopReasonDataAtIndex(0)):
             processo.Kill()
             terminal.de_volta()

@@ -6,6 +6,7 @@ it runs.  Plain Python: no gdb or lldb here."""
 
 import json
 import os
+import re
 import shutil
 import signal
 import stat
@@ -95,6 +96,19 @@ def bifurca(caminho):
     (the names its dynamic symbols import)."""
     nomes = seccoes_elf(caminho, ".dynstr") or b""
     return any(b"\0%s\0" % nome in nomes for nome in (b"fork", b"vfork"))
+
+
+def otimizacao(caminho):
+    """The optimisation the program caminho was built with, where its debug
+    information says one above -O0 in every unit of C or C++ (gcc records
+    its options in each unit's producer; clang does not), as "-O2"; else
+    None.  A unit built -O0 (the learner's, beside a runtime's optimised
+    pieces) is filmed as written."""
+    texto = b"".join(seccoes_elf(caminho, nome) or b"" for nome in (".debug_str",
+                                                                    ".debug_line_str"))
+    niveis = [(re.findall(rb" (-O[0-9a-z]*)", produtor) or [b"-O0"])[-1].decode()
+              for produtor in re.findall(rb"GNU C[+0-9]* [0-9][^\0]*", texto)]
+    return max(niveis) if niveis and "-O0" not in niveis else None
 
 
 def sem_escrita(pagina):

@@ -312,6 +312,7 @@ class PassadorGdb(Passador):
     """gdb's selected frame, stepped by gdb's commands."""
 
     leitura = vista.Leitor(ObjetoGdb, _quadros_lidos)
+    pausa_por_nome = True
 
     def objeto(self, expressao):
         try:
@@ -329,7 +330,8 @@ class PassadorGdb(Passador):
         return _variaveis(gdb.selected_frame())
 
     def funcao(self):
-        self.inicial, self.pid = gdb.selected_frame(), gdb.selected_inferior().pid
+        self.inicial, self.pid, self.fio = gdb.selected_frame(), gdb.selected_inferior().pid, \
+            gdb.selected_thread().global_num
         funcao = self.inicial.function()
         if funcao is None or funcao.symtab is None:
             return None
@@ -370,10 +372,8 @@ class PassadorGdb(Passador):
             return self.inicial.older() and gdb.FinishBreakpoint(self.inicial, internal=True)
         ponto = gdb.Breakpoint(linha if isinstance(linha, str) else "%s:%d" % (self.caminho, linha),
                                internal=True)
-        ponto.silent, ponto.ignore_count = True, ignoradas
+        ponto.silent, ponto.ignore_count, ponto.thread = True, ignoradas, self.fio
         return ponto
-
-    pausa_em = pausa
 
     def vezes(self, pausa):
         return pausa.hit_count

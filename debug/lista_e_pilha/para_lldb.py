@@ -205,9 +205,6 @@ class FilhosDaPilha(Filhos):
     vista_de = staticmethod(vista.VistaDaPilha)
 
 
-SemFilhos = Filhos
-
-
 def _locais(quadro):
     """quadro's locals, the innermost block's first, as gdb reads them."""
     bloco, raiz = quadro.GetBlock(), quadro.GetFrameBlock().GetRangeStartAddress(0)
@@ -263,6 +260,7 @@ class PassadorLldb(Passador):
     """lldb's selected thread and frame, stepped by the thread's steps."""
 
     leitura = vista.Leitor(ObjetoLldb, _quadros)
+    pausa_por_nome = True
 
     def __init__(self, depurador):
         self.depurador = depurador
@@ -299,13 +297,13 @@ class PassadorLldb(Passador):
                 funcao.GetStartAddress().GetLineEntry().GetLine())
 
     def lugar(self):
-        # A row that goes on the row before it, of the same line, is no
+        # A row that goes on the row before it (its line and column) is no
         # statement's start: gdb's step runs on past it (lldb 14 reads no is_stmt).
         entrada, inicio = self._quadro().GetLineEntry(), self._quadro().GetLineEntry().GetStartAddress()
         antes = self.alvo.ResolveLoadAddress(inicio.GetLoadAddress(self.alvo) - 1).GetLineEntry()
         return (entrada.GetFileSpec().fullpath or None), entrada.GetLine(), \
-            inicio.GetLoadAddress(self.alvo) != self._quadro().GetPC() or (antes.GetLine(), antes.GetFileSpec().fullpath) == (
-                entrada.GetLine(), entrada.GetFileSpec().fullpath)
+            inicio.GetLoadAddress(self.alvo) != self._quadro().GetPC() or [(e.GetLine(), e.GetColumn(), e.GetFileSpec().fullpath) for e in (antes, entrada)] == 2 * [
+                (entrada.GetLine(), entrada.GetColumn(), entrada.GetFileSpec().fullpath)]
 
     def _e_o_filmado(self, quadro):
         return quadro.GetCFA() == self.cfa and quadro.GetFunction() == self.funcao_filmada
@@ -338,9 +336,8 @@ class PassadorLldb(Passador):
             self.alvo.BreakpointCreateByAddress(next(q for q in self.fio if self._e_o_filmado(
                 q)).get_parent_frame().GetPC())
         ponto.SetIgnoreCount(ignoradas)
+        ponto.SetThreadID(self.fio.GetThreadID())
         return ponto
-
-    pausa_em = pausa
 
     def vezes(self, pausa):
         return pausa.GetHitCount()

@@ -72,7 +72,8 @@ PARAGEM = Paragem()
 def acaba_com_o_filme(fim, sinal):
     """Whether the program ends with its film, as fim then says: stopped
     at a bound or by a Ctrl-C (parado), or by its own signal sinal (a
-    number, or None), which it would die of."""
+    number, or None), which it would die of: ended there, by the debugger
+    (lldb, continued, would give that signal as an exit status)."""
     if PARAGEM.motivo is not None:
         fim["parado"] = PARAGEM.motivo
     elif sinal:

@@ -143,11 +143,13 @@ class Passador:
         step's (SIGTRAP)."""
         return None if numero == signal.SIGTRAP else numero
 
+    pausa_por_nome = False
+    """Whether pausa takes a function's name for linha."""
+
     def pausa_em(self, funcao):
         """A breakpoint at the start of funcao (a runtime's), for vezes and
-        apaga (pausa with a function's name, where the adapter takes one);
-        None where it cannot be set."""
-        return None
+        apaga; None where the adapter cannot set one."""
+        return self.pausa(funcao) if self.pausa_por_nome else None
 
 
 # Where a C++ exception is caught: the runtime's function each catch
@@ -378,12 +380,22 @@ def _grava(passador, filme, limite, passagens, entra, expressoes, proprias, apan
                 return
         fotograma(linha, nota, fonte)
         nota = None
-        volta = _chamador(passador)
         apanhadas = passador.vezes(apanha) if apanha else 0
         passador.passo(entra)
-        _sai_das_chamadas(passador, filme, entra, proprias, (fonte, linha), volta)
+        _sai_das_chamadas(passador, filme, entra, proprias, (fonte, linha))
         if _parou(passador, filme, fonte, linha):
             return
+        if entra and _mais_funda(passador, passagens):
+            # A recursion past passagens levels is folded as a loop is:
+            # the deeper calls run unfilmed, and the film goes on in the
+            # caller, inside its line.
+            nome = simples(passador.pilha()[0])
+            passador.sai()
+            _sai_das_chamadas(passador, filme, entra, proprias, passador.lugar()[:2], saiu=True)
+            if _parou(passador, filme, fonte, linha):
+                return
+            nota = "the recursion went deeper than %d calls of %s, not shown, and returned" % (
+                passagens, nome)
         if apanha and passador.vezes(apanha) > apanhadas and passador.a_correr():
             nota = "an exception thrown from %s:%d was caught here" % (
                 os.path.basename(fonte or "?"), linha)
@@ -392,6 +404,15 @@ def _grava(passador, filme, limite, passagens, entra, expressoes, proprias, apan
                 fonte, linha, _ = passador.lugar()
                 fotograma(linha, nota, fonte)
             return
+
+
+def _mais_funda(passador, passagens):
+    """Whether the call stepped into is one more of a function with
+    passagens calls already below it (a recursion's)."""
+    if not passador.a_correr() or passador.no_filmado():
+        return False
+    pilha = passador.pilha()
+    return bool(pilha) and pilha.count(pilha[0]) > passagens
 
 
 def _dobra_no_quadro(passador, linha, historia, vistas, chamada):
@@ -412,34 +433,16 @@ def _dobra_no_quadro(passador, linha, historia, vistas, chamada):
                 passador.apaga(retorno)
 
 
-def _chamador(passador):
-    """(depth, line) of the selected frame's caller, its frames counted
-    from the outermost, as leitura reads them: where a return from the
-    selected frame goes back to; None where there is no caller."""
-    quadros = list(passador.leitura.quadros()) if passador.leitura is not None else []
-    return (len(quadros) - 1, quadros[1][2]) if len(quadros) > 1 else None
-
-
-def _no_chamador(passador, volta):
-    """Whether the selected frame is the caller volta (_chamador) names,
-    standing on the line it called from."""
-    quadros = list(passador.leitura.quadros()) if volta is not None else []
-    return len(quadros) == volta[0] and quadros[0][2] == volta[1] if quadros else False
-
-
-def _sai_das_chamadas(passador, filme, entra, proprias, antes, volta=None):
+def _sai_das_chamadas(passador, filme, entra, proprias, antes, saiu=False):
     """Steps out of the calls not filmed that the step went into.  A call
     stepped out of, or a call filmed that returned (lldb stops there),
     leaves its caller inside the line that made it, or, stepped out of, at
     another start of that same line (a line's code in several pieces):
     that line, antes, still runs, and is run on, not filmed again; a call
     at a line's end returns to the next line's start, a frame of its own
-    (a loop of one line whose passes call such members is one frame).  A
-    call filmed that returned to its caller's line (volta, the caller's
-    depth and line before the step, as _chamador reads them) where lldb
-    reads it at a piece of that line's code of its own, runs it on as
-    gdb's step does: one film whichever debugger made it."""
-    saiu, passos = False, 0
+    (a loop of one line whose passes call such members is one frame).
+    saiu: the call was stepped out of already."""
+    passos = 0
     while passador.a_correr() and PARAGEM.motivo is None and passador.sinal() is None:
         passos += 1
         if passos > PASSOS:
@@ -449,9 +452,7 @@ def _sai_das_chamadas(passador, filme, entra, proprias, antes, volta=None):
             if not passador.sai():
                 return
             saiu = True
-        elif passador.lugar()[2] or (saiu and passador.lugar()[:2] == antes) or \
-                _no_chamador(passador, volta):
-            volta = None
+        elif passador.lugar()[2] or (saiu and passador.lugar()[:2] == antes):
             passador.passo(entra)
         else:
             return

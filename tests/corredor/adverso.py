@@ -136,6 +136,10 @@ def principal(config, argumentos):
     precisa(getattr(config, depurador), "%s was not found (Debian: %s)" % (
         depurador, "gdb" if depurador == "gdb" else "lldb-14, python3-lldb-14"))
     caso = dados("adverso/casos.json")["casos"][nome]
+    if config.sanitizacao:
+        caso = dict(caso, **caso.get("com_sanitizadores", {}))
+    if "clang" in os.path.basename(config.compilador):
+        caso = dict(caso, **caso.get("com_clang", {}))
     caso = {chave: valor for chave, valor in dict(caso, **caso.get(depurador, {})).items()
             if valor is not None}
     with tempfile.TemporaryDirectory(prefix="adverso.") as pasta:
@@ -190,7 +194,7 @@ def principal(config, argumentos):
         if os.listdir(temporarios):
             raise Falha("temporary files left: %s\n%s" % (os.listdir(temporarios), relato))
         paginas = sorted(f for f in os.listdir(pasta) if f.endswith(".html"))
-        if paginas != (["filme.html"] if "linhas" in caso or "ultima" in caso else []):
+        if paginas != (["filme.html"] if {"linhas", "ultima", "pagina"} & set(caso) else []):
             raise Falha("pages written: %s\n%s" % (paginas, relato))
         if paginas:
             linhas, notas = _quadros(os.path.join(pasta, "filme.html"))

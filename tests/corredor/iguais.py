@@ -93,6 +93,12 @@ def principal(config, argumentos):
     precisa(config.lldb, "lldb was not found (Debian: lldb-14, python3-lldb-14)")
     ferramenta(config, "dot")
     caso = dados("filma/iguais.json")["casos"][nome]
+    if config.sanitizacao:
+        caso = dict(caso, **caso.get("com_sanitizadores", {}))
+    if "clang" in os.path.basename(config.compilador):
+        caso = dict(caso, **caso.get("com_clang", {}))
+    if "saltado" in caso:
+        raise Saltado(caso["saltado"])
     with tempfile.TemporaryDirectory(prefix="iguais.") as pasta:
         gdb, lldb = (filme(config, comando, d, caso, pasta) for d in ("gdb", "lldb"))
     ditas = diferencas(gdb, lldb, caso.get("indeterminados", ()))
