@@ -130,7 +130,11 @@ class _Lista:
         # Every fault found, the walk's first: the count, then each pointer
         # drawn wrong (_elos).
         self.faltas = [erro] if erro is not None else []
-        self.desculpadas = set()  # the walk's words for a pointer judged right
+        # The walk's words for a pointer judged right, and the pointer
+        # faults its words already name (a cycle's, a null's seguinte).
+        self.desculpadas = {textos.SEGUINTE_ERRADO % k for k in range(len(leitura.frente))
+                            if erro in (textos.CICLO % k, textos.ELO_NULO % k,
+                                        textos.SEM_ELO_FINAL % k)}
         if contagem_errada and erro != textos.ELO_FINAL_CEDO % (lidos_da_frente,
                                                               cadeia.numero_de_itens):
             self.faltas.append(textos.CONTAGEM_ERRADA % (cadeia.numero_de_itens, lidos_da_frente))

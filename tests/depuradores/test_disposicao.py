@@ -15,8 +15,7 @@ from lista_e_pilha import disposicao, dot  # noqa: E402
 from lista_e_pilha.dot import CABECALHO  # noqa: E402
 from lista_e_pilha import paleta  # noqa: E402
 from lista_e_pilha.dot import html  # noqa: E402
-from lista_e_pilha.legenda import (CELULAS, CONSTANTE_EM_PALAVRAS, SETAS, dot_da_legenda,  # noqa: E402
-                                   dot_da_legenda_curta)
+from lista_e_pilha import legenda  # noqa: E402
 from lista_e_pilha.quadro import CONSTANTE  # noqa: E402
 
 
@@ -311,24 +310,24 @@ class ComGraphviz(unittest.TestCase):
         self.assertEqual(disposicao.em_ordem(desenho("o -> a -> b -> c [style=invis, weight=10];"),
                                              posicoes, nos), posicoes)
 
-    def test_the_legend_says_every_meaning_in_the_palette_s_colours(self):
-        svg = self.svg(dot_da_legenda())
-        for _, sentido in SETAS + tuple(CELULAS):
-            self.assertIn(sentido.replace("'", "&#39;"), svg)
-        for fundo, _ in CELULAS:
-            self.assertRegex(dot_da_legenda(), 'BGCOLOR="%s"' % fundo)
-        # Each state's colour is its meaning's in the legend, and the mark
-        # of what is seen through const is explained.
-        for cor, sentido in ((paleta.MUDANCA, "changed since the frame before"),
-                             (paleta.EDICAO, "not yet rewired by the edit in progress"),
-                             (paleta.DANO, "damaged: a wrong pointer")):
-            self.assertIn((cor, sentido), [(e.split(",")[0].split("=")[1], s) for e, s in SETAS])
-        # The README's picture's key: a change, in its colour.
-        self.assertRegex(dot_da_legenda_curta(), '<FONT COLOR="%s">[^<]*</FONT></TD>'
+    def test_a_film_s_key_says_each_meaning_in_the_palette_s_colours(self):
+        entradas = legenda._entradas()
+        tudo = self.svg(legenda.dot_da_chave(set(legenda.SIGNIFICADOS)))
+        for significado in legenda.SIGNIFICADOS:
+            amostra, cor, sentido = entradas[significado]
+            sentido = legenda.NO_FILME.get(significado, sentido)
+            self.assertIn(html(sentido).replace("'", "&#39;"), tudo, significado)
+            self.assertIn(cor, legenda.dot_da_chave({significado}), significado)
+        # A film's words for what changed, in its colour.
+        self.assertRegex(legenda.dot_da_chave({legenda.MUDOU}),
+                         '<FONT COLOR="%s">[^<]*</FONT></TD><TD WIDTH="[0-9]+"></TD>'
                          '<TD ALIGN="LEFT">changed since the frame before<' % paleta.MUDANCA)
-        self.assertIn(html(CONSTANTE_EM_PALAVRAS), svg)
-        self.assertIn(CONSTANTE, svg)
-
+        self.assertIn(CONSTANTE, tudo)
+        # Only what is asked: a key of a stack says nothing of lists.
+        pilha = self.svg(legenda.dot_da_chave({legenda.SLOT_USADO, legenda.PROXIMO}))
+        for significado in set(legenda.SIGNIFICADOS) - {legenda.SLOT_USADO, legenda.PROXIMO}:
+            self.assertNotIn(">%s<" % html(entradas[significado][2]).replace("'", "&#39;"),
+                             pilha, significado)
 
 if __name__ == "__main__":
     unittest.main()

@@ -377,6 +377,10 @@ class Drawings(unittest.TestCase):
             l.liga(4, SEGUINTE, l.elos[1])
             l.liga(2, ANTERIOR, l.elos[0])
 
+        def ciclo(l):
+            l.numero_de_itens = 1000000
+            l.liga(4, SEGUINTE, l.elos[1])
+
         def de_outra(l):
             # 3.5's anterior at a live link no list drawn holds.
             l.poe(0x9000, 9.5, 0, 0)
@@ -391,6 +395,9 @@ class Drawings(unittest.TestCase):
              ("numero_de_itens = 1000000 (4 links read)", True),
              ["broken back pointer at item 2", "numero_de_itens 1000000, 4 items in the chain",
               "wrong seguinte at item 4"]),
+            ("a cycle, named once", ciclo, [("4.5", "s", "1.5")], [("1.5", "a", "elo_inicial")],
+             ("numero_de_itens = 1000000 (4 links read)", True),
+             ["a cycle after 4 items", "numero_de_itens 1000000, 4 items in the chain"]),
             ("anterior at another link", de_outra, [("3.5", "a", "9.5")], [],
              ("numero_de_itens = 4", False), ["broken back pointer at item 3"]),
         ]
