@@ -10,13 +10,14 @@
 
 set(LISTA_PILHA_SIMBOLO_GDB lista_e_pilha_gdb_scripts)
 set(LISTA_PILHA_PASTA_DEPURADORES ${PROJECT_SOURCE_DIR}/debug)
-# The package and its two adapters, installed together; and the modules of
-# it that a program carries for gdb, in the order they import each other.
-set(LISTA_PILHA_MODULOS_EMBUTIDOS __init__ memoria classes textos cadeia vista
-  paleta dot leitura lista_desenhada pilha_desenhada quadro sequencia graphviz comando_desenha legenda desenho
-  disposicao filme passos comandos consultas para_gdb)
-set(LISTA_PILHA_MODULOS_DOS_DEPURADORES ${LISTA_PILHA_MODULOS_EMBUTIDOS} para_lldb
-  ambiente contratos explicacao explica_gdb explica_lldb lancador)
+# The package: every module and data file of debug/lista_e_pilha, installed
+# together, and all carried for gdb (a module is imported only when asked
+# for, so their order does not matter).
+file(GLOB LISTA_PILHA_FICHEIROS_DO_PACOTE CONFIGURE_DEPENDS
+  ${LISTA_PILHA_PASTA_DEPURADORES}/lista_e_pilha/*.py
+  ${LISTA_PILHA_PASTA_DEPURADORES}/lista_e_pilha/*.html
+  ${LISTA_PILHA_PASTA_DEPURADORES}/lista_e_pilha/*.css
+  ${LISTA_PILHA_PASTA_DEPURADORES}/lista_e_pilha/*.js)
 # Visual Studio's view of the same classes.
 set(LISTA_PILHA_NATVIS ${PROJECT_SOURCE_DIR}/debug/lista_e_pilha.natvis)
 
@@ -28,19 +29,20 @@ endif()
 
 if(LISTA_PILHA_GDB_EMBUTIDO)
   # gdb's script, made at build time.
-  set(modulos ${LISTA_PILHA_MODULOS_EMBUTIDOS})
-  set(dependencias)
-  foreach(modulo IN LISTS modulos)
-    list(APPEND dependencias ${LISTA_PILHA_PASTA_DEPURADORES}/lista_e_pilha/${modulo}.py)
+  set(dependencias ${LISTA_PILHA_FICHEIROS_DO_PACOTE})
+  set(ficheiros)
+  foreach(caminho IN LISTS dependencias)
+    get_filename_component(nome ${caminho} NAME)
+    list(APPEND ficheiros ${nome})
   endforeach()
-  list(JOIN modulos "," modulos)
+  list(JOIN ficheiros "," ficheiros)
   set(script ${PROJECT_BINARY_DIR}/lista_e_pilha_gdb_embutido.py)
   set(preenche OFF)
   if(MINGW)
     set(preenche ON)
   endif()
   add_custom_command(OUTPUT ${script}
-    COMMAND ${CMAKE_COMMAND} -DPASTA=${LISTA_PILHA_PASTA_DEPURADORES} -DMODULOS=${modulos}
+    COMMAND ${CMAKE_COMMAND} -DPASTA=${LISTA_PILHA_PASTA_DEPURADORES} -DFICHEIROS=${ficheiros}
       -DSAIDA=${script} -DPREENCHE=${preenche} -P ${CMAKE_CURRENT_LIST_DIR}/embute_script_gdb.cmake
     DEPENDS ${dependencias} ${CMAKE_CURRENT_LIST_DIR}/embute_script_gdb.cmake
     COMMENT "Making the gdb script the libraries carry"

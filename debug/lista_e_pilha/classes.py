@@ -1,5 +1,8 @@
-"""The classes the debuggers show, their raw members, and the rule of
-where an object's invariant may not hold without damage, written once."""
+"""The classes the debuggers show, their raw members, the rule of where
+an object's invariant may not hold without damage, and the names of types
+and functions as both debuggers' readers give them, written once."""
+
+import re
 
 LISTA = "ListaDeDouble"
 PILHA = "PilhaDeInt"
@@ -15,6 +18,56 @@ MEMBROS_DA_PILHA = ("capacidade_actual", "itens", "numero_de_itens")
 # Microsoft's), with the argument holding the expression.
 DO_ASSERT = {"__assert_fail": "assertion", "__assert_rtn": "expression",
              "_assert": "_Message", "_wassert": "_Message"}
+
+
+# A type's leading name (a builtin's words, or a qualified name with its
+# template arguments) followed by const: written with the const first.
+_CONST_A_DIREITA = re.compile(r"^((?:(?:unsigned|signed|long|short) )*[\w:]+(?:<.*>)?) const\b")
+
+
+def nome_do_tipo(texto):
+    """A type's name as one debugger writes it, written as the other does
+    too: gdb's "char const*" and "const char * const", lldb's "const char
+    *" and "const char *const" as "const char*" and "const char* const"."""
+    if not texto:
+        return texto
+    # A class without a name: lldb's "(unnamed struct)", gdb's "struct {...}".
+    texto = re.sub(r"\((?:unnamed|anonymous) (struct|class|union)\)", r"\1 {...}", texto)
+    texto = re.sub(r"\s*([*&])", r"\1", re.sub(r"\s+", " ", texto).strip())
+    texto = re.sub(r"([*&])(?=[A-Za-z_])", r"\1 ", texto)
+    return _CONST_A_DIREITA.sub(r"const \1", texto)
+
+
+def sem_const(tipo):
+    """The name of a type (as nome_do_tipo writes it) without its own
+    const: a const pointer's after its "*", another's before its name."""
+    tipo = nome_do_tipo(tipo) or ""
+    if tipo.endswith(("*", "&")) or tipo.endswith(("* const", "& const")):
+        return tipo[:-len(" const")] if tipo.endswith(" const") else tipo
+    return tipo[len("const "):] if tipo.startswith("const ") else tipo
+
+
+def nome_da_funcao(nome, tipos=None):
+    """A frame's function as both debuggers name it: its name, its
+    parameters' types (nome_do_tipo) after it, the qualifiers after them;
+    tipos, where the debugger's name has no parameter list (lldb's of a
+    function not mangled, main), the types of the function's parameters."""
+    if not nome:
+        return nome
+    if "(" not in nome or "operator()" in nome:
+        if tipos is None:
+            return nome
+        return "%s(%s)" % (nome, ", ".join(nome_do_tipo(t) for t in tipos))
+    tipos_dados = parametros(nome)
+    fim = nome.rfind(")")
+    nivel, comeco = 0, 0
+    for k in range(fim, -1, -1):
+        nivel += {")": 1, "(": -1}.get(nome[k], 0)
+        if nivel == 0:
+            comeco = k
+            break
+    return "%s(%s)%s" % (nome[:comeco], ", ".join(nome_do_tipo(t) for t in tipos_dados),
+                         nome[fim + 1:])
 
 
 def simples(funcao):

@@ -2,11 +2,15 @@
 and every message, on a Passador (passos.py).  Each returns what to say,
 one text, or raises ErroDoComando with the error to show."""
 
+import shlex
+
 from . import textos
 from .desenho import (Desenho, Sequencia, argumentos_de_desenha, corre_dot, desenha_objeto,
                       escreve_desenho, largura_de, legenda, significados_da_sequencia, svg_de_dot)
 from .filme import PROPRIAS, Filme
 from .filme import argumentos as argumentos_de_filma
+from .classes import ITERADORES, LISTA, PILHA
+from .paragem import PARAGEM, SEGUNDOS
 from .passos import desenho_do_quadro, grava
 
 DESENHA = """Draws lists, their iterators and stacks, as Graphviz DOT.
@@ -28,7 +32,7 @@ What is damaged is drawn as far as it can be read, and marked."""
 FILMA = """Films the current function: steps it from the current line to its
 return, over calls, and draws the expressions before each line runs.
 
-    filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-s|-S] [EXPRESSION...]
+    filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-t SECONDS] [-s|-S] [EXPRESSION...]
 
 With no expression, every list, iterator and stack in scope is drawn.  A
 line run more than PASSES times (3) is shown that often; then its loop runs
@@ -36,7 +40,9 @@ on unfilmed while it keeps to the lines it ran, to a frame that says how
 many passes it skipped and where it came to: its exit, a branch not taken
 before, or the function's return.  The film ends where the function
 returns, the program stopped in its caller.  A film has at most FRAMES
-frames (500).  -s steps into the calls too, those whose source can be
+frames (500), runs at most SECONDS (120), and takes at most 2000 debugger
+steps between two frames; a Ctrl-C ends it too, its last frame saying
+where it stopped, the page written up to there.  -s steps into the calls too, those whose source can be
 read; -S into the program's own only (in the function's folder or below),
 over the classes' members.  The page plays back and forth: arrow keys, Home and
 End, its buttons, #passo=N; FILE.svg is the frames as one picture that
@@ -92,13 +98,28 @@ def desenha(palavras, passador):
         raise ErroDoComando("desenha: %s" % erro) from None
 
 
+def segundos_de(palavras):
+    """(The bound of time -t gives, the other words): ValueError where it
+    is not a number of seconds above 0."""
+    palavras, segundos = list(palavras), SEGUNDOS
+    if "-t" in palavras[:-1]:
+        k = palavras.index("-t")
+        segundos = float(palavras.pop(k + 1))
+        del palavras[k]
+        if not segundos > 0:
+            raise ValueError(segundos)
+    return segundos, palavras
+
+
 def filma(palavras, passador):
     """filma's words run: the function filmed, its page written; what it
     wrote."""
     try:
+        segundos, palavras = segundos_de(palavras)
         ficheiro, limite, passagens, entra, expressoes = argumentos_de_filma(palavras)
     except ValueError as erro:
-        raise ErroDoComando(str(erro)) from None
+        raise ErroDoComando(str(erro) if str(erro).startswith("usage") else
+                            "filma: -t takes a number of seconds above 0") from None
     funcao = passador.funcao()
     if funcao is None:
         raise ErroDoComando(textos.SEM_FONTE)
@@ -110,13 +131,18 @@ def filma(palavras, passador):
         raise ErroDoComando("filma: %s" % erro) from None
     filme = Filme(nome, caminho, primeira, linhas)
     with passador.calado():
-        grava(passador, filme, limite, passagens, bool(entra), expressoes, entra == PROPRIAS)
+        grava(passador, filme, limite, passagens, bool(entra), expressoes, entra == PROPRIAS,
+              segundos)
+    # The page made whole before its file is opened: a film that cannot be
+    # made leaves no file, and says why in one line (dot's first).
     try:
+        pagina = filme.svg_animado(svg_de_dot) if ficheiro.endswith(".svg") \
+            else filme.html(svg_de_dot)
         with open(ficheiro, "w", encoding="utf-8") as saida:
-            saida.write(filme.svg_animado(svg_de_dot) if ficheiro.endswith(".svg")
-                        else filme.html(svg_de_dot))
-    except (OSError, RuntimeError) as erro:
-        raise ErroDoComando("filma: %s" % erro) from None
+            saida.write(pagina)
+    except (OSError, RuntimeError, MemoryError) as erro:
+        razao = (str(erro).strip() or type(erro).__name__).splitlines()[0]
+        raise ErroDoComando("filma: %s" % razao) from None
     return textos.FILME_ESCRITO % (ficheiro, len(filme.fotogramas))
 
 
@@ -129,5 +155,36 @@ def filma_o_programa(palavras, passador):
     except ErroDoComando as erro:
         if str(erro) == textos.SEM_FONTE:
             return textos.FILMA_SEM_FONTE
-        return "lista_e_pilha_filma: no film: %s" % str(erro).split(": ", 1)[-1]
-    return "lista_e_pilha_filma: %s; open it in a web browser" % texto.split(": ", 1)[1]
+        return textos.SEM_FILME + str(erro).split(": ", 1)[-1]
+    parada = "stopped %s: %s; " % (PARAGEM.motivo, PARAGEM.onde) if PARAGEM.motivo else ""
+    return "lista_e_pilha_filma: %s%s; open it in a web browser" % (parada,
+                                                                    texto.split(": ", 1)[1])
+
+
+def registo_lldb(modulo):
+    """lldb's commands that register the formatters, desenha and filma of
+    the module modulo (para_lldb, by its name in lldb): in the category
+    lista_e_pilha, one summary and one children provider a class."""
+    registo = []
+    # -e: the items below the summary, as with the standard containers;
+    # -h: no " {}" after a damaged or empty one's.
+    for classe, resumo, filhos, opcoes in [(LISTA, "resumo_da_lista", "FilhosDaLista", "-e -h "),
+                                           (PILHA, "resumo_da_pilha", "FilhosDaPilha", "-e -h ")] + \
+            [(classe, "resumo_do_iterador", "Filhos", "") for classe in ITERADORES]:
+        registo += ["type summary add -w lista_e_pilha %s-F %s.%s %s" % (opcoes, modulo, resumo, classe),
+                    "type synthetic add -w lista_e_pilha -l %s.%s %s" % (modulo, filhos, classe)]
+    registo.append("type category enable lista_e_pilha")
+    return registo + ["command script add -o -f %s.%s %s" % (modulo, comando, comando)
+                      for comando in ("desenha", "filma")]
+
+
+def comando_lldb(corre, ajuda, passador_de):
+    """desenha or filma (corre, its help ajuda) as lldb calls a command's
+    function, run on the debugger's passador_de(debugger)."""
+    def comando(depurador, argumento, _contexto, resultado, _dicionario):
+        try:
+            resultado.AppendMessage(corre(shlex.split(argumento), passador_de(depurador)))
+        except (ErroDoComando, ValueError) as erro:
+            resultado.SetError(str(erro))
+    comando.__doc__ = ajuda
+    return comando

@@ -27,6 +27,17 @@ Item = namedtuple("Item", "endereco")
 Iterador = namedtuple("Iterador", "elo")
 
 
+def bytes_do_iterador(tamanho, campos, tamanho_do_ponteiro, lista, elo, ordem):
+    """The bytes of an iterator of the list at lista on the link at elo,
+    as the member would return it: tamanho bytes, its pointers at the
+    offsets of campos ([(name, offset)]), in the byte order ordem."""
+    dados = bytearray(tamanho)
+    for nome, onde in campos:
+        numero = lista if nome == "lista_associada" else elo
+        dados[onde:onde + tamanho_do_ponteiro] = numero.to_bytes(tamanho_do_ponteiro, ordem)
+    return bytes(dados)
+
+
 class Falha(Exception):
     """A check of the member's that would fail in the program."""
 

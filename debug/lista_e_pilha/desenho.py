@@ -23,7 +23,7 @@ from .graphviz import corre_dot, escreve_desenho, largura_de, svg_de_dot
 from .leitura import ITERADORES, LIMITE_DO_DESENHO, Leitura, desenha_objeto
 from .lista_desenhada import desenha_lista
 from .pilha_desenhada import desenha_pilha
-from .quadro import aponta_os_iteradores, desenha_ao_lado
+from .quadro import CONST, POR_INICIAR, aponta_os_iteradores, desenha_ao_lado
 from .sequencia import Sequencia
 
 # The names the adapters, filme and the tests take from here.
@@ -48,7 +48,8 @@ class Desenho:
         text, seguinte), or None where it cannot be read."""
         for dados in self.elos:
             if dados["chave"] == endereco:
-                dados["rotulos"].append(rotulo)
+                if rotulo not in dados["rotulos"]:  # each name said once
+                    dados["rotulos"].append(rotulo)
                 return
         self.elos.append({"rotulos": [rotulo], "chave": endereco, "campos": campos})
 
@@ -102,7 +103,8 @@ class Desenho:
               constante=False):
         for tipo, dados in self.objetos:
             if tipo == "pilha" and chave is not None and dados["chave"] == chave:
-                dados["rotulos"].append(rotulo)
+                if rotulo not in dados["rotulos"]:  # each name said once
+                    dados["rotulos"].append(rotulo)
                 if constante:
                     dados["constantes"].add(rotulo)
                 return
@@ -157,6 +159,7 @@ class Desenho:
                 presentes.add(legenda.DANO)
         if self.quadros or self.elos:
             presentes.add(legenda.VARIAVEL)
+        presentes |= _dos_quadros(self.quadros)
         if any(dados["campos"] is not None for dados in self.elos):
             presentes |= {legenda.SEGUINTE, legenda.ANTERIOR}
         return presentes
@@ -174,6 +177,17 @@ def _da_leitura(leitura):
     return presentes
 
 
+def _dos_quadros(quadros):
+    """The meanings of the calls' frames drawn beside the objects."""
+    linhas = [linha for quadro in quadros for linha in quadro[1]]
+    presentes = {legenda.POR_INICIAR} if any(linha[1] == POR_INICIAR for linha in linhas) \
+        else set()
+    # A row seen through const says so beside its name.
+    if any(linha[1] != POR_INICIAR and (linha[3] or "").startswith(CONST) for linha in linhas):
+        presentes.add(legenda.CONSTANTE_)
+    return presentes
+
+
 def _da_pilha(dados):
     """The meanings of a stack's drawing."""
     if dados["erro"]:
@@ -182,7 +196,9 @@ def _da_pilha(dados):
     altura = dados["campos"]["numero_de_itens"]
     presentes = {legenda.SLOT_USADO, legenda.TOPO} if altura > 0 else set()
     if capacidade > altura:
-        presentes.add(legenda.SLOT_LIVRE)
+        presentes |= {legenda.SLOT_LIVRE, legenda.PROXIMO}
+    if dados.get("constantes"):
+        presentes.add(legenda.CONSTANTE_)
     return presentes
 
 
@@ -196,6 +212,8 @@ def significados_da_sequencia(sequencia, texto):
         for lista in listas:
             chaves.add(lista["chave"])
             presentes |= _da_leitura(lista["leitura"])
+            if lista["constantes"]:
+                presentes.add(legenda.CONSTANTE_)
         for _, classe, chave, _ in iteradores:
             if chave in chaves:
                 presentes.add(legenda.ITERADOR_CONSTANTE if classe == ITERADORES[1]
@@ -204,6 +222,9 @@ def significados_da_sequencia(sequencia, texto):
             presentes |= _da_pilha(dados)
         if quadros or elos:
             presentes.add(legenda.VARIAVEL)
+        presentes |= _dos_quadros(quadros)
+    # Links drawn where they were, freed or no longer reachable.
+    presentes |= sequencia.significados
     # What changed is drawn in the class mudou, whatever its colour.
     if 'class="mudou"' in texto:
         presentes.add(legenda.MUDOU)

@@ -18,11 +18,9 @@ _NO = re.compile(r"^\s*([A-Za-z_][A-Za-z_0-9]*) \[(.*)\];$")
 # same cluster opened again in each frame's part), and neato draws a
 # pinned node where it is told: both are plain subgraphs here.
 _CLUSTER = re.compile(r"subgraph cluster_[A-Za-z_0-9]* \{")
-# The room kept around the union's drawing for arrows routed outside it,
-# in points.
-MARGEM = 72
-# The canvas's two corners, pinned in every frame.
-CANTOS = ("canto_inferior", "canto_superior")
+# The canvas's corner, pinned in every frame at the union's origin: where
+# enquadra finds each frame's drawing.
+CANTO = "canto_inferior"
 
 
 def _corpo(texto):
@@ -305,8 +303,8 @@ def junta_colunas(nos, presentes, ao_alto=False):
 
 def fixa(texto, nos, tamanho, tamanhos=None):
     """The drawing texto with every node it has pinned at its place in
-    nos, on the canvas of size tamanho (its two corners pinned, a margin
-    beyond), laid out by neato, which keeps pinned nodes where they are and
+    nos, on the canvas of size tamanho (its origin pinned), laid out by
+    neato, which keeps pinned nodes where they are and
     routes the arrows around them.  With tamanhos, each node's (width,
     height) in the union and in this drawing, a node smaller here keeps its
     top left corner where the union's has it (neato pins centres); a
@@ -332,10 +330,9 @@ def fixa(texto, nos, tamanho, tamanhos=None):
             sentido = -1 if nome in de_base else 1
             pinos.append('  %s [pos="%.2f,%.2f!"];' % (
                 nome, x - (largura_u - largura_k) / 2, y + sentido * (altura_u - altura_k) / 2))
-    # Drawn, transparent: enquadra finds them in the SVG.
-    cantos = ['  %s [label="", shape=point, width=0.01, color=transparent, pos="%.2f,%.2f!"];'
-              % (nome, x, y) for nome, (x, y) in zip(
-                  CANTOS, ((-MARGEM, -MARGEM), (largura + MARGEM, altura + MARGEM)))]
+    # Drawn, transparent: enquadra finds it in the SVG.
+    cantos = ['  %s [label="", shape=point, width=0.01, color=transparent, pos="0.00,0.00!"];'
+              % CANTO]
     return "\n".join(cabeca + [
         "  graph [layout=neato, inputscale=72, notranslate=true, splines=true, overlap=true];"]
         + corpo + pinos + cantos + ["}"]) + "\n"
@@ -381,6 +378,79 @@ def partes(texto):
             for grupo in por_raiz.values()]
 
 
+# An arrow's two ends, without their ports.
+_SETA = re.compile(r"^\s*([A-Za-z_0-9]+)(?::[a-z_0-9]+)* -> ([A-Za-z_0-9]+)")
+
+
+def em_ordem(texto, posicoes, nos, ao_alto=False):
+    """The places of one frame's nodes (posicoes, the union's centres; nos,
+    the union's boxes) with each of its rows (a list's record and its
+    links, in its chain's order as the frame draws them) where the union
+    has it when its order is the union's (where the order holds, nothing
+    moves), else on the room its nodes take in the union, in the frame's
+    order, each no nearer the one before than the union's nearest two: a
+    list reads in its chain's order in every frame, and keeps its row.  A
+    node ranked beside a link (its iterator) stands at the link's place; a
+    node tied to a row's node alone (a null pointer's nullptr) moves with
+    it."""
+    eixo, sentido = (1, -1) if ao_alto else (0, 1)
+    novas, na_fila = dict(posicoes), set()
+    _, linhas = _corpo(texto)
+    for linha in linhas:
+        fila = _FILA.match(linha)
+        if not fila:
+            continue
+        nomes = [n for n in fila.group(1).split(" -> ") if n in posicoes and n in nos]
+        na_fila.update(nomes)
+        ordenados = sorted(nomes, key=lambda n: sentido * posicoes[n][eixo])
+        if ordenados == nomes:
+            continue
+        inicios = [sentido * posicoes[n][eixo] - nos[n][2 + eixo] / 2 for n in ordenados]
+        fins = [sentido * posicoes[n][eixo] + nos[n][2 + eixo] / 2 for n in ordenados]
+        folga = min([i - f for i, f in zip(inicios[1:], fins) if i > f] or [18.0])
+        cursor = inicios[0]
+        for k, nome in enumerate(nomes):
+            comeco = max(inicios[k], cursor)
+            lugar = list(posicoes[nome])
+            lugar[eixo] = sentido * (comeco + nos[nome][2 + eixo] / 2)
+            novas[nome] = tuple(lugar)
+            cursor = comeco + nos[nome][2 + eixo] + folga
+    vizinhos = {}
+    for linha in linhas:
+        seta = _SETA.match(linha)
+        if seta and not _FILA.match(linha):
+            de, para = seta.groups()
+            vizinhos.setdefault(de, set()).add(para)
+            vizinhos.setdefault(para, set()).add(de)
+    for nome, juntos in vizinhos.items():
+        (so,) = juntos if len(juntos) == 1 else (None,)
+        if so in na_fila and nome not in na_fila and nome in novas:
+            lugar = list(novas[nome])
+            lugar[eixo] += novas[so][eixo] - posicoes[so][eixo]
+            novas[nome] = tuple(lugar)
+    for linha in linhas:
+        mesma = _MESMA.match(linha)
+        if not mesma:
+            continue
+        grupo = mesma.group(1).split("; ")
+        elos = [n for n in grupo if n in na_fila]
+        for nome in grupo:
+            if elos and nome not in na_fila and nome in novas:
+                lugar = list(novas[nome])
+                lugar[eixo] = novas[elos[0]][eixo]
+                novas[nome] = tuple(lugar)
+    return novas
+
+
+def recortado(lugares, nos, tamanho):
+    """The canvas of size tamanho cut to what the frames draw: lugares,
+    each frame's node centres; nos, their boxes.  (width, height), the
+    origin kept."""
+    direita = max([x + nos[n][2] / 2 for frame in lugares for n, (x, _) in frame.items()
+                   if n in nos] + [0.0])
+    return min(tamanho[0], direita), tamanho[1]
+
+
 def fixados(textos, dispor):
     """The drawings textos, the frames of one film, each pinned where the
     union of them all places its nodes, and the canvas's size; dispor(dot)
@@ -412,12 +482,14 @@ def fixados(textos, dispor):
         nos.update(junta_colunas(proprios, presentes, ao_alto="rankdir=TB" in parte))
         arestas += ligacoes
     posicoes, tamanho = empacota(nos, arestas, vidas_dos_nos(textos))
+    lugares = [em_ordem(texto, posicoes, nos, "rankdir=TB" in texto) for texto in textos]
+    tamanho = recortado(lugares, nos, tamanho)
     fixos = []
-    for texto, proprios in zip(textos, planos):
+    for texto, proprios, proprias in zip(textos, planos, lugares):
         # Each node's size in this frame, beside its size in the union.
         tamanhos = {nome: (nos[nome][2:4], proprios[nome][2:4])
                     for nome in proprios if nome in nos}
-        fixos.append(fixa(texto, posicoes, tamanho, tamanhos))
+        fixos.append(fixa(texto, proprias, tamanho, tamanhos))
     return fixos, tamanho
 
 
@@ -460,14 +532,43 @@ def _sem_molduras(texto):
 PAD = 4
 
 
-def enquadra(svg, tamanho):
-    """A frame's SVG on the film's canvas of size tamanho: the same size,
-    view box and origin in every frame (neato moves its whole drawing by
-    whatever room an arrow routed in this frame alone takes; the canvas's
-    pinned corner puts it back; what lies beyond the margin is cut)."""
-    largura, altura = (t + 2 * (MARGEM + PAD) for t in tamanho)
+def extensao(svg):
+    """What a frame's SVG (neato's) draws, arrows too, from its pinned
+    corner: (left, top, right, bottom), in points, y downwards; None where
+    the corner is not there."""
     canto = re.search(r'<title>%s</title>\s*<ellipse[^>]*cx="([-0-9.]+)" cy="([-0-9.]+)"'
-                      % CANTOS[0], svg)
+                      % CANTO, svg)
+    tamanho = re.search(r'<svg width="([0-9.]+)pt" height="([0-9.]+)pt"', svg)
+    deslocado = re.search(r'<g id="graph0" class="graph" transform="[^"]*translate\(([-0-9.]+) '
+                          r'([-0-9.]+)\)"', svg)
+    if not (canto and tamanho and deslocado):
+        return None
+    (cx, cy), (largura, altura), (tx, ty) = (tuple(map(float, a.groups()))
+                                             for a in (canto, tamanho, deslocado))
+    return -tx - cx, -ty - cy, largura - tx - cx, altura - ty - cy
+
+
+def caixa_do_filme(svgs):
+    """The film's one canvas: what all its frames draw, from the corner
+    (extensao's), with Graphviz's margin: every arrow of every frame within
+    it, and nothing more; None where a frame has no corner."""
+    extensoes = [extensao(svg) for svg in svgs]
+    if not extensoes or None in extensoes:
+        return None
+    # A point more each side: dot writes a drawing's size in whole points.
+    return (min(e[0] for e in extensoes) - 1, min(e[1] for e in extensoes) - 1,
+            max(e[2] for e in extensoes) + 1, max(e[3] for e in extensoes) + 1)
+
+
+def enquadra(svg, caixa):
+    """A frame's SVG on the film's canvas caixa (caixa_do_filme's): the
+    same size, view box and origin in every frame (neato moves its whole
+    drawing by whatever room an arrow routed in this frame alone takes; the
+    pinned corner puts it back)."""
+    esquerda, topo, direita, fundo = caixa
+    largura, altura = direita - esquerda, fundo - topo
+    canto = re.search(r'<title>%s</title>\s*<ellipse[^>]*cx="([-0-9.]+)" cy="([-0-9.]+)"'
+                      % CANTO, svg)
     if canto is None:
         return svg
     x, y = float(canto.group(1)), float(canto.group(2))
@@ -476,7 +577,7 @@ def enquadra(svg, tamanho):
                  % (largura, altura, largura, altura), svg, count=1)
     return re.sub(r'(<g id="graph0" class="graph" transform=")[^"]*"',
                   r'\1scale(1 1) rotate(0) translate(%.2f %.2f)"'
-                  % (PAD - x, altura - PAD - y), svg, count=1)
+                  % (-esquerda - x, -topo - y), svg, count=1)
 
 
 def dispoe_por_dot(texto):

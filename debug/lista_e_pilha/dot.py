@@ -18,6 +18,13 @@ CABECALHO = (
     '  node [fontname="Helvetica", fontsize=13, shape=plaintext];',
     '  edge [fontname="Helvetica", fontsize=10, arrowsize=0.7];',
 )
+# The meanings of a link drawn where it was, as a key names them.
+LIBERTADO = "libertado"
+INALCANCAVEL = "inalcancavel"
+
+# The smallest font the drawings use (a field's name, a slot's index), in
+# points: a film's page scales its drawing so that this reads on a slide.
+FONTE_MINIMA = 9
 
 # A link's two pointers, by the ports of its record.
 SEGUINTE = "s"
@@ -99,6 +106,9 @@ class Escritor:
         # frames, each drawn alone): not where one drawing shows an object
         # more than once.
         self.por_identidade = False
+        # What the drawing holds beside its objects' own meanings: links
+        # drawn where they were (LIBERTADO, INALCANCAVEL).
+        self.significados = set()
 
     def no(self, identidade=None):
         """A new node's name, next in the current series; with identidade
@@ -215,6 +225,7 @@ class Escritor:
     def libertado(self, no, texto="freed"):
         """Where a link gone since the stage before was, and texto: freed,
         or no longer reachable."""
+        self.significados.add(LIBERTADO if texto == "freed" else INALCANCAVEL)
         self.escreve("%s [label=%s, %s];" % (no, tabela(
             ['<TR><TD BORDER="1" STYLE="dashed" COLOR="%s"><FONT COLOR="%s">%s</FONT></TD>'
              '</TR>' % (paleta.LIBERTADO, paleta.LIBERTADO, html(texto).replace("\n", "<BR/>"))]),

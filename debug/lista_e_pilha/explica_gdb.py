@@ -8,8 +8,9 @@ would."""
 import gdb
 
 from . import comandos, para_gdb, vista
-from .explicacao import MENSAGEM_DO_ASSERT, Quadro, analisa, argumento_do_assert, desenha, \
-    escreve_fim, indice, nome_do_sinal, relato
+from .explicacao import MENSAGEM_DO_ASSERT, Quadro, argumento_do_assert, escreve_fim, explica, \
+    fim_do_programa, nome_do_sinal
+from .paragem import acaba_com_o_filme
 
 
 def _quadro(quadro):
@@ -55,46 +56,26 @@ def _valores(quadro, argumentos):
 
 
 def corre(resultado, ficheiro_do_desenho=None, filme=None):
-    for comando in ("set pagination off", "set confirm off", "set print inferior-events off",
-                    "set print thread-events off"):
-        gdb.execute(comando)
     if filme is not None:
         gdb.execute("tbreak main", to_string=True)
     gdb.execute("run", to_string=True)
     fim = {}
     if filme is not None and gdb.selected_inferior().pid != 0:
         fim["filme"] = comandos.filma_o_programa(filme, para_gdb.PassadorGdb())
-        if gdb.selected_inferior().pid != 0:
+        if acaba_com_o_filme(fim, None):
+            gdb.execute("kill", to_string=True)
+        elif gdb.selected_inferior().pid != 0:
             gdb.execute("continue", to_string=True)
     if gdb.selected_inferior().pid != 0:
         pares, quadro = [], gdb.newest_frame()
         while quadro is not None:
             pares.append((quadro, _quadro(quadro)))
             quadro = quadro.older()
-        quadros = [q for _, q in pares]
-        mensagem = _mensagem()
-        aprendiz, chamado, _, _ = analisa(quadros, mensagem)
-        objetos, desenho, valores = [], None, []
-        k = indice(quadros, chamado)
-        try:
-            if k is not None:
-                pares[k][0].select()
-                valores = _valores(pares[k][0], True)
-                objetos = [(n, v.format_string(), c) for n, v, c in valores]
-            if aprendiz is not None:
-                valores += _valores(pares[indice(quadros, aprendiz)][0], False)
-        except (gdb.error, RuntimeError, ValueError):
-            pass
-        if ficheiro_do_desenho and valores:
-            desenho = desenha(valores, ficheiro_do_desenho, vista.Leitor(para_gdb.ObjetoGdb, tuple))
-        fim["relato"] = relato(quadros, nome_do_sinal(int(gdb.parse_and_eval(
-            "$_siginfo.si_signo"))), objetos, desenho, mensagem)
+        fim["relato"] = explica([q for _, q in pares], nome_do_sinal(int(gdb.parse_and_eval(
+            "$_siginfo.si_signo"))), _mensagem(), lambda k, a: _valores(pares[k][0], a),
+            lambda v: v.format_string(), ficheiro_do_desenho,
+            vista.Leitor(para_gdb.ObjetoGdb, tuple), lambda k: pares[k][0].select())
         # On, as it would have gone without the debugger.
         gdb.execute("continue", to_string=True)
-    codigo = gdb.convenience_variable("_exitcode")
-    sinal = gdb.convenience_variable("_exitsignal")
-    if codigo is not None:
-        fim["codigo"] = int(codigo)
-    elif sinal is not None:
-        fim["sinal"] = int(sinal)
-    escreve_fim(resultado, fim)
+    escreve_fim(resultado, fim_do_programa(fim, gdb.convenience_variable("_exitcode"),
+                                           gdb.convenience_variable("_exitsignal")))

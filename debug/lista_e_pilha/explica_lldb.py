@@ -9,9 +9,10 @@ import os
 import lldb
 
 from . import comandos, para_lldb, vista
-from .explicacao import MENSAGEM_DO_ASSERT, Quadro, analisa, argumento_do_assert, desenha, \
-    escreve_fim, indice, nome_do_sinal, relato
+from .explicacao import MENSAGEM_DO_ASSERT, Quadro, argumento_do_assert, escreve_fim, explica, \
+    nome_do_sinal
 from .lancador import Terminal
+from .paragem import acaba_com_o_filme
 
 
 def _quadro(quadro):
@@ -55,10 +56,10 @@ def _valores(quadro, argumentos):
     return sorted(valores, key=lambda v: v[0] != "*this")
 
 
-def corre(depurador, resultado, caminhos, argumentos, fd_terminal, ficheiro_do_desenho=None,
-          filme=None):
+def corre(depurador, resultado, programa, caminhos, argumentos, fd_terminal,
+          ficheiro_do_desenho=None, filme=None):
     depurador.SetAsync(False)
-    alvo = depurador.GetSelectedTarget()
+    alvo = depurador.CreateTarget(programa)
     informacao = alvo.GetLaunchInfo()
     informacao.SetArguments(argumentos, False)
     for k, caminho in enumerate(caminhos):
@@ -66,6 +67,8 @@ def corre(depurador, resultado, caminhos, argumentos, fd_terminal, ficheiro_do_d
     terminal = Terminal(fd_terminal)
     if terminal.fd is not None:
         informacao.SetLaunchFlags(informacao.GetLaunchFlags() | lldb.eLaunchFlagStopAtEntry)
+    if filme is not None:  # lldb steps into the loader's lazy binding, and finds no way out
+        informacao.SetEnvironmentEntries(["LD_BIND_NOW=1"], True)
     erro, ponto = lldb.SBError(), alvo.BreakpointCreateByName("main") if filme is not None else None
     processo = alvo.Launch(informacao, erro)
     if terminal.fd is not None and processo.GetState() == lldb.eStateStopped:
@@ -75,25 +78,22 @@ def corre(depurador, resultado, caminhos, argumentos, fd_terminal, ficheiro_do_d
     if ponto is not None and processo.GetState() == lldb.eStateStopped:
         alvo.BreakpointDelete(ponto.GetID())
         fim["filme"] = comandos.filma_o_programa(filme, para_lldb.PassadorLldb(depurador))
+        fio = next((f for f in processo if f.GetStopReason() == lldb.eStopReasonSignal), None)
+        if acaba_com_o_filme(fim, fio and fio.GetStopReasonDataAtIndex(0)):
+            processo.Kill()
+            terminal.de_volta()
+            return escreve_fim(resultado, fim)
         processo.Continue()
     terminal.de_volta()
     if processo.GetState() == lldb.eStateStopped:
         fio = next((f for f in processo if f.GetStopReason() == lldb.eStopReasonSignal),
                    processo.GetSelectedThread())
         numero = fio.GetStopReasonDataAtIndex(0)
-        quadros = [_quadro(fio.GetFrameAtIndex(k)) for k in range(fio.GetNumFrames())]
-        mensagem = _mensagem(alvo, processo)
-        aprendiz, chamado, _, _ = analisa(quadros, mensagem)
-        objetos, desenho, valores = [], None, []
-        if indice(quadros, chamado) is not None:
-            fio.SetSelectedFrame(indice(quadros, chamado))
-            valores = _valores(fio.GetFrameAtIndex(indice(quadros, chamado)), True)
-            objetos = [(n, v.GetSummary() or v.GetValue() or "?", c) for n, v, c in valores]
-        if aprendiz is not None:
-            valores += _valores(fio.GetFrameAtIndex(indice(quadros, aprendiz)), False)
-        if ficheiro_do_desenho and valores:
-            desenho = desenha(valores, ficheiro_do_desenho, vista.Leitor(para_lldb.ObjetoLldb, tuple))
-        fim["relato"] = relato(quadros, nome_do_sinal(numero), objetos, desenho, mensagem)
+        fim["relato"] = explica([_quadro(fio.GetFrameAtIndex(k)) for k in range(fio.GetNumFrames())],
+                                nome_do_sinal(numero), _mensagem(alvo, processo),
+                                lambda k, a: _valores(fio.GetFrameAtIndex(k), a),
+                                lambda v: v.GetSummary() or v.GetValue() or "?", ficheiro_do_desenho,
+                                vista.Leitor(para_lldb.ObjetoLldb, tuple), fio.SetSelectedFrame)
         fim["sinal"] = numero
         processo.Kill()
     elif processo.GetState() == lldb.eStateExited:

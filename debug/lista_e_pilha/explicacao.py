@@ -149,6 +149,44 @@ def desenha(valores, ficheiro, leitura):
         return "desenha: %s" % erro
 
 
+def explica(quadros, sinal, mensagem, valores_em, texto_de, ficheiro_do_desenho, leitura,
+            seleciona):
+    """The report of the program stopped by the signal sinal (its name):
+    quadros its frames, innermost first; valores_em(k, argumentos) the
+    values [(name, value, class)] of frame k, the member's *this and
+    arguments (argumentos), or the learner's locals; texto_de(value) a
+    value as the debugger prints it; the objects drawn into
+    ficheiro_do_desenho through leitura (the adapter's vista.Leitor);
+    seleciona(k) selects frame k, the member's, as a user would to look.
+    What the debugger cannot read (RuntimeError, ValueError: gdb.error is
+    one) is left out."""
+    aprendiz, chamado, _, _ = analisa(quadros, mensagem)
+    objetos, desenho, valores = [], None, []
+    k = indice(quadros, chamado)
+    try:
+        if k is not None:
+            seleciona(k)
+            valores = valores_em(k, True)
+            objetos = [(n, texto_de(v), c) for n, v, c in valores]
+        if aprendiz is not None:
+            valores = valores + valores_em(indice(quadros, aprendiz), False)
+    except (RuntimeError, ValueError):
+        pass
+    if ficheiro_do_desenho and valores:
+        desenho = desenha(valores, ficheiro_do_desenho, leitura)
+    return relato(quadros, sinal, objetos, desenho, mensagem)
+
+
+def fim_do_programa(fim, codigo, sinal):
+    """fim with the program's exit status (codigo) or, where it was killed,
+    its signal (sinal), either None where not known."""
+    if codigo is not None:
+        fim["codigo"] = int(codigo)
+    elif sinal is not None:
+        fim["sinal"] = int(sinal)
+    return fim
+
+
 def escreve_fim(resultado, fim):
     """What the adapter leaves for the command: the report's lines, and the
     program's status (codigo) or signal (sinal)."""

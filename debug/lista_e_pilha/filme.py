@@ -13,11 +13,13 @@ import base64
 import gzip
 import html
 import json
+import os
 import re
 
 from . import disposicao
-from .desenho import Sequencia
-from .legenda import dot_da_legenda, dot_da_legenda_curta
+from .desenho import Sequencia, significados_da_sequencia
+from .dot import FONTE_MINIMA
+from .legenda import dot_da_chave
 
 # The frames (fotogramas) a film has at most, and the passes of a line shown before the
 # loop it is in is folded.
@@ -27,22 +29,31 @@ PASSAGENS = 3
 CONTADAS = 1000
 
 
-def nota_do_laco(saltadas, primeira, ultima, destino, terminou=False):
+def nota_do_laco(saltadas, primeira, ultima, destino, terminou=False, parado=False):
     """What the frame a folded loop lands on says: the passes not shown of
     the loop over lines primeira to ultima, and the line it came to, or
     None where the function returned from inside it; where the program
-    ended inside it (terminou), what the frame it was folded at says."""
+    ended inside it (terminou), what the frame it was folded at says;
+    where the film was stopped inside it (parado), the passes alone."""
+    if saltadas == 0 and not terminou and not parado:
+        # Nothing left out: the loop ended where the frame before was.
+        return "the loop over lines %d-%d ended, then %s" % (
+            primeira, ultima,
+            "the function returned" if destino is None else "came to line %d" % destino)
     if saltadas > CONTADAS:
         passes = "over %d more passes" % CONTADAS
     elif saltadas == 0:
         passes = "no more passes"
     else:
         passes = "%d more pass%s" % (saltadas, "" if saltadas == 1 else "es")
+    if parado:
+        return "the loop over lines %d-%d ran on from here, %s, not shown" % (
+            primeira, ultima, passes)
     if terminou:
         return "the loop over lines %d-%d ran on from here, %s, not shown, until the program " \
             "ended" % (primeira, ultima, passes)
-    return "the loop over lines %d-%d ran %s%s, then %s" % (
-        primeira, ultima, passes, "" if saltadas == 0 else ", not shown",
+    return "the loop over lines %d-%d ran %s, not shown, then %s" % (
+        primeira, ultima, passes,
         "the function returned" if destino is None else "came to line %d" % destino)
 
 
@@ -88,6 +99,23 @@ def argumentos(palavras):
     return ficheiro, limite, passagens, entra, expressoes
 
 
+def do_pacote(nome):
+    """The text of the package's data file nome (the player's page, its
+    style, its script), through the package's loader: from the installed
+    folder, or from the texts a program carries for gdb."""
+    caminho = os.path.join(os.path.dirname(globals().get("__file__") or ""), nome)
+    return __loader__.get_data(caminho).decode("utf-8")
+
+
+def pagina(campos):
+    """The player's page (filme.html, with filme.css and filme.js in it)
+    with each {{name}} of it replaced by campos[name]."""
+    partes = {"estilo": do_pacote("filme.css"), "programa": do_pacote("filme.js")}
+    partes["programa"] = partes["programa"].replace("{{dados}}", campos["dados"])
+    return re.sub(r"\{\{([a-z]+)\}\}", lambda m: str({**campos, **partes}[m.group(1)]),
+                  do_pacote("filme.html"))
+
+
 def _svg(texto):
     """An SVG document's svg element on, without its XML prologue."""
     return re.sub(r"^.*?(<svg)", r"\1", texto, flags=re.S)
@@ -120,6 +148,11 @@ class Filme:
         self.sequencia.etapa("", desenho, self._linha(*self.fotogramas[-1][:2])
                              if self.fotogramas else None)
         self.fotogramas.append((ficheiro or self.ficheiro, linha, nota))
+
+    def anota(self, nota):
+        """Adds nota to the last frame's."""
+        ficheiro, linha, antes = self.fotogramas[-1]
+        self.fotogramas[-1] = (ficheiro, linha, "; ".join(filter(None, (antes, nota))))
 
     def _texto(self, ficheiro):
         if ficheiro not in self._textos:
@@ -157,11 +190,14 @@ class Filme:
         one layout places it (dispor, dot's layout of the union of the
         frames); em_coluna, laid out top down, narrow."""
         textos = [self.sequencia.dot(apenas=k) for k in range(len(self.fotogramas))]
+        # The key's meanings: exactly what the frames draw.
+        self.significados = significados_da_sequencia(self.sequencia, "\n".join(textos))
         if em_coluna:
             textos = [disposicao.em_coluna(texto) for texto in textos]
         textos, tamanho = disposicao.fixados(textos, dispor)
         svgs = [_svg(svg_de(texto)) for texto in textos]
-        return [disposicao.enquadra(svg, tamanho) for svg in svgs] if tamanho else svgs
+        caixa = disposicao.caixa_do_filme(svgs) if tamanho else None
+        return [disposicao.enquadra(svg, caixa) for svg in svgs] if caixa else svgs
 
     def svg_animado(self, svg_de, segundos=1.5):
         """The frames as one SVG that plays them in turn, each for segundos,
@@ -174,11 +210,13 @@ class Filme:
         margem = 24
         altura = max(float(re.search(r'height="([0-9.]+)pt"', s).group(1)) for s in svgs) + margem
         # The key below the frames, still in every frame.
-        chave = _svg(svg_de(dot_da_legenda_curta()))
+        chave = _svg(svg_de(dot_da_chave(self.significados, colunas=1)))
         altura_da_chave = _tamanho(chave, "height")
         chave = re.sub(r'^<svg width="([0-9.]+)pt" height="([0-9.]+)pt"',
                        r'<svg class="legenda" x="8" y="%.0f" width="\1" height="\2"' % altura, chave)
         altura += altura_da_chave
+        # Wide enough for the key too.
+        largura = max(largura, _tamanho(chave, "width") + 16)
         total = segundos * len(svgs)
         passos = []
         for k, svg in enumerate(svgs):
@@ -239,179 +277,10 @@ class Filme:
             % (linha, svg, ficheiros.index(ficheiro), html.escape(self._onde(ficheiro, linha)),
                '<p class="nota">%s</p>' % html.escape(nota) if nota else "")
             for (ficheiro, linha, nota), svg in zip(self.fotogramas, svgs))
-        return PAGINA % {"titulo": html.escape("%s, filmed" % self.funcao),
-                         "funcao": html.escape(self.funcao), "fonte": "".join(fontes),
-                         "quadros": fotogramas, "total": len(self.fotogramas),
-                         "legenda": _svg(svg_de(dot_da_legenda())),
-                         "dados": json.dumps({"total": len(self.fotogramas),
-                                              "largura": largura, "altura": altura})}
-
-
-PAGINA = """<!DOCTYPE html>
-<html lang="en">
-<head>
-<meta charset="utf-8">
-<title>%(titulo)s</title>
-<style>
-body { font-family: Helvetica, Arial, sans-serif; margin: 0.6em 1em; color: #222; }
-header { display: flex; flex-wrap: wrap; gap: 0.5em; align-items: center; margin-bottom: 0.5em; }
-button, select { font-size: 1em; padding: 0.2em 0.7em; }
-#barra { flex: 1 1 12em; }
-#contador { min-width: 7em; text-align: center; font-variant-numeric: tabular-nums; }
-main { display: flex; gap: 1em; align-items: flex-start; }
-#fonte { flex: 0 0 auto; max-width: 34vw; }
-.fonte { max-height: calc(100vh - 6em); overflow: auto; font-size: 12px; line-height: 1.35;
-         border: 1px solid #ddd; padding: 0.5em; margin: 0; }
-/* The line about to run, and the line just run. */
-.linha.actual { background: #fde2c4; }
-.linha.corrida { background: #e4ecf7; }
-.linha.corrida .numero::before { content: "\\2713 "; color: #4a6fa5; }
-.linha.actual .numero::before { content: "\\25B6 "; color: #a04000; }
-.numero { color: #999; display: inline-block; width: 4.5em; text-align: right; }
-#quadros { flex: 1 1 auto; min-width: 0; overflow: auto; max-height: calc(100vh - 6em); }
-.quadro svg { display: block; }
-/* The frame's place and note, in room of their own: the drawing starts at
-   the same height in every frame. */
-.sobre { height: 3em; overflow: hidden; }
-.onde { font-family: monospace; margin: 0 0 0.3em 0; }
-.nota { color: #a04000; margin: 0 0 0.3em 0; }
-#legenda { margin-top: 0.5em; }
-#legenda summary { cursor: pointer; color: #555; }
-</style>
-</head>
-<body>
-<header>
-<button id="primeiro" tabindex="-1" title="first frame (Home)">|&#x25C0;</button>
-<button id="anterior" tabindex="-1" title="previous frame (Left)">&#x25C0;</button>
-<button id="toca" tabindex="-1" title="play or pause (Space)">play</button>
-<button id="seguinte" tabindex="-1" title="next frame (Right)">&#x25B6;</button>
-<button id="ultimo" tabindex="-1" title="last frame (End)">&#x25B6;|</button>
-<input id="barra" type="range" min="1" max="%(total)d" value="1" tabindex="-1" aria-label="frame">
-<span id="contador">1 / %(total)d</span>
-<select id="velocidade" tabindex="-1" title="frames a second">
-<option value="0.5">0.5 / s</option><option value="1" selected>1 / s</option>
-<option value="2">2 / s</option><option value="4">4 / s</option></select>
-<button id="ajusta" tabindex="-1" title="the frame within the window (F)">fit</button>
-<button id="largura" tabindex="-1" title="the frame's width within the window, the rest below (W)">width</button>
-<button id="inteiro" tabindex="-1" title="the frame at full size (1)">100%%</button>
-<span>%(funcao)s</span>
-</header>
-<main>
-<div id="fonte">%(fonte)s</div>
-<div id="quadros">
-%(quadros)s<details id="legenda" open><summary>What the drawing's lines and colours mean</summary>%(legenda)s</details>
-</div>
-</main>
-<script>
-(function () {
-  var dados = %(dados)s;
-  var quadros = document.querySelectorAll(".quadro");
-  var barra = document.getElementById("barra");
-  // The zoom: the whole frame within the window (ajusta), its width
-  // within it (largura: a tall film read down the page), or full size.
-  var actual = 0, zoom = "ajusta", relogio = null;
-  // Every frame is drawn on the film's one canvas: one scale for all.
-  function escala() {
-    if (zoom === "inteiro") return 1;
-    var caixa = document.getElementById("quadros").getBoundingClientRect();
-    var largura = window.innerWidth - caixa.left - 16;
-    var altura = window.innerHeight - caixa.top - 88;
-    if (zoom === "largura") return Math.min(1, largura / dados.largura);
-    return Math.min(1, largura / dados.largura, altura / dados.altura);
-  }
-  function dimensiona() {
-    var e = escala();
-    var svgs = document.querySelectorAll(".quadro .desenho svg");
-    for (var j = 0; j < svgs.length; j++) {
-      svgs[j].style.width = (dados.largura * e) + "px";
-      svgs[j].style.height = (dados.altura * e) + "px";
-    }
-  }
-  function desenha(quadro) {
-    if (!quadro.dataset.svg) return;
-    var bytes = Uint8Array.from(atob(quadro.dataset.svg), function (c) { return c.charCodeAt(0); });
-    delete quadro.dataset.svg;
-    new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip")))
-      .text().then(function (svg) { quadro.querySelector(".desenho").innerHTML = svg; dimensiona(); });
-  }
-  function marca(classe, quadro) {
-    var linhas = document.querySelectorAll(".linha." + classe);
-    for (var j = 0; j < linhas.length; j++) linhas[j].classList.remove(classe);
-    var fonte = quadro && quadro.dataset.fonte;
-    var linha = quadro && document.getElementById(
-      (fonte === "0" ? "" : "f" + fonte + "-") + "l" + quadro.dataset.linha);
-    if (linha) linha.classList.add(classe);
-    return linha;
-  }
-  function mostra(k) {
-    actual = Math.max(0, Math.min(dados.total - 1, k));
-    desenha(quadros[actual]);
-    for (var j = 0; j < quadros.length; j++) quadros[j].hidden = j !== actual;
-    // The source panel of the frame's file.
-    var fonte = quadros[actual].dataset.fonte, fontes = document.querySelectorAll(".fonte");
-    for (var j = 0; j < fontes.length; j++) fontes[j].hidden = fontes[j].dataset.fonte !== fonte;
-    marca("corrida", actual > 0 ? quadros[actual - 1] : null);
-    var linha = marca("actual", quadros[actual]);
-    if (linha) linha.scrollIntoView({block: "nearest"});
-    document.getElementById("contador").textContent = (actual + 1) + " / " + dados.total;
-    barra.value = actual + 1;
-    // The address is always the frame shown.
-    if (location.hash !== "#passo=" + (actual + 1))
-      history.replaceState(null, "", "#passo=" + (actual + 1));
-    if (actual === dados.total - 1) para();
-  }
-  function para() {
-    if (relogio !== null) clearInterval(relogio);
-    relogio = null;
-    document.getElementById("toca").textContent = "play";
-  }
-  function toca() {
-    if (relogio !== null) { para(); return; }
-    if (actual === dados.total - 1) mostra(0);
-    var ritmo = parseFloat(document.getElementById("velocidade").value);
-    relogio = setInterval(function () { mostra(actual + 1); }, 1000 / ritmo);
-    document.getElementById("toca").textContent = "pause";
-  }
-  function doEndereco() {
-    var m = /passo=(\\d+)/.exec(location.hash);
-    return m ? parseInt(m[1], 10) - 1 : 0;
-  }
-  var botoes = {primeiro: function () { mostra(0); }, anterior: function () { mostra(actual - 1); },
-                seguinte: function () { mostra(actual + 1); },
-                ultimo: function () { mostra(dados.total - 1); }, toca: toca,
-                ajusta: function () { zoom = "ajusta"; dimensiona(); },
-                largura: function () { zoom = "largura"; dimensiona(); },
-                inteiro: function () { zoom = "inteiro"; dimensiona(); }};
-  Object.keys(botoes).forEach(function (nome) {
-    var botao = document.getElementById(nome);
-    // A click never leaves the button focused: a key pressed later is the
-    // page's, never the button's again.
-    botao.addEventListener("mousedown", function (e) { e.preventDefault(); });
-    botao.addEventListener("click", function () { botao.blur(); botoes[nome](); });
-  });
-  barra.addEventListener("input", function () { para(); mostra(parseInt(barra.value, 10) - 1); });
-  document.getElementById("velocidade").addEventListener("change", function (e) {
-    e.target.blur();
-    if (relogio !== null) { para(); toca(); }
-  });
-  document.addEventListener("keydown", function (e) {
-    if (e.altKey || e.ctrlKey || e.metaKey) return;
-    var teclas = {ArrowLeft: actual - 1, ArrowRight: actual + 1, Home: 0, End: dados.total - 1};
-    if (e.key in teclas) { para(); mostra(teclas[e.key]); }
-    else if (e.key === " ") toca();
-    else if (e.key === "f") botoes.ajusta();
-    else if (e.key === "w") botoes.largura();
-    else if (e.key === "1") botoes.inteiro();
-    else return;
-    e.preventDefault();
-    if (document.activeElement && document.activeElement !== document.body)
-      document.activeElement.blur();
-  });
-  window.addEventListener("hashchange", function () { mostra(doEndereco()); });
-  window.addEventListener("resize", dimensiona);
-  mostra(doEndereco());
-})();
-</script>
-</body>
-</html>
-"""
+        return pagina({"titulo": html.escape("%s, filmed" % self.funcao),
+                       "funcao": html.escape(self.funcao), "fonte": "".join(fontes),
+                       "quadros": fotogramas, "total": len(self.fotogramas),
+                       "legenda": _svg(svg_de(dot_da_chave(self.significados))),
+                       "dados": json.dumps({"total": len(self.fotogramas),
+                                            "largura": largura, "altura": altura,
+                                            "fonte_minima": FONTE_MINIMA})})

@@ -6,10 +6,17 @@ it runs.  Plain Python: no gdb or lldb here."""
 
 import json
 import os
+import re
 import shutil
 import signal
 import stat
+import struct
 import subprocess
+import sys
+try:
+    import termios
+except ImportError:
+    termios = None
 
 
 def programa_em_falta(programa):
@@ -28,6 +35,93 @@ def programa_em_falta(programa):
         return "%s: not a file" % programa, 126
     if not os.access(programa, os.X_OK):
         return "%s: not executable" % programa, 126
+    return None
+
+
+def seccoes_elf(caminho, conteudo=None):
+    """The names of the sections of the ELF file caminho, or None where it
+    is none (a script, another system's format) or cannot be read; with
+    conteudo, a section's name, that section's bytes instead (b"" where it
+    has none)."""
+    try:
+        with open(caminho, "rb") as ficheiro:
+            cabeca = ficheiro.read(64)
+            if len(cabeca) < 52 or cabeca[:4] != b"\x7fELF":
+                return None
+            ordem, largo = "<" if cabeca[5] == 1 else ">", cabeca[4] == 2
+            inicio = struct.unpack_from(ordem + ("Q" if largo else "I"), cabeca,
+                                        0x28 if largo else 0x20)[0]
+            tamanho, quantas, nomes = struct.unpack_from(ordem + "HHH", cabeca,
+                                                         0x3A if largo else 0x2E)
+            ficheiro.seek(inicio)
+            tabela = ficheiro.read(tamanho * quantas)
+            formato = ordem + ("IIQQQQ" if largo else "IIIIII")
+            seccoes = [struct.unpack_from(formato, tabela, k * tamanho) for k in range(quantas)]
+            ficheiro.seek(seccoes[nomes][4])
+            texto = ficheiro.read(seccoes[nomes][5])
+            por_nome = {texto[s[0]:texto.find(b"\0", s[0])].decode("latin-1"): s
+                        for s in seccoes}
+            if conteudo is None:
+                return set(por_nome)
+            if conteudo not in por_nome:
+                return b""
+            ficheiro.seek(por_nome[conteudo][4])
+            return ficheiro.read(por_nome[conteudo][5])
+    except (OSError, struct.error, IndexError):
+        return None
+
+
+def recusado(programa, filmado):
+    """Why programa cannot be run under a debugger as it is, in one line
+    that says what to do, or None: a script (the debugger would debug its
+    shell), or, to be filmed, a program stripped of its symbols."""
+    caminho = programa if os.sep in programa else shutil.which(programa)
+    try:
+        with open(caminho, "rb") as ficheiro:
+            script = ficheiro.read(2) == b"#!"
+    except (OSError, TypeError):
+        return None
+    if script:
+        return ("%s is a script; point this command at the program it runs "
+                "(the compiled file), with that program's arguments" % programa)
+    seccoes = seccoes_elf(caminho)
+    if filmado and seccoes is not None and not {".symtab", ".debug_info"} & seccoes:
+        return ("%s was stripped of its symbols; build it again with -g (and without -s "
+                "or strip) to have it filmed" % programa)
+    return None
+
+
+def bifurca(caminho):
+    """Whether the program caminho calls fork or vfork from the C library
+    (the names its dynamic symbols import)."""
+    nomes = seccoes_elf(caminho, ".dynstr") or b""
+    return any(b"\0%s\0" % nome in nomes for nome in (b"fork", b"vfork"))
+
+
+def otimizacao(caminho):
+    """The optimisation the program caminho was built with, where its debug
+    information says one above -O0 in every unit of C or C++ (gcc records
+    its options in each unit's producer; clang does not), as "-O2"; else
+    None.  A unit built -O0 (the learner's, beside a runtime's optimised
+    pieces) is filmed as written."""
+    texto = b"".join(seccoes_elf(caminho, nome) or b"" for nome in (".debug_str",
+                                                                    ".debug_line_str"))
+    niveis = [(re.findall(rb" (-O[0-9a-z]*)", produtor) or [b"-O0"])[-1].decode()
+              for produtor in re.findall(rb"GNU C[+0-9]* [0-9][^\0]*", texto)]
+    return max(niveis) if niveis and "-O0" not in niveis else None
+
+
+def sem_escrita(pagina):
+    """Why the file pagina cannot be written, in one line, or None: found
+    before the program runs, not after it was filmed."""
+    existia = os.path.lexists(pagina)
+    try:
+        with open(pagina, "a"):
+            pass
+    except OSError as erro:
+        return "cannot write %s: %s" % (pagina, erro.strerror)
+    if not existia:
+        os.remove(pagina)
     return None
 
 
@@ -51,15 +145,17 @@ def envoltorio_gdb(redireccoes):
     return "set exec-wrapper /bin/sh -c 'exec \"$0\" \"$@\" %s'" % redireccoes
 
 
-def chamada(pacote, modulo, antes="", **parametros):
+def chamada(pacote, modulo, antes="", vigiado=None, **parametros):
     """A debugger's one-line Python that calls corre(antes, **parametros)
-    of the package's modulo, the package in the folder pacote.  The values
-    go as hex of their JSON: lldb substitutes `...` in a command's line,
-    and neither debugger takes a line break in one."""
+    of the package's modulo, the package in the folder pacote, first
+    watching the pipe vigiado from the command where given (paragem.vigia).
+    The values go as hex of their JSON: lldb substitutes `...` in a
+    command's line, and neither debugger takes a line break in one."""
     dados = json.dumps(dict(parametros, pacote=pacote)).encode("utf-8").hex()
     return ("import sys, json; p = json.loads(bytes.fromhex('%s')); "
-            "sys.path.insert(0, p.pop('pacote')); from lista_e_pilha import %s; "
-            "%s.corre(%s**p)" % (dados, modulo, modulo, antes))
+            "sys.path.insert(0, p.pop('pacote')); from lista_e_pilha import paragem, %s; "
+            "%s%s.corre(%s**p)" % (dados, modulo, "" if vigiado is None else
+                                   "paragem.vigia(%d); " % vigiado, modulo, antes))
 
 
 def argumentos_lldb(argumentos):
@@ -73,15 +169,15 @@ def argumentos_lldb(argumentos):
 
 
 def linha_lldb(lldb, programa, argumentos=(), comandos=(), ao_parar=()):
-    """lldb in batch mode on programa, its arguments set first, then the -o
-    commands comandos, and the -k commands ao_parar where the program stops
-    on a signal."""
+    """lldb in batch mode on programa (none where None: the commands make
+    its target), its arguments set first, then the -o commands comandos,
+    and the -k commands ao_parar where the program stops on a signal."""
     linha = [lldb, "-b"] + (["-o", argumentos_lldb(argumentos)] if argumentos else [])
     for comando in comandos:
         linha += ["-o", comando]
     for comando in ao_parar:
         linha += ["-k", comando]
-    return linha + ["--", programa]
+    return linha + (["--", programa] if programa is not None else [])
 
 
 def ambiente_lldb(lldb, ambiente):
@@ -139,6 +235,28 @@ class Terminal:
         try:
             os.tcsetpgrp(self.fd, os.getpgrp())
         except OSError:
+            pass
+        finally:
+            signal.signal(signal.SIGTTOU, antes)
+
+
+def modo_do_terminal():
+    """The modes of the terminal on this command's input, where it is one,
+    for repoe_o_terminal; None elsewhere."""
+    try:
+        return termios.tcgetattr(sys.stdin.fileno()) if termios else None
+    except (OSError, ValueError, termios.error):
+        return None
+
+
+def repoe_o_terminal(modos):
+    """The terminal as it was (modos), whatever a program killed while it
+    had it raw left."""
+    if modos is not None:
+        antes = signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+        try:
+            termios.tcsetattr(sys.stdin.fileno(), termios.TCSANOW, modos)
+        except (OSError, termios.error):
             pass
         finally:
             signal.signal(signal.SIGTTOU, antes)

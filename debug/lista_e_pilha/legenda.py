@@ -1,78 +1,11 @@
-"""The legend of the films' drawings: what each line, colour and cell
-means, drawn by the same DOT writer and in the same colours of paleta as
-the drawings themselves, so that the key can never say another colour."""
+"""The key of the drawings and films: what each line, colour, cell and
+word that a drawing uses means, and nothing it does not use, drawn by the
+same DOT writer and in the same colours of paleta as the drawings
+themselves, so that the key can never say another colour."""
 
 from . import paleta
-from .dot import CABECALHO, html, texto_dot
-from .quadro import CONSTANTE
-
-# What the word beside a name or in a title means.
-CONSTANTE_EM_PALAVRAS = "seen through const: a const object, *this in a const member, a const& parameter"
-
-# (how it is drawn, what it means), an arrow each.
-SETAS = (
-    ('color=%s' % paleta.SETA_SEGUINTE, "seguinte (solid, along the links' top)"),
-    ('color=%s, style=dashed' % paleta.SETA_ANTERIOR, "anterior (dashed, along their bottom)"),
-    ('color=%s' % paleta.ITERADOR, "an Iterador: the link it stands on"),
-    ('color=%s, style=dashed' % paleta.ITERADOR_CONSTANTE, "an IteradorConstante"),
-    ('color=%s, penwidth=1.6' % paleta.MUDANCA, "changed since the frame before"),
-    ('color=%s' % paleta.EDICAO, "not yet rewired by the edit in progress"),
-    ('color=%s' % paleta.DANO, "damaged: a wrong pointer"),
-)
-# (background, what a cell on it means).
-CELULAS = (
-    (paleta.SENTINELA, "a sentinel: holds no item"),
-    (paleta.FUNDO_DA_MUDANCA, "a value changed since the frame before (a field, a local)"),
-    (paleta.SLOT_USADO, "a stack's slot in use"),
-    (paleta.SLOT_LIVRE, "a stack's free slot"),
-)
-
-
-def dot_da_legenda():
-    """The legend as a DOT drawing: the arrows in a column, each with its
-    meaning, and a table of the cells' backgrounds."""
-    linhas = list(CABECALHO) + ['  graph [rankdir=LR, nodesep=0.05, ranksep=0.5];']
-    # A column of dot's left-to-right drawing is laid out bottom up.
-    for k, (estilo, sentido) in reversed(list(enumerate(SETAS))):
-        linhas.append('  de%d [label="", shape=point, width=0.02];' % k)
-        linhas.append('  para%d [label=%s, fontsize=11];' % (k, texto_dot(sentido)))
-        linhas.append('  de%d -> para%d [%s];' % (k, k, estilo))
-    celulas = "".join('<TR><TD BGCOLOR="%s" WIDTH="28"> </TD><TD ALIGN="LEFT">%s</TD></TR>'
-                      % (fundo, html(sentido)) for fundo, sentido in CELULAS)
-    celulas += ('<TR><TD BORDER="1" STYLE="dashed" COLOR="%s"><FONT COLOR="%s" POINT-SIZE="9">'
-                'freed</FONT></TD><TD ALIGN="LEFT">where a link freed was</TD></TR>'
-                % (paleta.LIBERTADO, paleta.LIBERTADO))
-    celulas += ('<TR><TD><FONT COLOR="%s" POINT-SIZE="10">%s</FONT></TD><TD ALIGN="LEFT">%s</TD>'
-                '</TR>' % (paleta.SECUNDARIO, html(CONSTANTE), html(CONSTANTE_EM_PALAVRAS)))
-    linhas.append('  celulas [fontsize=11, label=<<TABLE BORDER="0" CELLBORDER="1" '
-                  'CELLSPACING="2" CELLPADDING="3">%s</TABLE>>];' % celulas)
-    linhas.append('  { rank=same; %s; }' % "; ".join(
-        ["para%d" % k for k in range(len(SETAS))] + ["celulas"]))
-    return "\n".join(linhas + ["}"]) + "\n"
-
-
-# The key of a picture that shows no page around it: (a sample of the line
-# or cell in its colour, what it means), one row each.
-CURTA = (
-    ("&#x2500;&#x2500;&#x25B6;", paleta.SETA_SEGUINTE, "seguinte"),
-    ("- - &#x25B6;", paleta.SETA_ANTERIOR, "anterior"),
-    ("&#x2500;&#x2500;&#x25B6;", paleta.MUDANCA, "changed since the frame before"),
-    ("&#x2500;&#x2500;&#x25B6;", paleta.ITERADOR, "an iterator"),
-)
-
-
-def dot_da_legenda_curta():
-    """The legend of a picture (a README's moving one): its lines and the
-    sentinel's grey cell, in a few short rows."""
-    linhas = "".join('<TR><TD ALIGN="RIGHT"><FONT COLOR="%s">%s</FONT></TD>'
-                     '<TD ALIGN="LEFT">%s</TD></TR>' % (cor, amostra, html(sentido))
-                     for amostra, cor, sentido in CURTA)
-    linhas += ('<TR><TD BGCOLOR="%s" BORDER="1"> </TD><TD ALIGN="LEFT">a sentinel: holds no '
-               'item</TD></TR>' % paleta.SENTINELA)
-    return "\n".join(list(CABECALHO) + [
-        '  legenda [fontsize=11, label=<<TABLE BORDER="0" CELLBORDER="0" CELLSPACING="2" '
-        'CELLPADDING="1">%s</TABLE>>];' % linhas, "}"]) + "\n"
-
+from .dot import CABECALHO, INALCANCAVEL, LIBERTADO, html
+from .quadro import CONSTANTE, POR_INICIAR_TEXTO
 
 # The key of a picture desenha writes: what that picture uses, by meaning.
 # The meanings a drawing may hold, in the order a key lists them.
@@ -85,11 +18,15 @@ VARIAVEL = "variavel"
 SLOT_USADO = "slot_usado"
 SLOT_LIVRE = "slot_livre"
 TOPO = "topo"
+PROXIMO = "proximo"
 MUDOU = "mudou"
 EDICAO = "edicao"
 DANO = "dano"
+POR_INICIAR = "por_iniciar"
+CONSTANTE_ = "constante"
 SIGNIFICADOS = (SEGUINTE, ANTERIOR, SENTINELA, ITERADOR, ITERADOR_CONSTANTE, VARIAVEL, SLOT_USADO,
-                SLOT_LIVRE, TOPO, MUDOU, EDICAO, DANO)
+                SLOT_LIVRE, TOPO, PROXIMO, MUDOU, EDICAO, DANO, LIBERTADO, INALCANCAVEL,
+                POR_INICIAR, CONSTANTE_)
 
 _LINHA = "&#x2500;&#x2500;&#x25B6;"
 _TRACEJADA = "- - &#x25B6;"
@@ -109,23 +46,45 @@ def _entradas():
         SLOT_USADO: (None, paleta.SLOT_USADO, "a slot in use"),
         SLOT_LIVRE: (None, paleta.SLOT_LIVRE, "a free slot"),
         TOPO: (_LINHA, paleta.TOPO, "topo(): the item on top"),
+        PROXIMO: ("next poe", paleta.PROXIMA_OPERACAO, "the slot the next poe fills"),
         MUDOU: (_LINHA, paleta.MUDANCA, "changed since the stage above"),
         EDICAO: (_LINHA, paleta.EDICAO, "not yet rewired by the edit in progress"),
         DANO: (_LINHA, paleta.DANO, "damaged: a wrong pointer or count"),
+        LIBERTADO: ("freed", paleta.LIBERTADO, "where a link freed was"),
+        INALCANCAVEL: ("no longer reachable", paleta.LIBERTADO,
+                       "a link nothing drawn reaches any more"),
+        POR_INICIAR: (POR_INICIAR_TEXTO, paleta.SECUNDARIO,
+                      "variables whose declaration has not yet run"),
+        CONSTANTE_: (CONSTANTE, paleta.SECUNDARIO, "seen through const"),
     }
+
+
+def dot_da_chave(significados, colunas=2):
+    """The key of significados alone, as a DOT drawing: a film's, below
+    its frames, of exactly what its frames draw."""
+    rotulo = rotulo_da_chave(significados, colunas, sentidos=NO_FILME)
+    return "\n".join(list(CABECALHO) + [
+        "  chave [label=%s, fontsize=13];" % (rotulo or '""'), "}"]) + "\n"
 
 
 def largura_da_entrada(significado, tamanho=13):
     """A key's entry's width, in points, as Helvetica of tamanho sets it
     (near enough to lay a key out in columns)."""
-    return 0.56 * tamanho * (len(_entradas()[significado][2]) + 5) + 12 + tamanho
+    return 0.56 * tamanho * (len(_entradas()[significado][2]) + 5) + 12 + tamanho + tamanho // 2
 
 
-def rotulo_da_chave(significados, colunas=1, tamanho=13):
+# What a film's key says otherwise: its frames are shown one at a time.
+NO_FILME = {MUDOU: "changed since the frame before"}
+
+
+def rotulo_da_chave(significados, colunas=1, tamanho=13, sentidos=None):
     """The key of significados (those of SIGNIFICADOS, listed in its
     order), as an HTML-like label: a sample of each line or cell in its
-    colour and its meaning, colunas entries a row."""
+    colour and its meaning (or sentidos's, where it gives one), colunas
+    entries a row."""
     entradas = _entradas()
+    for significado, sentido in (sentidos or {}).items():
+        entradas[significado] = entradas[significado][:2] + (sentido,)
     presentes = [s for s in SIGNIFICADOS if s in significados]
     celulas = []
     for significado in presentes:
@@ -134,7 +93,10 @@ def rotulo_da_chave(significados, colunas=1, tamanho=13):
             celulas.append('<TD BGCOLOR="%s" BORDER="1" WIDTH="26"> </TD>' % cor)
         else:
             celulas.append('<TD ALIGN="RIGHT"><FONT COLOR="%s">%s</FONT></TD>' % (cor, amostra))
-        celulas.append('<TD ALIGN="LEFT">%s</TD>' % html(sentido))
+        # A gap of its own between the sample and its words: a browser's
+        # font may set an arrow's glyphs wider than dot measured them.
+        celulas.append('<TD WIDTH="%d"></TD><TD ALIGN="LEFT">%s</TD>' % (tamanho // 2,
+                                                                         html(sentido)))
     colunas = max(1, colunas)
     # A gap after each entry but a row's last, between the columns.
     vao = '<TD WIDTH="%d"></TD>' % tamanho
@@ -143,7 +105,7 @@ def rotulo_da_chave(significados, colunas=1, tamanho=13):
         for k in range(0, len(celulas), 2 * colunas))
     return ('<<TABLE BORDER="0" CELLBORDER="0" CELLSPACING="3" CELLPADDING="1">'
             '<TR><TD ALIGN="LEFT" COLSPAN="%d"><FONT POINT-SIZE="%d">Key</FONT></TD></TR>'
-            '%s</TABLE>>' % (3 * colunas - 1, tamanho - 1, linhas)) if presentes else None
+            '%s</TABLE>>' % (4 * colunas - 1, tamanho - 1, linhas)) if presentes else None
 
 
 def colunas_da_chave(significados, largura, tamanho=13):

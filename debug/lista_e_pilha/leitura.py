@@ -64,6 +64,15 @@ class Leitura:
                         break
                     atras.append(anterior)
                 self.tras = list(reversed(atras))
+        # The link a back pointer of the front walk points to, where it is
+        # not the link before: read, it is drawn as the link it is, not as
+        # an address (ao_lado).
+        self.ao_lado = []
+        for antes, elo in zip(self.frente, self.frente[1:]):
+            anterior = self.campos[elo][0]
+            if anterior not in (antes, 0, None) and anterior not in self.campos and \
+                    len(self.ao_lado) < ELOS_EM_CADA_PONTA and self._le(anterior):
+                self.ao_lado.append(anterior)
         for elo in extras:
             self._le(elo)
 
@@ -73,7 +82,7 @@ class Leitura:
         with, so that all of it is new."""
         leitura = cls.__new__(cls)
         leitura.cadeia, leitura.campos, leitura.frente, leitura.tras = None, {}, [], []
-        leitura.fim_da_frente = None
+        leitura.fim_da_frente, leitura.ao_lado = None, []
         return leitura
 
     def _le(self, elo):
@@ -95,6 +104,15 @@ class Leitura:
 
     def legivel(self, elo):
         return self.campos.get(elo) is not None
+
+    def fechada(self):
+        """Whether the links the walks read are the whole chain: both
+        sentinels among them, and every pointer of each read to one of
+        them or null (a cycle, a wrong pointer within)."""
+        todos = set(self.frente) | set(self.tras)
+        return self.cadeia is not None and {self.cadeia.elo_inicial, self.cadeia.elo_final} <= todos \
+            and all(self.legivel(e) and {self.campos[e][0], self.campos[e][2]} <= todos | {0}
+                    for e in todos)
 
     def elos(self):
         """The links read by the walks, in their order: the front's, then

@@ -55,6 +55,18 @@ def elos_mostrados(leitura, importantes):
     return mostrados
 
 
+def _salta(leitura, elo, seguinte):
+    """Whether elo's seguinte is the wrong one of the pair it makes with
+    seguinte's anterior: that points back to a link read beside the chain
+    that lies between the two (its anterior elo, its seguinte seguinte),
+    which elo's seguinte skips."""
+    if seguinte not in leitura.campos or not leitura.legivel(seguinte):
+        return False
+    entre = leitura.campos[seguinte][0]
+    return entre in leitura.ao_lado and leitura.legivel(entre) and \
+        leitura.campos[entre][0] == elo and leitura.campos[entre][2] == seguinte
+
+
 def nome_da_sentinela(cadeia, elo):
     """The field of the list that points to elo, if elo is a sentinel."""
     if elo == cadeia.elo_inicial:
@@ -101,16 +113,33 @@ class _Lista:
         leitura = Leitura(cadeia, [elo for _, elo in dados["edicao"][1]] if editor else [])
         # Damage, or what an edit has not yet put right.
         self.erro_de = EM_EDICAO if editor else ERRADO
-        lidos_da_frente = len(leitura.frente) - 2 if leitura.fim_da_frente[0] == "final" else None
+        # The count judged where the chain was read whole: to elo_final from
+        # the front, or both walks closing on themselves (a cycle within).
+        # A link a wrong seguinte skips is one of the list's all the same.
+        saltados = sum(_salta(leitura, antes, elo) for antes, elo in zip(leitura.frente,
+                                                                          leitura.frente[1:]))
+        lidos_da_frente = len(leitura.frente) - 2 + saltados if leitura.fim_da_frente[0] == \
+            "final" else len(set(leitura.frente) | set(leitura.tras)) - 2 if leitura.fechada() \
+            else None
         contagem_errada = lidos_da_frente is not None and lidos_da_frente != cadeia.numero_de_itens
         contagem = "numero_de_itens = %d" % cadeia.numero_de_itens
         if contagem_errada:
             contagem += " (%d links read)" % lidos_da_frente
         escritor.registo_da_lista(objeto, titulo, contagem,
                                   self.erro_de if contagem_errada else CERTO, grupo="g" + objeto)
-        if erro is not None:
-            nota = escritor.nota(textos.diagnostico(erro, editor),
-                                 paleta.cor(self.erro_de, paleta.TEXTO))
+        # Every fault found, the walk's first: the count, then each pointer
+        # drawn wrong (_elos).
+        self.faltas = [erro] if erro is not None else []
+        # The walk's words for a pointer judged right, and the pointer
+        # faults its words already name (a cycle's, a null's seguinte).
+        self.desculpadas = {textos.SEGUINTE_ERRADO % k for k in range(len(leitura.frente))
+                            if erro in (textos.CICLO % k, textos.ELO_NULO % k,
+                                        textos.SEM_ELO_FINAL % k)}
+        if contagem_errada and erro != textos.ELO_FINAL_CEDO % (lidos_da_frente,
+                                                              cadeia.numero_de_itens):
+            self.faltas.append(textos.CONTAGEM_ERRADA % (cadeia.numero_de_itens, lidos_da_frente))
+        nota = escritor.no() if erro is not None else None
+        if nota is not None:
             escritor.mesma_linha([nota, objeto])
         if editor:
             aviso = escritor.nota("an edit in progress, inside %s:\npointers in %s not yet "
@@ -118,6 +147,11 @@ class _Lista:
                                   paleta.EDICAO)
             escritor.mesma_linha([aviso, objeto])
         nos = self._elos(leitura, "g" + objeto)
+        if nota is not None:
+            faltas = [f for k, f in enumerate(self.faltas) if f not in self.faltas[:k]
+                      and f not in self.desculpadas] or self.faltas
+            escritor.palavras(textos.diagnostico("; ".join(faltas), editor),
+                              paleta.cor(self.erro_de, paleta.TEXTO), tamanho=11, no=nota)
         if leitura.fim_da_frente[0] == "limite" and self.nao_lidos is not None:
             nota = escritor.nota(textos.LIMITE_DO_DESENHO % (
                 LIMITE_DO_DESENHO, len(leitura.tras) - 1 if leitura.tras else 0),
@@ -161,8 +195,8 @@ class _Lista:
                 entradas.append(Omitidos([]))
             entradas += [e for e in leitura.tras if e not in leitura.frente]
         extras = [elo for elo in leitura.campos if elo not in leitura.frente
-                  and elo not in leitura.tras and leitura.legivel(elo)]
-        entradas += extras
+                  and elo not in leitura.tras and elo not in leitura.ao_lado and leitura.legivel(elo)]
+        entradas += leitura.ao_lado + extras
         nos = {}
         ordem = []
         for entrada in entradas:
@@ -206,7 +240,14 @@ class _Lista:
                 # Past the bound, into the links not read or the first the
                 # back walk read: nothing to judge.
                 esperado_seguinte = seguinte
+            if elo in leitura.ao_lado:
+                # Beside the chain: the links it points to judge it.
+                esperado_seguinte = seguinte
+            elif _salta(leitura, elo, seguinte):
+                esperado_seguinte = None
             estado = CERTO if seguinte == esperado_seguinte else self.erro_de
+            if estado == ERRADO:
+                self.faltas.append(textos.SEGUINTE_ERRADO % self._onde(leitura, elo))
             self._ponteiro(no, SEGUINTE, seguinte, nos, leitura,
                            EM_EDICAO if elo in extras else estado)
             if elo == cadeia.elo_inicial:
@@ -217,11 +258,24 @@ class _Lista:
                 j = leitura.tras.index(elo)
                 esperado_anterior = leitura.tras[j - 1] if j else anterior
             else:
-                esperado_anterior = None
+                esperado_anterior = anterior if elo in leitura.ao_lado else None
+            if k and _salta(leitura, frente[k - 1], elo):
+                # The link before skips the one this points back to.
+                esperado_anterior = anterior
+                self.desculpadas.add(textos.ANTERIOR_ERRADO % k)
             estado = CERTO if anterior == esperado_anterior else self.erro_de
+            if estado == ERRADO:
+                self.faltas.append(textos.ANTERIOR_DO_FINAL_ERRADO if elo == cadeia.elo_final
+                                   else textos.ANTERIOR_ERRADO % self._onde(leitura, elo))
             self._ponteiro(no, ANTERIOR, anterior, nos, leitura,
                            EM_EDICAO if elo in extras else estado)
         return nos
+
+    @staticmethod
+    def _onde(leitura, elo):
+        """The link elo's place among the items, as the walk's words say
+        it: its index from the front (elo_inicial 0)."""
+        return leitura.frente.index(elo) if elo in leitura.frente else "?"
 
     def _ilegivel(self, alvo):
         """The node of an unreadable address, one for every pointer to it."""
@@ -269,5 +323,5 @@ class _Lista:
                                          paleta.SECUNDARIO)
                 escritor.seta(no, fora, color=cor, style="dotted")
             else:
-                fora = escritor.palavras("a link not in this list\n(dangling)", paleta.DANO)
+                fora = escritor.palavras(textos.PENDENTE, paleta.DANO)
                 escritor.seta(no, fora, color=paleta.DANO, style="dashed", penwidth=1.4)

@@ -5,15 +5,15 @@ member, for each class, each enabled and disabled by its name.  What they
 show and answer is decided in the package (vista, consultas, comandos,
 passos); this module reads gdb's values and types, steps, and registers."""
 
-
 import gdb
 import gdb.printing
 import gdb.xmethod
 
 from . import comandos, consultas, textos, vista
-from .classes import CLASSES, ITERADORES, LISTA, PILHA
+from .classes import CLASSES, ITERADORES, LISTA, PILHA, nome_da_funcao, nome_do_tipo, sem_const
 from .memoria import Danificado, Memoria
 from .passos import Passador, ajustado
+from .quadro import texto_do_valor
 
 
 class MemoriaGdb(Memoria):
@@ -63,7 +63,8 @@ def _quadros():
 def _quadros_lidos():
     """The frames from the newest, as classes.quem_edita takes them."""
     for q in _quadros():
-        yield getattr(q.function(), "print_name", q.name()), lambda q=q: _variaveis(q), q.find_sal().line
+        yield nome_da_funcao(getattr(q.function(), "print_name", q.name())), \
+            lambda q=q: _variaveis(q), q.find_sal().line
 
 
 class ObjetoGdb(vista.Objeto):
@@ -201,16 +202,12 @@ def _tipo_do_iterador(lista):
 
 
 def _iterador(lista, elo):
-    """A value of the list's iterator on the link at elo, made from its two
-    pointers, as the member would return it."""
+    """A value of the list's iterator on the link at elo, as the member would return it."""
     tipo = _tipo_do_iterador(lista)
-    ordem = "big" if "big endian" in gdb.execute("show endian", to_string=True) else "little"
-    tamanho = gdb.lookup_type("void").pointer().sizeof
-    dados = bytearray(tipo.sizeof)
-    for campo in tipo.fields():
-        numero = ObjetoGdb(lista).endereco() if campo.name == "lista_associada" else elo
-        dados[campo.bitpos // 8:campo.bitpos // 8 + tamanho] = numero.to_bytes(tamanho, ordem)
-    return gdb.Value(bytes(dados), tipo)
+    return gdb.Value(consultas.bytes_do_iterador(
+        tipo.sizeof, [(campo.name, campo.bitpos // 8) for campo in tipo.fields()],
+        gdb.lookup_type("void").pointer().sizeof, ObjetoGdb(lista).endereco(), elo,
+        "big" if "big endian" in gdb.execute("show endian", to_string=True) else "little"), tipo)
 
 
 class Trabalhador(gdb.xmethod.XMethodWorker):
@@ -274,6 +271,17 @@ class Membros(gdb.xmethod.XMethodMatcher):
         return Trabalhador(corpo, resultado, argumentos)
 
 
+def _texto(valor):
+    tipo = valor.type.strip_typedefs()
+    return texto_do_valor(valor, lambda v: tipo.range()[1] - tipo.range()[0] + 1 if tipo.code ==
+                          gdb.TYPE_CODE_ARRAY else None, lambda v, k: v[tipo.range()[0] + k],
+                          lambda v: v.format_string(raw=True), _texto)
+
+
+def _classe(tipo):
+    return tipo.unqualified().tag or sem_const(str(tipo))
+
+
 def _variaveis(quadro):
     """quadro's variables in scope, innermost block first (see vista.a_desenhar)."""
     variaveis = []
@@ -290,12 +298,12 @@ def _variaveis(quadro):
             try:
                 valor = simbolo.value(quadro).referenced_value() if referencia else simbolo.value(quadro)
                 elo = int(valor) if ponteiro else int(valor.address) if composto else None
-                texto = None if ponteiro or composto else valor.format_string(raw=True)
+                texto = None if ponteiro or composto else _texto(valor)
             except (gdb.error, TypeError):
                 elo = texto = valor = None
             alvo = tipo.target().strip_typedefs() if ponteiro else tipo
-            variaveis.append((simbolo.name, alvo.unqualified().tag, ponteiro, simbolo.line, simbolo.is_argument, elo, texto,
-                              str(alvo).startswith("const "), valor))
+            variaveis.append((simbolo.name, _classe(alvo), ponteiro, simbolo.line, simbolo.is_argument, elo, texto,
+                              sem_const(str(alvo)) != nome_do_tipo(str(alvo)), valor))
         bloco = None if bloco.function is not None else bloco.superblock
     return variaveis
 
@@ -304,6 +312,7 @@ class PassadorGdb(Passador):
     """gdb's selected frame, stepped by gdb's commands."""
 
     leitura = vista.Leitor(ObjetoGdb, _quadros_lidos)
+    pausa_por_nome = True
 
     def objeto(self, expressao):
         try:
@@ -315,18 +324,19 @@ class PassadorGdb(Passador):
                 tipo = valor.type.strip_typedefs()
         except gdb.error as erro:
             raise ValueError(str(erro)) from None
-        return tipo.unqualified().tag or str(valor.type), valor
+        return _classe(tipo), valor
 
     def variaveis(self):
         return _variaveis(gdb.selected_frame())
 
     def funcao(self):
-        self.inicial = gdb.selected_frame()
+        self.inicial, self.pid, self.fio = gdb.selected_frame(), gdb.selected_inferior().pid, \
+            gdb.selected_thread().global_num
         funcao = self.inicial.function()
         if funcao is None or funcao.symtab is None:
             return None
         self.caminho = funcao.symtab.fullname()
-        return funcao.print_name, self.caminho, funcao.line
+        return nome_da_funcao(funcao.print_name), self.caminho, funcao.line
 
     def lugar(self):
         sal = gdb.selected_frame().find_sal()
@@ -360,8 +370,9 @@ class PassadorGdb(Passador):
     def pausa(self, linha, ignoradas=0):
         if linha is None:
             return self.inicial.older() and gdb.FinishBreakpoint(self.inicial, internal=True)
-        ponto = gdb.Breakpoint("%s:%d" % (self.caminho, linha), internal=True)
-        ponto.silent, ponto.ignore_count = True, ignoradas
+        ponto = gdb.Breakpoint(linha if isinstance(linha, str) else "%s:%d" % (self.caminho, linha),
+                               internal=True)
+        ponto.silent, ponto.ignore_count, ponto.thread = True, ignoradas, self.fio
         return ponto
 
     def vezes(self, pausa):
@@ -378,6 +389,13 @@ class PassadorGdb(Passador):
         return ajustado({"print inferior-events": False, "suppress-cli-notifications": True},
                         lambda nome: bool(gdb.parameter(nome)), lambda nome, valor: gdb.execute(
                             "set %s %s" % (nome, "on" if valor else "off"), to_string=True))
+
+
+    def sinal(self):
+        try:
+            return self.sem_armadilha(int(gdb.parse_and_eval("$_siginfo.si_signo")))
+        except gdb.error:
+            return None
 
 
 class Comando(gdb.Command):

@@ -5,15 +5,15 @@ regista(debugger, module).  What they show is decided in the package
 types, steps, and registers.  lldb has no xmethods: "expr lista.frente()"
 runs the program's own member, its checks included."""
 
-import shlex
 import struct
 
 import lldb
 
 from . import comandos, textos, vista
-from .classes import ITERADORES, LISTA, PILHA
+from .classes import nome_da_funcao, nome_do_tipo, sem_const
 from .memoria import Danificado, Memoria
 from .passos import Passador, ajustado
+from .quadro import texto_do_valor
 
 
 class MemoriaLldb(Memoria):
@@ -176,15 +176,6 @@ class Filhos(vista.Expansao):
         vista.Expansao.__init__(self, self.vista_de, lambda: ObjetoLldb(valor),
                                 lambda: _limite(valor))
 
-    def update(self):
-        self.actualiza()
-        return False
-
-    has_children, get_child_index = vista.Expansao.tem_filhos, vista.Expansao.indice
-
-    def num_children(self, _maximo=None):
-        return self.quantos()
-
     def get_child_at_index(self, indice):
         nome, tipo, dado = self.filho(indice) or (None, None, None)
         if tipo in (None, "membro"):
@@ -214,42 +205,62 @@ class FilhosDaPilha(Filhos):
     vista_de = staticmethod(vista.VistaDaPilha)
 
 
-SemFilhos = Filhos
+def _locais(quadro):
+    """quadro's locals, the innermost block's first, as gdb reads them."""
+    bloco, raiz = quadro.GetBlock(), quadro.GetFrameBlock().GetRangeStartAddress(0)
+    while bloco.IsValid():
+        yield from bloco.GetVariables(quadro, False, True, False, lldb.eNoDynamicValues)
+        bloco = lldb.SBBlock() if bloco.IsInlined() or bloco.GetRangeStartAddress(0) == raiz \
+            else bloco.GetParent()
 
 
 def _variaveis(quadro):
     """quadro's variables, as vista.a_desenhar takes them."""
     variaveis = []
     for argumento in (True, False):
-        for valor in quadro.GetVariables(argumento, not argumento, False, True):
+        for valor in quadro.GetVariables(True, False, False, True) if argumento else _locais(quadro):
             nome, declaracao, tipo = valor.GetName(), valor.GetDeclaration(), valor.GetType().GetCanonicalType()
             tipo, valor = (tipo.GetDereferencedType(), valor.Dereference()) if tipo.IsReferenceType() else (tipo, valor)
             ponteiro, composto = tipo.IsPointerType(), tipo.GetTypeClass() in (lldb.eTypeClassClass, lldb.eTypeClassStruct)
             alvo = tipo.GetPointeeType() if ponteiro else tipo
             variaveis.append((nome, _classe(alvo), ponteiro, declaracao.GetLine() if declaracao.IsValid() else None, argumento,
                               valor.GetValueAsUnsigned() if ponteiro else valor.GetLoadAddress() if composto else None,
-                              None if ponteiro or composto else valor.GetValue(), alvo.GetName().startswith("const "), valor))
+                              None if ponteiro or composto else _texto(valor), sem_const(alvo.GetName()) != nome_do_tipo(alvo.GetName()), valor))
     return variaveis
+
+
+def _texto(valor):
+    tipo = valor.GetType().GetCanonicalType()
+    return texto_do_valor(valor, lambda v: v.GetNumChildren() if tipo.IsArrayType() else None,
+                          lambda v, k: v.GetChildAtIndex(k), lambda v: v.GetValue(), _texto)
 
 
 def _quadros(fio=None):
     """fio's frames (else the selected thread's), as classes.quem_edita takes them."""
     fio = fio or lldb.debugger.GetSelectedTarget().GetProcess().GetSelectedThread()
-    return ((quadro.GetFunctionName(), lambda quadro=quadro: _variaveis(quadro),
+    return ((_nome(quadro.GetFunction(), quadro.GetFunctionName()), lambda quadro=quadro: _variaveis(quadro),
              quadro.GetLineEntry().GetLine() or None) for quadro in fio)
+
+
+def _nome(funcao, nome):
+    """nome, with its parameters' types where lldb gives none (main)."""
+    tipos = funcao.GetType().GetFunctionArgumentTypes() if funcao.IsValid() else None
+    return nome_da_funcao(nome, tipos and [tipos.GetTypeAtIndex(k).GetName() for k in range(tipos.GetSize())])
 
 
 def _classe(tipo):
     """The name of the class of tipo, or of the type a reference refers to."""
     tipo = tipo.GetCanonicalType()
     tipo = tipo.GetDereferencedType().GetCanonicalType() if tipo.IsReferenceType() else tipo
-    return tipo.GetUnqualifiedType().GetName()
+    # lldb's unqualified type of "const char *const" is "char *".
+    return sem_const(tipo.GetName())
 
 
 class PassadorLldb(Passador):
     """lldb's selected thread and frame, stepped by the thread's steps."""
 
     leitura = vista.Leitor(ObjetoLldb, _quadros)
+    pausa_por_nome = True
 
     def __init__(self, depurador):
         self.depurador = depurador
@@ -282,13 +293,17 @@ class PassadorLldb(Passador):
         self.funcao_filmada, self.caminho = funcao, inicial.GetLineEntry().GetFileSpec().fullpath
         if not funcao.IsValid() or not self.caminho:
             return None
-        return (funcao.GetDisplayName() or funcao.GetName(), self.caminho,
+        return (_nome(funcao, funcao.GetDisplayName() or funcao.GetName()), self.caminho,
                 funcao.GetStartAddress().GetLineEntry().GetLine())
 
     def lugar(self):
-        entrada = self._quadro().GetLineEntry()
+        # A row that goes on the row before it (its line and column) is no
+        # statement's start: gdb's step runs on past it (lldb 14 reads no is_stmt).
+        entrada, inicio = self._quadro().GetLineEntry(), self._quadro().GetLineEntry().GetStartAddress()
+        antes = self.alvo.ResolveLoadAddress(inicio.GetLoadAddress(self.alvo) - 1).GetLineEntry()
         return (entrada.GetFileSpec().fullpath or None), entrada.GetLine(), \
-            entrada.GetStartAddress().GetLoadAddress(self.alvo) != self._quadro().GetPC()
+            inicio.GetLoadAddress(self.alvo) != self._quadro().GetPC() or [(e.GetLine(), e.GetColumn(), e.GetFileSpec().fullpath) for e in (antes, entrada)] == 2 * [
+                (entrada.GetLine(), entrada.GetColumn(), entrada.GetFileSpec().fullpath)]
 
     def _e_o_filmado(self, quadro):
         return quadro.GetCFA() == self.cfa and quadro.GetFunction() == self.funcao_filmada
@@ -316,10 +331,12 @@ class PassadorLldb(Passador):
                 self.caminho and inicio <= entrada.GetStartAddress().GetLoadAddress(self.alvo) < final]
 
     def pausa(self, linha, ignoradas=0):
-        ponto = self.alvo.BreakpointCreateByLocation(self.caminho, linha) if linha else \
+        ponto = self.alvo.BreakpointCreateByName(linha) if isinstance(linha, str) else \
+            self.alvo.BreakpointCreateByLocation(self.caminho, linha) if linha else \
             self.alvo.BreakpointCreateByAddress(next(q for q in self.fio if self._e_o_filmado(
                 q)).get_parent_frame().GetPC())
         ponto.SetIgnoreCount(ignoradas)
+        ponto.SetThreadID(self.fio.GetThreadID())
         return ponto
 
     def vezes(self, pausa):
@@ -336,35 +353,20 @@ class PassadorLldb(Passador):
         return ajustado({"async": False}, lambda _: self.depurador.GetAsync(),
                         lambda _, valor: self.depurador.SetAsync(valor))
 
+    def interrompe(self):
+        self.processo.SendAsyncInterrupt()
 
-def _comando(corre, ajuda):
-    """desenha or filma as lldb calls a command, as comandos runs it."""
-    def comando(depurador, argumento, _contexto, resultado, _dicionario):
-        try:
-            resultado.AppendMessage(corre(shlex.split(argumento), PassadorLldb(depurador)))
-        except (comandos.ErroDoComando, ValueError) as erro:
-            resultado.SetError(str(erro))
-    comando.__doc__ = ajuda
-    return comando
+    def sinal(self):
+        return self.fio.GetStopReasonDataAtIndex(0) if self.fio.GetStopReason() == \
+            lldb.eStopReasonSignal else None
 
 
-desenha = _comando(comandos.desenha, comandos.DESENHA)
-filma = _comando(comandos.filma, comandos.FILMA)
+desenha = comandos.comando_lldb(comandos.desenha, comandos.DESENHA, lambda d: PassadorLldb(d))
+filma = comandos.comando_lldb(comandos.filma, comandos.FILMA, lambda d: PassadorLldb(d))
 
 
 def regista(depurador, modulo):
     """Registers the formatters, desenha and filma in depurador, by their
-    names under modulo, this module's name in lldb: in the category
-    lista_e_pilha, one summary and one children provider a class."""
-    # -e: the items below the summary, as with the standard containers;
-    # -h: no " {}" after a damaged or empty one's.
-    for classe, resumo, filhos, opcoes in [(LISTA, "resumo_da_lista", "FilhosDaLista", "-e -h "),
-                                           (PILHA, "resumo_da_pilha", "FilhosDaPilha", "-e -h ")] + \
-            [(classe, "resumo_do_iterador", "SemFilhos", "") for classe in ITERADORES]:
-        depurador.HandleCommand("type summary add -w lista_e_pilha %s-F %s.%s %s"
-                                % (opcoes, modulo, resumo, classe))
-        depurador.HandleCommand("type synthetic add -w lista_e_pilha -l %s.%s %s"
-                                % (modulo, filhos, classe))
-    depurador.HandleCommand("type category enable lista_e_pilha")
-    for comando in ("desenha", "filma"):
-        depurador.HandleCommand("command script add -o -f %s.%s %s" % (modulo, comando, comando))
+    names under modulo, this module's name in lldb (comandos.registo_lldb)."""
+    for comando in comandos.registo_lldb(modulo):
+        depurador.HandleCommand(comando)

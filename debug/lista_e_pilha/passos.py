@@ -9,11 +9,13 @@ ended where the function returns, wherever that is, or cut at its bound."""
 
 import contextlib
 import os
+import signal
 
 from .desenho import Desenho, desenha_objeto
 from .filme import CONTADAS, nota_do_laco, nota_do_limite
 from .classes import simples
 from .memoria import Danificado
+from .paragem import PARAGEM, PASSOS, SEGUNDOS, nome_do_sinal
 from .quadro import chamadores, linhas_do_quadro, os_mesmos, vivas_na_cabeca
 from .vista import a_desenhar
 
@@ -121,6 +123,39 @@ class Passador:
         """A context in which the debugger says nothing at each stop."""
         raise NotImplementedError
 
+    pid = None
+    """The program's process, where the adapter stops it by a signal."""
+
+    def interrompe(self):
+        """Stops the program where it runs (called from another thread):
+        a SIGINT, which the debugger stops it at, where pid is known."""
+        if self.pid:
+            os.kill(self.pid, signal.SIGINT)
+
+    def sinal(self):
+        """The signal the program stopped on, where one of its own stopped
+        it (not a breakpoint's, nor a step's), else None."""
+        return None
+
+    @staticmethod
+    def sem_armadilha(numero):
+        """numero, the signal of a stop, or None for a breakpoint's or a
+        step's (SIGTRAP)."""
+        return None if numero == signal.SIGTRAP else numero
+
+    pausa_por_nome = False
+    """Whether pausa takes a function's name for linha."""
+
+    def pausa_em(self, funcao):
+        """A breakpoint at the start of funcao (a runtime's), for vezes and
+        apaga; None where the adapter cannot set one."""
+        return self.pausa(funcao) if self.pausa_por_nome else None
+
+
+# Where a C++ exception is caught: the runtime's function each catch
+# block calls first.
+APANHA = "__cxa_begin_catch"
+
 
 @contextlib.contextmanager
 def ajustado(valores, le, muda):
@@ -206,25 +241,63 @@ def do_programa(ficheiro, filmado):
         os.path.basename(real) not in FICHEIROS_DAS_CLASSES
 
 
-def grava(passador, filme, limite, passagens, entra, expressoes, proprias=False):
+def grava(passador, filme, limite, passagens, entra, expressoes, proprias=False,
+          segundos=SEGUNDOS):
     """Steps the function filmed from where it stands to its return,
-    adding each frame to filme: at most limite frames; a line of the
-    function run more than passagens times has its loop folded.  The
-    film ends where the function returns, the program in its caller."""
-    retorno = passador.pausa(None)
+    adding each frame to filme: at most limite frames, segundos seconds
+    and PASSOS steps between two frames; a line of the function run more
+    than passagens times has its loop folded.  The film ends where the
+    function returns, the program in its caller; or where a bound, a
+    Ctrl-C or a signal of the program's stops it (PARAGEM.motivo says
+    which, and PARAGEM.onde where the program was), its last frame
+    saying so.  An exception caught is followed into its catch block."""
+    retorno, apanha = passador.pausa(None), passador.pausa_em(APANHA)
+    PARAGEM.comeca(passador.interrompe, segundos)
+    PARAGEM.onde = None
     try:
-        _grava(passador, filme, limite, passagens, entra, expressoes, proprias)
+        _grava(passador, filme, limite, passagens, entra, expressoes, proprias, apanha)
     finally:
-        if retorno:
-            passador.apaga(retorno)
+        PARAGEM.acaba()
+        for pausa in (retorno, apanha):
+            if pausa:
+                passador.apaga(pausa)
+
+
+def _onde(fonte, linha, laco=None):
+    """Where a film stopped at a bound: the loop still running, or the line."""
+    nome = os.path.basename(fonte or "?")
+    if laco:
+        return "the loop at %s:%d was still running" % (nome, min(laco))
+    return "the program was at %s:%d" % (nome, linha)
+
+
+def _parou(passador, filme, fonte, linha, laco=None):
+    """Whether the film ends here, stopped: by a bound or a Ctrl-C
+    (PARAGEM.motivo), or by a signal of the program's own; the last frame
+    says so."""
+    if PARAGEM.motivo is None:
+        numero = passador.sinal()
+        if numero is None:
+            return False
+        nota = "the program received %s here" % nome_do_sinal(numero)
+    else:
+        PARAGEM.onde = _onde(fonte, linha, laco)
+        nota = "stopped %s: %s" % (PARAGEM.motivo, PARAGEM.onde)
+    if filme.fotogramas:
+        filme.anota(nota)
+    return True
 
 
 def _fora(passador, filme, entra, proprias):
     """Whether the call stepped into is to be stepped out of: one without
     source (a runtime's, a sanitizer's), or with proprias one not of the
     program's own."""
-    if not entra or not passador.a_correr() or passador.no_filmado():
+    if not passador.a_correr() or passador.no_filmado():
         return False
+    if not entra:
+        # Deeper than the function filmed, stepped over: a breakpoint of
+        # the film's (where an exception is caught) stopped it there.
+        return True
     ficheiro = passador.lugar()[0]
     return not filme.tem_fonte(ficheiro) or (proprias and not do_programa(ficheiro, filme.ficheiro))
 
@@ -250,7 +323,7 @@ def _registo(registos, passador):
     return registos[fundo][1:]
 
 
-def _grava(passador, filme, limite, passagens, entra, expressoes, proprias):
+def _grava(passador, filme, limite, passagens, entra, expressoes, proprias, apanha):
     registos, nota = {}, None
 
     def desenho(linha, fonte):
@@ -265,6 +338,7 @@ def _grava(passador, filme, limite, passagens, entra, expressoes, proprias):
         fonte, linha, _ = passador.lugar()
         if len(filme.fotogramas) == limite - 1:
             fotograma(linha, nota_do_limite(limite), fonte)
+            PARAGEM.motivo, PARAGEM.onde = "at the bound of %d frames" % limite, _onde(fonte, linha)
             return
         vistas, historia = _registo(registos, passador)
         vistas[linha] = vistas.get(linha, 0) + 1
@@ -273,6 +347,13 @@ def _grava(passador, filme, limite, passagens, entra, expressoes, proprias):
             antes = desenho(linha, fonte)
             chamada = not passador.no_filmado()
             saltadas, laco, voltou = _dobra_no_quadro(passador, linha, historia, vistas, chamada)
+            if PARAGEM.motivo is not None or passador.sinal() is not None:
+                # Stopped inside the loop: the last frame is the line the
+                # loop was folded at.
+                filme.fotograma(linha, antes, nota_do_laco(saltadas, min(laco), max(laco),
+                                                           None, parado=True), fonte)
+                _parou(passador, filme, fonte, linha, laco)
+                return
             if not passador.a_correr(vivo=True):
                 # The program ended inside the loop (exit, a signal):
                 # the last frame is the line the loop was folded at.
@@ -299,13 +380,39 @@ def _grava(passador, filme, limite, passagens, entra, expressoes, proprias):
                 return
         fotograma(linha, nota, fonte)
         nota = None
+        apanhadas = passador.vezes(apanha) if apanha else 0
         passador.passo(entra)
         _sai_das_chamadas(passador, filme, entra, proprias, (fonte, linha))
+        if _parou(passador, filme, fonte, linha):
+            return
+        if entra and _mais_funda(passador, passagens):
+            # A recursion past passagens levels is folded as a loop is:
+            # the deeper calls run unfilmed, and the film goes on in the
+            # caller, inside its line.
+            nome = simples(passador.pilha()[0])
+            passador.sai()
+            _sai_das_chamadas(passador, filme, entra, proprias, passador.lugar()[:2], saiu=True)
+            if _parou(passador, filme, fonte, linha):
+                return
+            nota = "the recursion went deeper than %d calls of %s, not shown, and returned" % (
+                passagens, nome)
+        if apanha and passador.vezes(apanha) > apanhadas and passador.a_correr():
+            nota = "an exception thrown from %s:%d was caught here" % (
+                os.path.basename(fonte or "?"), linha)
         if not passador.a_correr():
             if nota is not None:
                 fonte, linha, _ = passador.lugar()
                 fotograma(linha, nota, fonte)
             return
+
+
+def _mais_funda(passador, passagens):
+    """Whether the call stepped into is one more of a function with
+    passagens calls already below it (a recursion's)."""
+    if not passador.a_correr() or passador.no_filmado():
+        return False
+    pilha = passador.pilha()
+    return bool(pilha) and pilha.count(pilha[0]) > passagens
 
 
 def _dobra_no_quadro(passador, linha, historia, vistas, chamada):
@@ -326,16 +433,21 @@ def _dobra_no_quadro(passador, linha, historia, vistas, chamada):
                 passador.apaga(retorno)
 
 
-def _sai_das_chamadas(passador, filme, entra, proprias, antes):
+def _sai_das_chamadas(passador, filme, entra, proprias, antes, saiu=False):
     """Steps out of the calls not filmed that the step went into.  A call
     stepped out of, or a call filmed that returned (lldb stops there),
     leaves its caller inside the line that made it, or, stepped out of, at
     another start of that same line (a line's code in several pieces):
     that line, antes, still runs, and is run on, not filmed again; a call
     at a line's end returns to the next line's start, a frame of its own
-    (a loop of one line whose passes call such members is one frame)."""
-    saiu = False
-    while passador.a_correr():
+    (a loop of one line whose passes call such members is one frame).
+    saiu: the call was stepped out of already."""
+    passos = 0
+    while passador.a_correr() and PARAGEM.motivo is None and passador.sinal() is None:
+        passos += 1
+        if passos > PASSOS:
+            PARAGEM.motivo = "at the bound of %d steps between two frames" % PASSOS
+            return
         if _fora(passador, filme, entra, proprias):
             if not passador.sai():
                 return
@@ -374,7 +486,8 @@ def _dobra_o_laco(passador, linha, historia, vistas):
                     contador = None
             # A stop in another frame (a recursive call's) or on the loop's
             # own lines runs on.
-            if not passador.a_correr() or \
+            if not passador.a_correr() or PARAGEM.motivo is not None or \
+                    passador.sinal() is not None or \
                     (passador.no_filmado() and passador.lugar()[1] not in laco):
                 break
     finally:

@@ -1,5 +1,6 @@
 """A stack drawn as memory holds it: the record of its fields, and its
-array, slot by slot, the top of the drawing the last slot; and, against the
+array, slot by slot, the top of the drawing the last slot, the unused
+slots above the next poe's folded into one row; and, against the
 same stack a stage before, what differs from it (Diferenca)."""
 
 from . import paleta
@@ -9,8 +10,8 @@ from .memoria import Danificado
 from .paleta import CERTO, EM_EDICAO, ERRADO
 from .textos import diagnostico, real_em_texto
 
-# An array of up to this many slots is drawn slot by slot; a larger one, its
-# used slots at each end.
+# An array of up to this many slots has every used slot drawn; a larger
+# one, its used slots at each end.
 SLOTS_DESENHADOS = 64
 ITENS_EM_CADA_PONTA = 4
 # The fields of the record, in its order.
@@ -22,7 +23,7 @@ def slots_mostrados(capacidade, altura):
     if capacidade <= SLOTS_DESENHADOS:
         return range(capacidade)
     usados = list(range(altura))
-    if altura > 2 * ITENS_EM_CADA_PONTA + 1:
+    if capacidade > SLOTS_DESENHADOS and altura > 2 * ITENS_EM_CADA_PONTA + 1:
         usados = usados[:ITENS_EM_CADA_PONTA] + usados[-ITENS_EM_CADA_PONTA:]
     return usados + [altura]
 
@@ -115,21 +116,24 @@ def desenha_pilha(escritor, cluster, dados, antes=None):
 
 
 def _slots(capacidade, altura, item, diferenca=None):
-    """The array's rows, top of the drawing to bottom: capacity - 1 down
-    to 0, the unused greyed, the slot of the next poe marked; with
+    """The array's rows, top of the drawing to bottom: the unused slots
+    above the next poe's in one row, the slot of the next poe marked, the
+    used slots down to 0; with
     diferenca, the items that changed coloured.  Returns the rows, and
     whether any slot changed."""
     mudaram = []
 
-    def indice(k):
-        return '<TD WIDTH="40"><FONT COLOR="%s" POINT-SIZE="9">[%s]</FONT></TD>' % (
-            paleta.SECUNDARIO, k)
+    def indice(k, portos=""):
+        # The arrows to a slot (topo(), itens) end at its index's left side,
+        # before its words.
+        return '<TD WIDTH="40"%s><FONT COLOR="%s" POINT-SIZE="9">[%s]</FONT></TD>' % (
+            portos, paleta.SECUNDARIO, k)
 
     def slot(k):
         if k >= altura:
             proximo = k == altura
-            return '<TR>%s<TD WIDTH="90" BGCOLOR="%s"%s>%s</TD></TR>' % (
-                indice(k), paleta.SLOT_LIVRE, ' PORT="proximo"' if proximo else "",
+            return '<TR>%s<TD WIDTH="90" BGCOLOR="%s">%s</TD></TR>' % (
+                indice(k, ' PORT="proximo"' if proximo else ""), paleta.SLOT_LIVRE,
                 '<FONT COLOR="%s" POINT-SIZE="9">next poe</FONT>' % paleta.PROXIMA_OPERACAO
                 if proximo else "")
         try:
@@ -141,13 +145,11 @@ def _slots(capacidade, altura, item, diferenca=None):
         mudaram.append(mudou)
         portos = (' PORT="topo"' if k == altura - 1 else "") + \
             (' PORT="base"' if k == 0 and altura > 1 else "")
-        return '<TR>%s<TD WIDTH="90" BGCOLOR="%s"%s>%s</TD></TR>' % (
-            indice(k), paleta.FUNDO_DA_MUDANCA if mudou else paleta.SLOT_USADO, portos,
+        return '<TR>%s<TD WIDTH="90" BGCOLOR="%s">%s</TD></TR>' % (
+            indice(k, portos), paleta.FUNDO_DA_MUDANCA if mudou else paleta.SLOT_USADO,
             html(texto))
 
-    if capacidade <= SLOTS_DESENHADOS:
-        linhas = [slot(k) for k in range(capacidade - 1, -1, -1)]
-        return linhas, any(mudaram)
+    # The unused slots above the next poe's in one row.
     linhas = []
     vazios = capacidade - altura
     if vazios > 1:
@@ -158,7 +160,7 @@ def _slots(capacidade, altura, item, diferenca=None):
     if vazios:
         linhas.append(slot(altura))
     usados = list(range(altura - 1, -1, -1))
-    if altura > 2 * ITENS_EM_CADA_PONTA + 1:
+    if capacidade > SLOTS_DESENHADOS and altura > 2 * ITENS_EM_CADA_PONTA + 1:
         usados = usados[:ITENS_EM_CADA_PONTA] + [None] + usados[-ITENS_EM_CADA_PONTA:]
     for k in usados:
         if k is None:

@@ -31,6 +31,30 @@ SEM_ELO_EM = "%s: no readable link at 0x%x"
 NAO_DESENHADO_ELO = "(not drawn)"
 
 
+# The items of an array a frame's row shows, at most; more are "...".
+ITENS_DO_ARRANJO = 12
+
+
+def texto_do_arranjo(textos, total):
+    """An array's row: the texts of its first items (as many as
+    ITENS_DO_ARRANJO, or all of them), of total, in braces, the rest
+    "..."; an item that cannot be read "?"."""
+    mostrados = [ILEGIVEL_TEXTO if t is None else t for t in textos[:ITENS_DO_ARRANJO]]
+    return "{%s}" % ", ".join(mostrados + (["..."] if total > len(mostrados) else []))
+
+
+def texto_do_valor(valor, total_de, item_de, texto_de, texto_do_item):
+    """The text of a frame's row holding valor, as both debuggers' readers
+    write it: an array's (total_de(valor), its items' count, None where
+    valor is none) its items' (item_de(valor, k), each texto_do_item) in
+    braces (texto_do_arranjo), another value's texto_de(valor)."""
+    total = total_de(valor)
+    if total is None:
+        return texto_de(valor)
+    return texto_do_arranjo([texto_do_item(item_de(valor, k)) for k in range(
+        min(total, ITENS_DO_ARRANJO))], total)
+
+
 def linhas_do_quadro(variaveis, linha, vivas=()):
     """The rows of a frame stopped before linha, from its variables (as
     vista.a_desenhar takes them): [(name, kind, value, class)], the
@@ -47,14 +71,14 @@ def linhas_do_quadro(variaveis, linha, vivas=()):
         constante = len(resto) > 1 and resto[1] and (ponteiro or endereco is not None)
         # A name the compiler made (an assert's __PRETTY_FUNCTION__) is
         # none of the learner's.
-        if nome in vistos or nome.startswith("__"):
+        if not nome or nome in vistos or nome.startswith("__"):
             continue
         vistos.add(nome)
         if ponteiro and endereco == 0:
-            linha_do_quadro = (nome, NULO, "nullptr", CONST + (classe or "?") if constante
+            linha_do_quadro = (nome, NULO, "nullptr", _constante(classe) if constante
                                else classe)
         elif ponteiro or endereco is not None:
-            classe = CONST + (classe or "?") if constante else classe
+            classe = _constante(classe) if constante else classe
             linha_do_quadro = (nome, SETA, endereco, "%s*" % (classe or "?")
                                if ponteiro and nome != "this" else classe)
         else:
@@ -65,6 +89,13 @@ def linhas_do_quadro(variaveis, linha, vivas=()):
         chave = (0 if nome == "this" or argumento else 1, declarada or 0, ordem)
         linhas.append((chave, linha_do_quadro))
     return [l for _, l in sorted(linhas, key=lambda par: par[0])]
+
+
+def _constante(classe):
+    """The name of the type classe (unqualified) seen through const: a
+    pointer's const after it, "const char* const", another's before."""
+    classe = classe or "?"
+    return classe + " const" if classe.endswith(("*", "&")) else CONST + classe
 
 
 # The head of a for loop with an init-statement, not a range-for (whose
@@ -133,7 +164,7 @@ def os_mesmos(quadros, antes):
 def mesma_funcao(nome, outro):
     """Whether two debuggers' names of a function name the same one (a
     frame's name may come without the parameters' types)."""
-    return nome.split("(", 1)[0] == outro.split("(", 1)[0]
+    return (nome or "").split("(", 1)[0] == (outro or "").split("(", 1)[0]
 
 
 def chamadores(quadros, ate):

@@ -24,8 +24,9 @@ or moved it to an object not in scope): it is drawn "no longer
 reachable"."""
 
 import re
+from typing import NamedTuple
 
-from . import paleta
+from . import paleta, textos
 from .classes import LISTA
 from .dot import ANTERIOR, SEGUINTE, Escritor, texto_dot, titulo_do_objeto
 from .leitura import ITERADORES, Leitura
@@ -70,26 +71,47 @@ def enderecos_de(nomes, quadros):
     return {valor for nome, tipo, valor, _ in linhas if nome in nomes and tipo == "seta"}
 
 
+class Etapa(NamedTuple):
+    """A stage, as it was when recorded."""
+    titulo: str
+    # Each list: its names, key, const names, count and Leitura of its chain.
+    listas: list
+    # Each iterator: (name, class, its list's key, the link it is on).
+    iteradores: list
+    # Each stack, its items those a drawing shows.
+    pilhas: list
+    # The links held by pointers that no list holds.
+    elos: list
+    # The calls' frames, the innermost first: [(function, rows)].
+    quadros: list
+    # Whether the line run into the stage holds a delete.
+    apagou: bool
+    # The addresses freed, and whether by a variable's name.
+    libertados: set
+    pelo_nome: bool
+    # Each iterator's own address, by its name.
+    enderecos_dos_iteradores: dict
+
+
 def presentes(etapa):
     """The addresses of the links a stage draws: in its lists, and held
     by its pointers."""
-    _, listas, _, _ = etapa[:4]
     enderecos = set()
-    for lista in listas:
+    for lista in etapa.listas:
         enderecos.update(lista["leitura"].elos())
-    enderecos.update(dados["chave"] for dados in etapa[4]
-                     if dados["campos"] is not None or dados["chave"] in etapa[7])
+    enderecos.update(dados["chave"] for dados in etapa.elos
+                     if dados["campos"] is not None or dados["chave"] in etapa.libertados)
     return enderecos
 
 
 class Sequencia:
-    """The stages recorded, in order, each (title, its lists, its
-    iterators, its stacks, its links held by pointers, its frames, whether
-    its line deleted, the addresses freed, whether by a variable's name,
-    its iterators' own addresses), as they were when recorded."""
+    """The stages recorded, in order (Etapa)."""
 
     def __init__(self):
         self.etapas = []
+        # What the drawings made so far hold beside their objects' own
+        # meanings (dot.Escritor's significados).
+        self.significados = set()
 
     def etapa(self, titulo, desenho, linha_corrida=None):
         """Records desenho's lists, iterators, stacks, links held by
@@ -112,21 +134,21 @@ class Sequencia:
                 pilhas.append(copia)
         # The addresses freed: carried from the stage before, those the
         # line run deletes, less those a list holds again.
-        libertados = set(self.etapas[-1][7]) if self.etapas else set()
+        antes = self.etapas[-1] if self.etapas else None
+        libertados = set(antes.libertados) if antes else set()
         nomes = apagados(linha_corrida)
         if nomes:
             libertados |= enderecos_de(nomes, desenho.quadros) | enderecos_de(
-                nomes, self.etapas[-1][5] if self.etapas else [])
+                nomes, antes.quadros if antes else [])
         for lista in listas:
             libertados -= set(lista["leitura"].elos())
-        _reparte(listas, self.etapas[-1][1] if self.etapas else [])
-        quadros = list(desenho.quadros)
-        self.etapas.append((titulo, listas, list(desenho.iteradores), pilhas,
-                            [dict(dados, rotulos=list(dados["rotulos"])) for dados in desenho.elos],
-                            quadros, apaga(linha_corrida), libertados,
-                            bool(nomes) and bool(libertados - (set(self.etapas[-1][7])
-                                                               if self.etapas else set())),
-                            dict(desenho.enderecos_dos_iteradores)))
+        _reparte(listas, antes.listas if antes else [])
+        self.etapas.append(Etapa(
+            titulo, listas, list(desenho.iteradores), pilhas,
+            [dict(dados, rotulos=list(dados["rotulos"])) for dados in desenho.elos],
+            list(desenho.quadros), apaga(linha_corrida), libertados,
+            bool(nomes) and bool(libertados - (set(antes.libertados) if antes else set())),
+            dict(desenho.enderecos_dos_iteradores)))
 
     def dot(self, apenas=None):
         """The stages as one picture; with apenas, the stage of that index
@@ -141,7 +163,7 @@ class Sequencia:
             colunas_da_etapa(self.etapas, apenas)
         nos_por_coluna = {}
         # Iterators known by their address in a film of calls' frames.
-        por_endereco = any(len(etapa[5]) > 1 for etapa in self.etapas)
+        por_endereco = any(len(etapa.quadros) > 1 for etapa in self.etapas)
         indices = reversed(range(len(self.etapas))) if apenas is None else [apenas]
         for indice in indices:
             titulo, listas, iteradores, pilhas, elos, quadros, apagou, libertados, \
@@ -164,10 +186,13 @@ class Sequencia:
                         continue
                     da_anterior = None
                     if antes:
-                        da_anterior = next((l for l in antes[1] if l["chave"] == chave), None)
+                        da_anterior = next((l for l in antes.listas if l["chave"] == chave),
+                                           None)
                     _etapa_da_lista(escritor, lista, da_anterior, colunas[chave], iteradores,
-                                    [(identidade_do_iterador(r, antes[9], por_endereco),) +
-                                     tuple(resto) for r, *resto in antes[2]] if antes else None,
+                                    [(identidade_do_iterador(
+                                        r, antes.enderecos_dos_iteradores, por_endereco),) +
+                                     tuple(resto) for r, *resto in antes.iteradores]
+                                    if antes else None,
                                     nos_por_coluna, nova=antes is not None and da_anterior is None,
                                     sumidos=sumidos, agora=agora,
                                     identidades={r: identidade_do_iterador(
@@ -177,7 +202,7 @@ class Sequencia:
                                     campos_antes=campos_da_etapa(antes) if antes else None)
             # The stacks as desenha draws them, beside the lists.
             for k, dados in enumerate(pilhas):
-                da_anterior = next((p for p in antes[3] if p["chave"] == dados["chave"]),
+                da_anterior = next((p for p in antes.pilhas if p["chave"] == dados["chave"]),
                                    {"campos": {}}) if antes else None
                 serie = escritor.no(("pilha", dados["chave"])) + "_" if escritor.por_identidade \
                     else SERIE_DAS_PILHAS
@@ -188,20 +213,21 @@ class Sequencia:
             with escritor.serie(SERIE_AO_LADO):
                 desenha_ao_lado(escritor, elos, quadros, lambda elo: MUDOU if conhecidos
                                 is not None and elo not in conhecidos else CERTO, libertados,
-                                antes[5] if antes else None)
+                                antes.quadros if antes else None)
             escritor.fecha()
         for nos in nos_por_coluna.values():
             if len(nos) > 1:
                 escritor.mesma_linha(nos)
+        self.significados |= escritor.significados
         return escritor.texto()
 
 
 def campos_da_etapa(etapa):
     """The fields (anterior, item text, seguinte) of every link a stage
     drew: in its lists' chains, and held by its pointers."""
-    campos = {dados["chave"]: tuple(dados["campos"]) for dados in etapa[4]
+    campos = {dados["chave"]: tuple(dados["campos"]) for dados in etapa.elos
               if dados["campos"] is not None}
-    for lista in etapa[1]:
+    for lista in etapa.listas:
         leitura = lista["leitura"]
         campos.update((elo, leitura.campos[elo]) for elo in leitura.elos() if leitura.legivel(elo))
     return campos
@@ -233,8 +259,8 @@ def colunas_da_sequencia(etapas):
     the first stage's chain, each later link put after the one it follows
     where it first appears."""
     colunas = {}
-    for _, listas, *_ in etapas:
-        for lista in listas:
+    for etapa in etapas:
+        for lista in etapa.listas:
             ordem = colunas.setdefault(lista["chave"], [])
             cadeia = lista["leitura"].elos()
             for k, elo in enumerate(cadeia):
@@ -253,9 +279,9 @@ def colunas_da_etapa(etapas, indice):
     followed.  (An address freed and taken again later is another link:
     columns of the whole sequence could not hold both.)"""
     colunas = {}
-    antes = {l["chave"]: l["leitura"] for l in etapas[indice - 1][1]} if indice else {}
+    antes = {l["chave"]: l["leitura"] for l in etapas[indice - 1].listas} if indice else {}
     agora = presentes(etapas[indice])
-    for lista in etapas[indice][1]:
+    for lista in etapas[indice].listas:
         ordem = lista["leitura"].elos()
         anterior = antes.get(lista["chave"])
         if anterior is not None:
@@ -384,7 +410,7 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
             elif alvo == 0:
                 escritor.ponteiro_nulo(no, campo, estado, restringe=True)
     for rotulo, classe, chave, elo in iteradores:
-        if chave != lista["chave"] or elo not in destinos:
+        if chave != lista["chave"]:
             continue
         identidade = identidades.get(rotulo, rotulo)
         moveu = iteradores_antes is not None and iterador_moveu(identidade, chave, elo,
@@ -394,6 +420,11 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
         no = escritor.iterador("%s (%s)" % (rotulo, classe.split("::")[1]), constante, estado,
                                identidade=("iterador", chave, identidade))
         escritor.alvos[rotulo] = no
+        if elo not in destinos:
+            # On no link of its list (one removed, or another list's): as desenha draws it.
+            fora = escritor.palavras(textos.PENDENTE, paleta.DANO)
+            escritor.seta(no, fora, color=paleta.DANO, style="dashed", penwidth=1.4)
+            continue
         escritor.seta(no, destinos[elo], color=escritor.cor_do_iterador(constante, estado),
                       penwidth=1.4)
         escritor.mesma_linha([no, destinos[elo]])

@@ -36,6 +36,8 @@ CICLO = "a cycle after %d items"
 ANTERIOR_ERRADO = "broken back pointer at item %d"
 SEM_ELO_FINAL = "no elo_final after %d items (a cycle or a wrong count)"
 ANTERIOR_DO_FINAL_ERRADO = "broken back pointer at elo_final"
+SEGUINTE_ERRADO = "wrong seguinte at item %s"
+CONTAGEM_ERRADA = "numero_de_itens %d, %d items in the chain"
 TRASEIRO_ERRADO = "broken chain at link %d before elo_final"
 ILEGIVEL = "unreadable memory at 0x%x"
 # A member that cannot be read, with the debugger's words where it gives
@@ -59,7 +61,10 @@ SEM_TIPO_DO_CAMPO = "no type information for the field %s"
 NAO_DESENHAVEL = "desenha: %s is a %s, not a ListaDeDouble, one of its iterators or a PilhaDeInt"
 FILME_ESCRITO = "filma: wrote %s, %d frames"
 SEM_FONTE = "filma: the selected frame's function has no source"
-FILMA_SEM_FONTE = ("lista_e_pilha_filma: no film: the program's main has no source; build it "
+# What lista_e_pilha_filma says first where it made no film; it then ends
+# with a status that is not 0.
+SEM_FILME = "lista_e_pilha_filma: no film: "
+FILMA_SEM_FONTE = (SEM_FILME + "the program's main has no source; build it "
                    "with debug information (-g) to film it")
 ETAPA = "desenha: stage %d, %s"
 # A list longer than a drawing reads.
@@ -99,3 +104,7 @@ def falha(membro, expressao, porque=None):
 def real_em_texto(valor):
     """A double as C++'s streams write it by default."""
     return "%.6g" % valor
+
+
+# Where an iterator on no link of its list points, in a drawing.
+PENDENTE = "a link not in this list\n(dangling)"

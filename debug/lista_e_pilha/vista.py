@@ -374,6 +374,20 @@ class Expansao:
         self.vista_de, self.objeto_de, self.limite = vista_de, objeto_de, limite
         self.vista = self.ate = None
 
+    # lldb's names for a synthetic children provider's members.
+    def update(self):
+        self.actualiza()
+        return False
+
+    def has_children(self):
+        return self.tem_filhos()
+
+    def num_children(self, _maximo=None):
+        return self.quantos()
+
+    def get_child_index(self, nome):
+        return self.indice(nome)
+
     def tem_filhos(self):
         return self.vista_de is not None
 

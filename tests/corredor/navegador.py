@@ -21,8 +21,8 @@ import urllib.request
 from .comum import Falha, dados, ferramenta
 
 
-# The window the pages are read in, in CSS pixels: a laptop's.
-JANELA = (1400, 1000)
+# The window the pages are read in, in CSS pixels: a slide's.
+JANELA = (1920, 1080)
 
 
 class Tomada:
@@ -171,8 +171,9 @@ class Chromium(Navegador):
 
     def tecla(self, nome):
         codigos = {"ArrowRight": 39, "ArrowLeft": 37, "Home": 36, "End": 35, " ": 32,
-                   "f": 70, "w": 87, "1": 49}
-        codigo = {" ": "Space", "f": "KeyF", "w": "KeyW", "1": "Digit1"}.get(nome, nome)
+                   "f": 70, "w": 87, "1": 49, "r": 82}
+        codigo = {" ": "Space", "f": "KeyF", "w": "KeyW", "1": "Digit1", "r": "KeyR"}.get(
+            nome, nome)
         for tipo in ("keyDown", "keyUp"):
             extra = {"text": nome} if tipo == "keyDown" and len(nome) == 1 else {}
             self.pede("Input.dispatchKeyEvent", type=tipo, key=nome, code=codigo,
@@ -185,7 +186,7 @@ class Firefox(Navegador):
     nome = "Firefox"
     # WebDriver's codes of the keys pressed (a letter or digit is itself).
     TECLAS = {"ArrowRight": "\ue014", "ArrowLeft": "\ue012", "Home": "\ue011", "End": "\ue010",
-              " ": "\ue00d", "f": "f", "w": "w", "1": "1"}
+              " ": "\ue00d", "f": "f", "w": "w", "1": "1", "r": "r"}
 
     def __init__(self, firefox, endereco):
         porta = self._arranca(
@@ -251,6 +252,11 @@ VISIVEL = """(function () {
       lugar = [todo[0], todo[3], todo[2], todo[1]];
     }
     nos[g.querySelector("title").textContent] = lugar; });
+  // Each link's seguinte, drawn from its right side to the next's left.
+  var seguintes = [];
+  if (svg) svg.querySelectorAll("g.edge title").forEach(function (t) {
+    var m = /^(\w+):ne->(\w+):nw$/.exec(t.textContent);
+    if (m) seguintes.push([m[1], m[2]]); });
   return {contador: document.getElementById("contador").textContent,
           endereco: location.hash,
           visiveis: document.querySelectorAll(".quadro:not([hidden])").length,
@@ -263,6 +269,8 @@ VISIVEL = """(function () {
           janela: [window.innerWidth, window.innerHeight],
           caixa: svg ? caixa(svg) : null,
           nos: nos,
+          seguintes: seguintes,
+          deslizando: !!quadro.dataset.desliza,
           mudou: quadro.querySelectorAll(".desenho g.mudou").length};
 })()"""
 
@@ -274,16 +282,30 @@ NAVEGADORES = {"chromium": Chromium, "firefox": Firefox}
 FOLGA = 3.0
 
 
+# The series of a list's nodes (its record, links and iterators), which
+# slide along their row as the list's order changes.
+SERIE_DAS_LISTAS = "s_"
+
+
 def confere_posicoes(passo, visto, onde):
-    """Every node keeps its box from frame to frame, at the scale shown:
-    onde holds where each was seen, by scale; a box elsewhere fails."""
+    """Every node keeps its row from frame to frame, at the scale shown,
+    and every node but a list's its place in it: onde holds where each was
+    seen, by scale; a box elsewhere fails.  Every list reads in its chain's
+    order: each link's seguinte in its row is to its right."""
     vistos = onde.setdefault(visto["escala"], {})
     for nome, caixa in visto["nos"].items():
         antes = vistos.setdefault(nome, caixa)
         # The top left corner, where the film pins a node that grows (a
         # stack's array, its bottom left).
-        if max(abs(a - b) for a, b in zip(caixa[:2], antes[:2])) > FOLGA:
+        eixos = (1,) if nome.startswith(SERIE_DAS_LISTAS) else (0, 1)
+        if max(abs(caixa[k] - antes[k]) for k in eixos) > FOLGA:
             raise Falha("after %s: node %s moved from %s to %s" % (passo, nome, antes, caixa))
+    nos = visto["nos"]
+    for de, para in visto["seguintes"]:
+        if de in nos and para in nos and abs(nos[de][1] - nos[para][1]) <= FOLGA and \
+                nos[para][0] < nos[de][2]:
+            raise Falha("after %s: the link %s at %s is not left of %s at %s, its seguinte"
+                        % (passo, de, nos[de], para, nos[para]))
 
 
 def confere_ajuste(passo, visto):
@@ -309,8 +331,9 @@ def confere_largura(passo, visto, largura_ajustada):
 
 
 # The zoom each button and key sets.
-ZOOM_DO_BOTAO = {"ajusta": "ajusta", "largura": "largura", "inteiro": "inteiro"}
-ZOOM_DA_TECLA = {"f": "ajusta", "w": "largura", "1": "inteiro"}
+ZOOM_DO_BOTAO = {"ajusta": "ajusta", "largura": "largura", "inteiro": "inteiro",
+                 "legivel": "legivel"}
+ZOOM_DA_TECLA = {"f": "ajusta", "w": "largura", "1": "inteiro", "r": "legivel"}
 
 
 def principal(config, argumentos):
@@ -326,7 +349,7 @@ def principal(config, argumentos):
         if not pagina.espera("location.protocol === 'file:' && document.readyState === 'complete'"
                              " && document.getElementById('contador') !== null", 60):
             raise Falha("%s did not load %s" % (classe.nome, pagina_pedida))
-        escala, largura_ajustada = "ajusta", None
+        escala, largura_ajustada = "legivel", None
         for passo in caso["passos"]:
             antes = pagina.avalia(VISIVEL)
             if "foco" in passo:
@@ -344,7 +367,7 @@ def principal(config, argumentos):
             # What the step shows, once it shows it: the frame expected, its
             # drawing decompressed (the page does so as it shows a frame),
             # or a frame after the one before the step where it plays on.
-            condicoes = ["v.desenho"] + ["v.%s === %s" % (chave, json.dumps(valor))
+            condicoes = ["v.desenho", "!v.deslizando"] + ["v.%s === %s" % (chave, json.dumps(valor))
                                          for chave, valor in esperado.items()
                                          if chave not in ("mudou", "nao_contador")]
             if passo.get("avanca"):
@@ -375,7 +398,7 @@ def principal(config, argumentos):
             elif escala == "largura":
                 confere_largura(passo, visto, largura_ajustada)
             confere_posicoes(passo, visto, onde)
-            del visto["nos"]
+            del visto["nos"], visto["seguintes"]
             print("%s: %s" % (passo, visto))
     finally:
         pagina.fecha()

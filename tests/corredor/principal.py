@@ -6,8 +6,8 @@ import sys
 from .comum import Configuracao, Falha, Saltado
 
 CASOS = ("programa", "compila", "consumidor", "depurado", "sessao", "documentos", "navegador",
-         "msvc", "figuras", "testes", "fuzz", "explica", "filma",
-         "ferramentas", "vista", "ide", "imagem", "fixtures")
+         "msvc", "figuras", "testes", "fuzz", "explica", "filma", "iguais", "adverso",
+         "ferramentas", "vista", "ide", "imagem", "aula", "fixtures")
 
 
 def principal(argumentos):

@@ -18,7 +18,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lista_e_pilha import comandos, desenho, legenda, paleta  # noqa: E402
 from lista_e_pilha.legenda import (ANTERIOR, DANO, EDICAO, ITERADOR,  # noqa: E402
                                    ITERADOR_CONSTANTE, MUDOU, SEGUINTE, SENTINELA,
-                                   SIGNIFICADOS, SLOT_LIVRE, SLOT_USADO, TOPO, VARIAVEL)
+                                   PROXIMO, SIGNIFICADOS, SLOT_LIVRE, SLOT_USADO, TOPO,
+                                   VARIAVEL)
 from lista_e_pilha.sequencia import Sequencia  # noqa: E402
 from test_desenho import Leitor, desenho_de  # noqa: E402
 from test_pacote import ANTERIOR as CAMPO_ANTERIOR, SEGUINTE as CAMPO_SEGUINTE, Lista  # noqa: E402
@@ -83,10 +84,10 @@ class Meanings(unittest.TestCase):
              LISTA | {ITERADOR, DANO}),
             ("a list mid-edit", em_edicao(), LISTA | {EDICAO}),
             ("a stack", desenho_de(("p", "PilhaDeInt", [32, [1.0, 2.0], 0x10])),
-             {SLOT_USADO, SLOT_LIVRE, TOPO}),
+             {SLOT_USADO, SLOT_LIVRE, PROXIMO, TOPO}),
             ("a full stack", desenho_de(("p", "PilhaDeInt", [32, [1.0] * 32, 0x10])),
              {SLOT_USADO, TOPO}),
-            ("an empty stack", desenho_de(("p", "PilhaDeInt", [32, [], 0x10])), {SLOT_LIVRE}),
+            ("an empty stack", desenho_de(("p", "PilhaDeInt", [32, [], 0x10])), {SLOT_LIVRE, PROXIMO}),
         ]
         for nome, quadro, esperados in casos:
             with self.subTest(nome):
@@ -117,7 +118,7 @@ class Meanings(unittest.TestCase):
         sequencia.etapa("b", desenho_de(("lista", "ListaDeDouble", lista),
                                         ("p", "PilhaDeInt", [32, [1.0], 0x10])))
         self.assertEqual(desenho.significados_da_sequencia(sequencia, sequencia.dot()),
-                         LISTA | {ITERADOR, MUDOU, SLOT_USADO, SLOT_LIVRE, TOPO})
+                         LISTA | {ITERADOR, MUDOU, SLOT_USADO, SLOT_LIVRE, PROXIMO, TOPO})
 
     def test_a_pointer_named_alone_is_its_link_and_an_arrow(self):
         quadro = desenho.Desenho()
@@ -201,8 +202,8 @@ class Command(unittest.TestCase):
         passador = self.Passador({"l": ("ListaDeDouble", lista),
                                   "p": ("PilhaDeInt", [32, [1.0], 0x10])})
         with tempfile.TemporaryDirectory() as pasta:
-            casos = [(["l"], LISTA), (["p"], {SLOT_USADO, SLOT_LIVRE, TOPO}),
-                     (["l", "p"], LISTA | {SLOT_USADO, SLOT_LIVRE, TOPO}),
+            casos = [(["l"], LISTA), (["p"], {SLOT_USADO, SLOT_LIVRE, PROXIMO, TOPO}),
+                     (["l", "p"], LISTA | {SLOT_USADO, SLOT_LIVRE, PROXIMO, TOPO}),
                      (["--sem-legenda", "l"], None)]
             for k, (palavras, esperados) in enumerate(casos):
                 ficheiro = os.path.join(pasta, "d%d.dot" % k)

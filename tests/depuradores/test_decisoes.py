@@ -873,6 +873,25 @@ class Commands(unittest.TestCase):
         self.falha(comandos.filma, ["-o", "f.html"], Execucao(proprias(1), fonte="/no/such.cpp"),
                    "filma: [Errno 2] No such file or directory: '/no/such.cpp'")
 
+    def test_a_film_dot_cannot_draw_leaves_no_page_and_says_why_in_one_line(self):
+        def falha(_texto):
+            raise RuntimeError("dot failed: Error: memory exhausted\nin line 10103")
+        antes = comandos.svg_de_dot
+        comandos.svg_de_dot = falha
+        try:
+            with tempfile.TemporaryDirectory() as pasta:
+                fonte, pagina = os.path.join(pasta, "f.cpp"), os.path.join(pasta, "f.html")
+                with open(fonte, "w") as texto:
+                    texto.write("// line\n" * 20)
+                self.falha(comandos.filma, ["-o", pagina], Execucao(proprias(2), fonte=fonte),
+                           "filma: dot failed: Error: memory exhausted")
+                self.assertEqual(comandos.filma_o_programa(["-o", pagina], Execucao(
+                    proprias(2), fonte=fonte)),
+                    "lista_e_pilha_filma: no film: dot failed: Error: memory exhausted")
+                self.assertEqual(os.listdir(pasta), ["f.cpp"])
+        finally:
+            comandos.svg_de_dot = antes
+
     def test_desenha_messages(self):
         execucao = Execucao([], objetos={"n": ("int", 3)})
         self.falha(comandos.desenha, ["n"], execucao,

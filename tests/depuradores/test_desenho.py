@@ -558,6 +558,28 @@ class SequenceNumbering(unittest.TestCase):
         self.assertTrue(set(quadros[0]) < set(quadros[1]))
         self.assertEqual(set(quadros[1]), set(quadros[0]) | set(quadros[2]))
 
+    def test_an_iterator_on_no_link_of_its_list_is_dangling_in_a_film(self):
+        lista = Lista([1.5, 2.5])
+        sequencia = Sequencia()
+        sequencia.etapa("", desenho_de(("lista", "ListaDeDouble", lista),
+                                       ("i", "ListaDeDouble::Iterador", (lista, lista.elos[1])),
+                                       ("j", "ListaDeDouble::Iterador", (lista, 0x7777))))
+        quadro = sequencia.dot(apenas=0)
+        # j to words in the damage colour, as desenha draws it; i to its link.
+        (fora,) = linhas_com(quadro, "(dangling)")
+        self.assertIn('fontcolor=%s' % paleta.DANO, fora)
+        no_j = re.search(r"^\s*(\S+) \[.*j \(Iterador\)", quadro, re.M).group(1)
+        self.assertTrue(linhas_com(quadro, "%s -> %s" % (no_j, fora.split(" [")[0])))
+        self.assertEqual(len(linhas_com(quadro, "(dangling)")), 1)
+
+    def test_a_name_given_twice_is_said_once(self):
+        pilha, lista = [32, [1.0], 0x10], Lista([1.5])
+        quadro = desenho_de(("achados", "PilhaDeInt", pilha), ("achados", "PilhaDeInt", pilha),
+                            ("l", "ListaDeDouble", lista), ("l", "ListaDeDouble", lista)).dot()
+        self.assertNotIn("achados, achados", quadro)
+        self.assertNotIn("l, l", quadro)
+        self.assertTrue(linhas_com(quadro, "achados (PilhaDeInt)"))
+
     def test_each_link_keeps_its_column(self):
         lista = Lista([1.5, 2.5])
         sequencia = Sequencia()

@@ -15,8 +15,7 @@ from lista_e_pilha import disposicao, dot  # noqa: E402
 from lista_e_pilha.dot import CABECALHO  # noqa: E402
 from lista_e_pilha import paleta  # noqa: E402
 from lista_e_pilha.dot import html  # noqa: E402
-from lista_e_pilha.legenda import (CELULAS, CONSTANTE_EM_PALAVRAS, SETAS, dot_da_legenda,  # noqa: E402
-                                   dot_da_legenda_curta)
+from lista_e_pilha import legenda  # noqa: E402
 from lista_e_pilha.quadro import CONSTANTE  # noqa: E402
 
 
@@ -182,9 +181,7 @@ class Fixa(unittest.TestCase):
         self.assertIn('b [pos="110.00,20.00!"];', fixo)
         self.assertNotIn("c [pos", fixo)
         self.assertEqual(re.findall(r'(canto_\w+) \[.*pos="([-0-9.,]+)!"', fixo),
-                         [("canto_inferior", "%.2f,%.2f" % ((-disposicao.MARGEM,) * 2)),
-                          ("canto_superior", "%.2f,%.2f" % (200 + disposicao.MARGEM,
-                                                            50 + disposicao.MARGEM))])
+                         [("canto_inferior", "0.00,0.00")])
         self.assertNotIn("cluster", fixo)
 
     def test_a_stack_s_array_keeps_its_slot_0_where_it_is(self):
@@ -235,8 +232,26 @@ class ComGraphviz(unittest.TestCase):
             linhas += ["%s:ne -> %s:nw;" % par for par in zip(cadeia, cadeia[1:])]
             textos.append(desenho(*linhas))
         fixos, tamanho = disposicao.fixados(textos, disposicao.dispoe_por_dot)
-        svgs = [disposicao.enquadra(self.svg(t), tamanho) for t in fixos]
+        svgs = [self.svg(t) for t in fixos]
+        caixa = disposicao.caixa_do_filme(svgs)
+        svgs = [disposicao.enquadra(s, caixa) for s in svgs]
         self.assertEqual(len({re.search(r'viewBox="[^"]*"', s).group(0) for s in svgs}), 1)
+        # Every frame's every shape and arrow within the canvas, which is no
+        # larger than what the frames draw.
+        largura, altura = map(float, re.search(r'viewBox="0.00 0.00 ([0-9.]+) ([0-9.]+)"',
+                                               svgs[0]).groups())
+        extremos = [[], []]
+        for svg in svgs:
+            dx, dy = map(float, re.search(r"translate\(([-0-9.]+) ([-0-9.]+)\)", svg).groups())
+            for pontos in re.findall(r' (?:points|d)="([^"]+)"', svg):
+                for x, y in re.findall(r"([-0-9.]+),([-0-9.]+)", pontos):
+                    extremos[0].append(float(x) + dx)
+                    extremos[1].append(float(y) + dy)
+        self.assertGreaterEqual(min(extremos[0]), 0)
+        self.assertGreaterEqual(min(extremos[1]), 0)
+        self.assertLessEqual(max(extremos[0]), largura)
+        self.assertLessEqual(max(extremos[1]), altura)
+        self.assertLess(largura - (max(extremos[0]) - min(extremos[0])), 4 * disposicao.PAD + 1)
         vistos = {}
         for svg in svgs:
             dx, dy = map(float, re.search(r"translate\(([-0-9.]+) ([-0-9.]+)\)", svg).groups())
@@ -253,24 +268,66 @@ class ComGraphviz(unittest.TestCase):
         self.assertLess(vistos["v"][0], vistos["w"][0])
         self.assertLess(vistos["w"][0], vistos["x"][0])
 
-    def test_the_legend_says_every_meaning_in_the_palette_s_colours(self):
-        svg = self.svg(dot_da_legenda())
-        for _, sentido in SETAS + tuple(CELULAS):
-            self.assertIn(sentido.replace("'", "&#39;"), svg)
-        for fundo, _ in CELULAS:
-            self.assertRegex(dot_da_legenda(), 'BGCOLOR="%s"' % fundo)
-        # Each state's colour is its meaning's in the legend, and the mark
-        # of what is seen through const is explained.
-        for cor, sentido in ((paleta.MUDANCA, "changed since the frame before"),
-                             (paleta.EDICAO, "not yet rewired by the edit in progress"),
-                             (paleta.DANO, "damaged: a wrong pointer")):
-            self.assertIn((cor, sentido), [(e.split(",")[0].split("=")[1], s) for e, s in SETAS])
-        # The README's picture's key: a change, in its colour.
-        self.assertRegex(dot_da_legenda_curta(), '<FONT COLOR="%s">[^<]*</FONT></TD>'
-                         '<TD ALIGN="LEFT">changed since the frame before<' % paleta.MUDANCA)
-        self.assertIn(html(CONSTANTE_EM_PALAVRAS), svg)
-        self.assertIn(CONSTANTE, svg)
+    def test_every_frame_reads_in_its_chain_s_order_each_row_where_it_was(self):
+        # A list reversed, then a link moved to its front, an iterator on
+        # one link and then another; the frames' and the list's rows kept.
+        cadeias = [["a", "b", "c"], ["c", "b", "a"], ["b", "c", "a"]]
+        sobre = ["b", "a", "c"]
+        textos = []
+        for cadeia, elo in zip(cadeias, sobre):
+            linhas = ['o [label="lista", shape=box];', 'q [label="main()", shape=box];']
+            linhas += ['%s [label="%s", shape=box];' % (e, e * 4) for e in cadeia]
+            linhas += ['i [label="i"];', 'i -> %s;' % elo, '{ rank=same; i; %s; }' % elo]
+            linhas.append("%s [style=invis, weight=10];" % " -> ".join(["o"] + cadeia))
+            linhas += ["%s:ne -> %s:nw;" % par for par in zip(cadeia, cadeia[1:])]
+            # Named by its link, as the film names it.
+            linhas += ['nulo_%s [label="nullptr"];' % cadeia[-1],
+                       "%s:ne -> nulo_%s;" % (cadeia[-1], cadeia[-1])]
+            textos.append(desenho(*linhas))
+        fixos, _ = disposicao.fixados(textos, disposicao.dispoe_por_dot)
+        alturas = {}
+        for texto, cadeia, elo in zip(fixos, cadeias, sobre):
+            lugares = {nome: tuple(map(float, (x, y))) for nome, x, y in re.findall(
+                r'^\s*(\w+) \[pos="([-0-9.]+),([-0-9.]+)!"\];$', texto, re.M)}
+            xs = [lugares[n][0] for n in ["o"] + cadeia]
+            self.assertEqual(xs, sorted(xs), cadeia)
+            self.assertEqual(lugares["i"][0], lugares[elo][0])
+            # The last link's nullptr beside it.
+            self.assertLess(0, lugares["nulo_" + cadeia[-1]][0] - lugares[cadeia[-1]][0], 100)
+            for nome in ["o", "q"] + cadeia:
+                self.assertEqual(alturas.setdefault(nome, lugares[nome][1]), lugares[nome][1])
 
+    def test_a_row_in_order_on_its_nodes_room(self):
+        # Three links of widths 10, 30, 10 reversed: each starts where the
+        # union's slots in the row, from the left, never on another.
+        nos = {"o": (0, 0, 10, 10), "a": (20, 0, 10, 10), "b": (50, 0, 30, 10),
+               "c": (80, 0, 10, 10)}
+        posicoes = {n: caixa[:2] for n, caixa in nos.items()}
+        texto = desenho("o -> c -> b -> a [style=invis, weight=10];")
+        novas = disposicao.em_ordem(texto, posicoes, nos)
+        self.assertEqual([novas[n][0] for n in "ocba"], [0, 20, 50, 80])
+        self.assertEqual({novas[n][1] for n in "ocba"}, {0})
+        self.assertEqual(disposicao.em_ordem(desenho("o -> a -> b -> c [style=invis, weight=10];"),
+                                             posicoes, nos), posicoes)
+
+    def test_a_film_s_key_says_each_meaning_in_the_palette_s_colours(self):
+        entradas = legenda._entradas()
+        tudo = self.svg(legenda.dot_da_chave(set(legenda.SIGNIFICADOS)))
+        for significado in legenda.SIGNIFICADOS:
+            amostra, cor, sentido = entradas[significado]
+            sentido = legenda.NO_FILME.get(significado, sentido)
+            self.assertIn(html(sentido).replace("'", "&#39;"), tudo, significado)
+            self.assertIn(cor, legenda.dot_da_chave({significado}), significado)
+        # A film's words for what changed, in its colour.
+        self.assertRegex(legenda.dot_da_chave({legenda.MUDOU}),
+                         '<FONT COLOR="%s">[^<]*</FONT></TD><TD WIDTH="[0-9]+"></TD>'
+                         '<TD ALIGN="LEFT">changed since the frame before<' % paleta.MUDANCA)
+        self.assertIn(CONSTANTE, tudo)
+        # Only what is asked: a key of a stack says nothing of lists.
+        pilha = self.svg(legenda.dot_da_chave({legenda.SLOT_USADO, legenda.PROXIMO}))
+        for significado in set(legenda.SIGNIFICADOS) - {legenda.SLOT_USADO, legenda.PROXIMO}:
+            self.assertNotIn(">%s<" % html(entradas[significado][2]).replace("'", "&#39;"),
+                             pilha, significado)
 
 if __name__ == "__main__":
     unittest.main()

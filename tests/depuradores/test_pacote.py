@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from corredor import grafo  # noqa: E402
 from lista_e_pilha import cadeia as modulo_cadeia  # noqa: E402
 from lista_e_pilha import contratos, explicacao  # noqa: E402
-from lista_e_pilha import desenho, textos  # noqa: E402
+from lista_e_pilha import desenho, paleta, textos  # noqa: E402
 from lista_e_pilha import filme as filme_mod  # noqa: E402
 from lista_e_pilha.cadeia import Cadeia, Percurso, erro_da_pilha, posicao  # noqa: E402
 from lista_e_pilha.memoria import Danificado, ListaDanificada, Memoria  # noqa: E402
@@ -365,6 +365,62 @@ class Drawings(unittest.TestCase):
         self.assertTrue(g.celulas("damaged:", "elo_final", "after", "3", "items,", "not", "7"))
         self.assertFalse([a for a in g.arestas if a[3] == "red3"])
 
+    def test_the_wrong_pointer_marked_and_every_fault_named(self):
+        def salto(l):
+            # 2.5's seguinte skips 3.5, whose pointers still hold: 4.5's
+            # anterior, at 3.5, is right.
+            l.liga(2, SEGUINTE, l.elos[4])
+
+        def tres(l):
+            # The doc's damaged list: its count, a cycle, a back pointer.
+            l.numero_de_itens = 1000000
+            l.liga(4, SEGUINTE, l.elos[1])
+            l.liga(2, ANTERIOR, l.elos[0])
+
+        def ciclo(l):
+            l.numero_de_itens = 1000000
+            l.liga(4, SEGUINTE, l.elos[1])
+
+        def de_outra(l):
+            # 3.5's anterior at a live link no list drawn holds.
+            l.poe(0x9000, 9.5, 0, 0)
+            l.liga(3, ANTERIOR, 0x9000)
+
+        # (damage, the pointers red, pointers that must be drawn right, the count's
+        # words and whether red, the faults the note names)
+        casos = [
+            ("seguinte skips a link", salto, [("2.5", "s", "4.5")], [("4.5", "a", "3.5")],
+             ("numero_de_itens = 4", False), ["wrong seguinte at item 2"]),
+            ("three faults", tres, [("4.5", "s", "1.5"), ("2.5", "a", "elo_inicial")], [],
+             ("numero_de_itens = 1000000 (4 links read)", True),
+             ["broken back pointer at item 2", "numero_de_itens 1000000, 4 items in the chain",
+              "wrong seguinte at item 4"]),
+            ("a cycle, named once", ciclo, [("4.5", "s", "1.5")], [("1.5", "a", "elo_inicial")],
+             ("numero_de_itens = 1000000 (4 links read)", True),
+             ["a cycle after 4 items", "numero_de_itens 1000000, 4 items in the chain"]),
+            ("anterior at another link", de_outra, [("3.5", "a", "9.5")], [],
+             ("numero_de_itens = 4", False), ["broken back pointer at item 3"]),
+        ]
+        for nome, estraga, vermelhos, certos_esperados, (contagem, contagem_errada), faltas in casos:
+            with self.subTest(nome):
+                lista = Lista([1.5, 2.5, 3.5, 4.5])
+                estraga(lista)
+                texto = desenha(("d", "ListaDeDouble", lista))
+                g = Grafo(texto)
+                self.assertEqual(sorted(g.cor("red3")), sorted(vermelhos))
+                certos = [a for c in {a[3] for a in g.arestas} - {"red3"} for a in g.cor(c)]
+                for certo in certos_esperados:
+                    self.assertIn(certo, certos)
+                # A live link is drawn as one, never as an unreadable address.
+                self.assertFalse(g.celulas("(unreadable)"))
+                self.assertFalse([n for n in g.nos if Grafo.rotulo(n)[:1] and
+                                  Grafo.rotulo(n)[0].startswith("0x")])
+                self.assertIn('<FONT COLOR="%s">%s</FONT>' % (
+                    paleta.cor(paleta.ERRADO if contagem_errada else paleta.CERTO,
+                               paleta.TEXTO), contagem), texto)
+                (nota,) = g.celulas("damaged:")
+                self.assertEqual(" ".join(Grafo.rotulo(nota)), "damaged: " + "; ".join(faltas))
+
     def test_a_long_list_keeps_its_ends_and_its_fault(self):
         lista = Lista([float(k) for k in range(40)])
         lista.liga(20, SEGUINTE, lista.elos[10])
@@ -409,13 +465,18 @@ class Drawings(unittest.TestCase):
         (perdido,) = g.de("perdido")
         self.assertEqual((perdido[2][:5], perdido[3]), (["a", "link", "not", "in", "this"], "red3"))
 
-    def test_stacks_slot_by_slot(self):
+    def test_stacks_slot_by_slot_the_unused_in_one_row(self):
         g = Grafo(desenha(("pilha", "PilhaDeInt", (32, [7.0, 8.0, 9.0, 1.0, 2.0]))))
         self.assertTrue(g.celulas("capacidade_actual", "=", "32", "numero_de_itens", "=", "5"))
-        (array,) = g.celulas("[31]")
+        (array,) = g.celulas("[6..31]", "26", "empty", "slots")
         palavras = Grafo.rotulo(array)
-        self.assertEqual(len([p for p in palavras if p.startswith("[")]), 32)
+        self.assertEqual([p for p in palavras if p.startswith("[")],
+                         ["[6..31]", "[5]", "[4]", "[3]", "[2]", "[1]", "[0]"])
         self.assertLess(palavras.index("next"), palavras.index("[4]"))
+        self.assertLess(palavras.index("[5]"), palavras.index("next"))
+        (so_um,) = Grafo(desenha(("p", "PilhaDeInt", (32, [1.0] * 31)))).celulas(
+            "[31]", "next", "poe")
+        self.assertNotIn("empty", Grafo.rotulo(so_um))
         self.assertEqual(palavras[palavras.index("[0]") + 1], "7")
         cheia = Grafo(desenha(("p", "PilhaDeInt", (32, [float(k) for k in range(32)]))))
         self.assertTrue(cheia.celulas("full:", "the", "next", "poe", "doubles", "it,", "to", "64"))
@@ -496,10 +557,10 @@ class Drawings(unittest.TestCase):
             g = Grafo(sequencia.dot(apenas=k))
             marcados.append(sorted(" ".join(Grafo.rotulo(n)[:3]) for n in g.nos
                                    if "mudou" in (n.get("class") or "").split()))
-        self.assertEqual(marcados[1], ["[31] [30] [29]", "pilha (PilhaDeInt) capacidade_actual"])
+        self.assertEqual(marcados[1], ["[4..31] 28 empty", "pilha (PilhaDeInt) capacidade_actual"])
         self.assertEqual(marcados[2], [])
-        self.assertEqual(marcados[3], ["[63] [62] [61]", "pilha (PilhaDeInt) capacidade_actual"])
-        self.assertEqual(marcados[4], ["[31] [30] [29]", "pilha (PilhaDeInt) capacidade_actual"])
+        self.assertEqual(marcados[3], ["[4..63] 60 empty", "pilha (PilhaDeInt) capacidade_actual"])
+        self.assertEqual(marcados[4], ["[1..31] 31 empty", "pilha (PilhaDeInt) capacidade_actual"])
         self.assertEqual(sequencia.dot(apenas=1).count("#eabff7"), 2,
                          "the pushed item and the count")
         novo = sequencia.dot(apenas=3)
@@ -537,7 +598,8 @@ class Film(unittest.TestCase):
         for saltadas, destino, nota in (
                 (1, 30, "the loop over lines 11-14 ran 1 more pass, not shown, then came to line 30"),
                 (3, 12, "the loop over lines 11-14 ran 3 more passes, not shown, then came to line 12"),
-                (0, 15, "the loop over lines 11-14 ran no more passes, then came to line 15"),
+                (0, 15, "the loop over lines 11-14 ended, then came to line 15"),
+                (0, None, "the loop over lines 11-14 ended, then the function returned"),
                 (1000, None, "the loop over lines 11-14 ran 1000 more passes, not shown, then the "
                              "function returned"),
                 (1001, 30, "the loop over lines 11-14 ran over 1000 more passes, not shown, then "

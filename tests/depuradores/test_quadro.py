@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from test_decisoes import Pausas  # noqa: E402
 from test_desenho import Leitor  # noqa: E402
 from test_pacote import ANTERIOR, ITEM, SEGUINTE, Lista  # noqa: E402
-from lista_e_pilha import desenho, paleta, passos, quadro, vista  # noqa: E402
+from lista_e_pilha import desenho, legenda, paleta, passos, quadro, vista  # noqa: E402
 from lista_e_pilha.dot import Escritor  # noqa: E402
 from lista_e_pilha.filme import Filme  # noqa: E402
 from lista_e_pilha.sequencia import Sequencia, apaga, colunas_da_etapa  # noqa: E402
@@ -217,8 +217,9 @@ class Drawing(unittest.TestCase):
         self.assertEqual(texto.count(">1.5<"), 1)
 
     def test_a_link_gone_is_freed_only_where_the_delete_was_seen(self):
-        for linha, palavras in [("        delete elo;", "freed"),
-                                ("    lista.tiraDaFrente();", "no longer<BR/>reachable")]:
+        for linha, palavras, significado in [
+                ("        delete elo;", "freed", legenda.LIBERTADO),
+                ("    lista.tiraDaFrente();", "no longer<BR/>reachable", legenda.INALCANCAVEL)]:
             with self.subTest(linha=linha):
                 lista = Lista([1.5, 2.5])
                 sequencia = Sequencia()
@@ -228,15 +229,20 @@ class Drawing(unittest.TestCase):
                     lista.elos[2], lista.elos[0]
                 lista.numero_de_itens = 1
                 sequencia.etapa("", desenhado([("lista", "ListaDeDouble", lista)]), linha)
+                antes = desenho.significados_da_sequencia(sequencia, sequencia.dot(apenas=0))
+                self.assertFalse({legenda.LIBERTADO, legenda.INALCANCAVEL} & antes)
                 texto = sequencia.dot(apenas=1)
                 self.assertEqual(texto.count(palavras), 1)
+                # The key says it, and only what is drawn.
+                self.assertEqual({legenda.LIBERTADO, legenda.INALCANCAVEL} &
+                                 desenho.significados_da_sequencia(sequencia, texto),
+                                 {significado})
                 self.assertEqual(texto.count("freed") + texto.count("reachable"), 1)
                 # The link gone is still held by a pointer: drawn, not gone.
                 sequencia.etapa("", desenhado([("lista", "ListaDeDouble", lista)]))
-                sequencia.etapas[1] = sequencia.etapas[1][:4] + (
-                    [{"rotulos": ["elo"], "chave": lista.elos[1],
-                      "campos": (lista.elos[0], "1.5", lista.elos[2])}],) + \
-                    sequencia.etapas[1][5:]
+                sequencia.etapas[1] = sequencia.etapas[1]._replace(elos=[
+                    {"rotulos": ["elo"], "chave": lista.elos[1],
+                     "campos": (lista.elos[0], "1.5", lista.elos[2])}])
                 texto = sequencia.dot(apenas=1)
                 self.assertEqual(texto.count("freed") + texto.count("reachable"), 0)
                 self.assertEqual(texto.count(">1.5<"), 1)
@@ -279,7 +285,7 @@ class Drawing(unittest.TestCase):
         lista.numero_de_itens = 2
         texto = etapa("    lista.poeNaFrente(7.0);")
         self.assertEqual((texto.count(">7<"), texto.count("freed")), (1, 0))
-        self.assertEqual(sequencia.etapas[-1][7], set())
+        self.assertEqual(sequencia.etapas[-1].libertados, set())
 
 
 
