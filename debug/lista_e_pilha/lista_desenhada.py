@@ -33,16 +33,23 @@ def elos_mostrados(leitura, importantes):
     """The links of the front walk to draw, and the runs left out between
     them (Omitidos): a short list whole, a long one its ends and the links
     around each of importantes."""
-    frente = leitura.frente
-    if len(frente) <= 2 * ELOS_EM_CADA_PONTA + 3:
-        return list(frente)
+    return dobrados(leitura.frente, importantes, 2 * ELOS_EM_CADA_PONTA + 3)
+
+
+def dobrados(elos, importantes, maximo):
+    """elos (links in their chain's order) to draw, with the runs left out
+    between them (Omitidos): all of them where they are at most maximo,
+    else the ELOS_EM_CADA_PONTA + 1 of each end and the ELOS_EM_VOLTA
+    around each of importantes."""
+    if len(elos) <= maximo:
+        return list(elos)
     guardar = set(range(ELOS_EM_CADA_PONTA + 1))
-    guardar |= set(range(len(frente) - ELOS_EM_CADA_PONTA - 1, len(frente)))
-    for k, elo in enumerate(frente):
+    guardar |= set(range(len(elos) - ELOS_EM_CADA_PONTA - 1, len(elos)))
+    for k, elo in enumerate(elos):
         if elo in importantes:
             guardar |= set(range(k - ELOS_EM_VOLTA, k + ELOS_EM_VOLTA + 1))
     mostrados, fora = [], []
-    for k, elo in enumerate(frente):
+    for k, elo in enumerate(elos):
         if k in guardar:
             if fora:
                 mostrados.append(Omitidos(fora))

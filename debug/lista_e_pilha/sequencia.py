@@ -30,7 +30,7 @@ from . import paleta, textos
 from .classes import LISTA
 from .dot import ANTERIOR, SEGUINTE, Escritor, texto_dot, titulo_do_objeto
 from .leitura import ITERADORES, Leitura
-from .lista_desenhada import nome_da_sentinela
+from .lista_desenhada import Omitidos, dobrados, nome_da_sentinela
 from .paleta import CERTO, MUDOU
 from .pilha_desenhada import desenha_pilha, itens_mostrados
 from .quadro import aponta_os_iteradores, desenha_ao_lado
@@ -44,6 +44,10 @@ LIBERTADO = "freed"
 NAO_ALCANCAVEL = "no longer\nreachable"
 
 _DELETE = re.compile(r"\bdelete\b")
+# The links a frame of a film draws of a list at most, its sentinels
+# among them; a longer list is folded as desenha folds one.
+ELOS_NUM_QUADRO = 22
+
 _OPERANDO = re.compile(r"\bdelete\b\s*(?:\[\s*\]\s*)?([A-Za-z_]\w*)\s*(?=[;),])")
 
 
@@ -160,7 +164,7 @@ class Sequencia:
         # (disposicao) keeps each where it is in every frame.
         escritor.por_identidade = apenas is not None
         colunas = colunas_da_sequencia(self.etapas) if apenas is None else \
-            colunas_da_etapa(self.etapas, apenas)
+            colunas_dobradas(self.etapas, apenas)
         nos_por_coluna = {}
         # Iterators known by their address in a film of calls' frames.
         por_endereco = any(len(etapa.quadros) > 1 for etapa in self.etapas)
@@ -295,6 +299,36 @@ def colunas_da_etapa(etapas, indice):
     return colunas
 
 
+def importantes_da_etapa(etapas, indice):
+    """The links a frame of a film keeps where it folds a long list: those
+    its iterators stand on, its pointers hold, and each of the frame
+    before that changed since (gone, or a field rewritten); a link new
+    beside one rewired is kept as its neighbour, a long run of new links
+    folded."""
+    etapa = etapas[indice]
+    importantes = {elo for _, _, _, elo in etapa.iteradores}
+    importantes.update(dados["chave"] for dados in etapa.elos)
+    for _, linhas in etapa.quadros:
+        importantes.update(valor for _, tipo, valor, _ in linhas if tipo == "seta")
+    if indice:
+        antes = campos_da_etapa(etapas[indice - 1])
+        agora = campos_da_etapa(etapa)
+        importantes.update(elo for elo, campos in antes.items() if agora.get(elo) != campos)
+    return importantes
+
+
+def colunas_dobradas(etapas, indice):
+    """The columns of a frame of a film (colunas_da_etapa), each list past
+    ELOS_NUM_QUADRO links folded: its ends and the links around each that
+    matters (importantes_da_etapa), each run between them one Omitidos."""
+    colunas = colunas_da_etapa(etapas, indice)
+    if all(len(ordem) <= ELOS_NUM_QUADRO for ordem in colunas.values()):
+        return colunas
+    importantes = importantes_da_etapa(etapas, indice)
+    return {chave: dobrados(ordem, importantes, ELOS_NUM_QUADRO)
+            for chave, ordem in colunas.items()}
+
+
 def identidade_do_iterador(rotulo, enderecos, por_endereco=True):
     """What an iterator named rotulo is across a film: with por_endereco
     (a film whose frames stack callers', where two frames' iterators may
@@ -367,14 +401,24 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
                 else escritor.alvos.get(elo)
             if alheio is not None and elo not in lista.get("proprios", leitura.elos()):
                 alheios[elo] = alheio
+    lidos = set(leitura.frente) | set(leitura.tras)
+    # The runs of links a long list's frame leaves out: each one node of
+    # words, where their pointers go.
+    omitidos = {}
     for elo in colunas:
+        if isinstance(elo, Omitidos):
+            no = escritor.no(("omitidos", lista["chave"], len(ordem)))
+            escritor.palavras("... %d links ..." % len(elo.elos), paleta.SECUNDARIO, no=no)
+            (ordem if nos else substituidos).append(no)
+            omitidos.update((omitido, no) for omitido in elo.elos)
+            continue
         if elo in alheios:
             continue
         no = escritor.no(("elo", lista["chave"], elo))
-        (ordem if nos or leitura.legivel(elo) and elo in leitura.frente + leitura.tras
+        (ordem if nos or leitura.legivel(elo) and elo in lidos
          else substituidos).append(no)
         nos_por_coluna.setdefault(elo, []).append(no)
-        if leitura.legivel(elo) and (elo in leitura.frente or elo in leitura.tras):
+        if leitura.legivel(elo) and elo in lidos:
             nos[elo] = escritor.alvos[elo] = no
             item = leitura.campos[elo][1]
             de_antes = campos_de_antes(elo)
@@ -395,7 +439,7 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
     else:
         ordem[1:1] = substituidos[1:]
     escritor.fila(ordem)
-    destinos = {**alheios, **nos}
+    destinos = {**omitidos, **alheios, **nos}
     for porto, alvo in (("ei", cadeia.elo_inicial), ("ef", cadeia.elo_final)):
         if alvo in destinos:
             escritor.ponteiro_do_objeto(objeto, porto, destinos[alvo])

@@ -7,7 +7,7 @@ from .comum import Configuracao, Falha, Saltado
 
 CASOS = ("programa", "compila", "consumidor", "depurado", "sessao", "documentos", "navegador",
          "msvc", "figuras", "testes", "fuzz", "explica", "filma", "iguais", "adverso",
-         "ferramentas", "vista", "ide", "imagem", "aula", "fixtures")
+         "ferramentas", "vista", "ide", "imagem", "aula", "fixtures", "custo_do_filme")
 
 
 def principal(argumentos):

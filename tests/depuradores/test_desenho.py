@@ -20,7 +20,9 @@ from lista_e_pilha import desenho, dot, paleta  # noqa: E402
 from lista_e_pilha.leitura import LIMITE_DO_DESENHO  # noqa: E402
 from lista_e_pilha.paleta import CERTO, EM_EDICAO, ERRADO, MUDOU  # noqa: E402
 from lista_e_pilha.pilha_desenhada import Diferenca, itens_mostrados  # noqa: E402
-from lista_e_pilha.sequencia import Sequencia, colunas_da_etapa, colunas_da_sequencia  # noqa: E402
+from lista_e_pilha.lista_desenhada import Omitidos  # noqa: E402
+from lista_e_pilha.sequencia import (Sequencia, colunas_da_etapa, colunas_da_sequencia,  # noqa: E402
+                                     colunas_dobradas)
 from test_pacote import ANTERIOR, SEGUINTE, Lista  # noqa: E402
 
 
@@ -609,6 +611,35 @@ class SequenceNumbering(unittest.TestCase):
         self.assertEqual(len(fileiras), 6)
         self.assertTrue(all(l.count(";") == 4 for l in fileiras), fileiras)
         self.assertEqual(texto.count("freed"), 1)
+
+    def test_a_frame_folds_a_long_list_around_what_matters(self):
+        # 200 items, an iterator on item 99, then item 149 rewritten: the
+        # frame draws the ends, the links around both, and a run between.
+        lista = Lista([float(k) for k in range(200)])
+        e = lista.elos
+        iterador = ("i", "ListaDeDouble::Iterador", (lista, e[100]))
+        sequencia = Sequencia()
+        sequencia.etapa("before", desenho_de(("lista", "ListaDeDouble", lista), iterador))
+        lista.poe(e[150], -1.0, e[149], e[151])
+        sequencia.etapa("after", desenho_de(("lista", "ListaDeDouble", lista), iterador))
+        (dobrada,) = colunas_dobradas(sequencia.etapas, 1).values()
+        mostrados = [c for c in dobrada if not isinstance(c, Omitidos)]
+        self.assertEqual(mostrados, e[0:5] + e[99:102] + e[149:152] + e[197:202])
+        self.assertEqual([len(c.elos) for c in dobrada if isinstance(c, Omitidos)], [94, 47, 45])
+        texto = sequencia.dot(apenas=1)
+        self.assertEqual(texto.count('PORT="a"'), len(mostrados))
+        for k in (94, 47, 45):
+            self.assertIn('"... %d links ..."' % k, texto)
+        # The first frame: nothing changed before it, the iterator's alone.
+        (primeira,) = colunas_dobradas(sequencia.etapas, 0).values()
+        self.assertEqual([len(c.elos) for c in primeira if isinstance(c, Omitidos)], [94, 95])
+        # A list of 20 items is drawn whole.
+        curta = Lista([float(k) for k in range(20)])
+        sequencia = Sequencia()
+        sequencia.etapa("short", desenho_de(("lista", "ListaDeDouble", curta)))
+        self.assertEqual(colunas_dobradas(sequencia.etapas, 0),
+                         colunas_da_etapa(sequencia.etapas, 0))
+        self.assertNotIn("links ...", sequencia.dot(apenas=0))
 
     def test_a_chain_replaced_whole_lies_in_a_row_of_its_own(self):
         # An assignment: the list's every link, its sentinels too, replaced.
