@@ -25,7 +25,7 @@ import tempfile
 import time
 import html as html_
 
-from .comum import Falha, Saltado, ambiente_de_depurador, dados, linha, precisa
+from .comum import Falha, Saltado, ambiente_de_depurador, dados, ferramenta, linha
 
 # Guards only: every case ends at a bound of its own, in steps, frames
 # or the time the case gives the command, well within these.
@@ -133,8 +133,7 @@ def principal(config, argumentos):
     nome, depurador, comando, programas = argumentos
     if config.sistema != config.sistema_do_anfitriao or not os.path.isdir("/proc"):
         raise Saltado("the command debugs this machine's programs, watched through /proc")
-    precisa(getattr(config, depurador), "%s was not found (Debian: %s)" % (
-        depurador, "gdb" if depurador == "gdb" else "lldb-14, python3-lldb-14"))
+    ferramenta(config, depurador)
     caso = dados("adverso/casos.json")["casos"][nome]
     if config.sanitizacao:
         caso = dict(caso, **caso.get("com_sanitizadores", {}))

@@ -15,7 +15,7 @@ import os
 import tempfile
 
 from . import navegador
-from .comum import Falha, Saltado, ambiente_de_depurador, corre, dados, ferramenta, precisa
+from .comum import Falha, Saltado, ambiente_de_depurador, corre, dados, ferramenta
 
 # What a frame shows of its drawing: each node's box, by its name, and its
 # words; the smallest word's height; the scroll position.
@@ -131,8 +131,7 @@ def principal(config, argumentos):
     if config.sistema != config.sistema_do_anfitriao:
         raise Saltado("the program is for %s; the command debugs this machine's programs"
                       % config.sistema)
-    precisa(getattr(config, depurador), "%s was not found (Debian: %s)" % (
-        depurador, "gdb" if depurador == "gdb" else "lldb-14, python3-lldb-14"))
+    ferramenta(config, depurador)
     ferramenta(config, "dot")
     caso = dados("filma/aulas.json")["aulas"][nome]
     navegador.JANELA = tuple(caso["janela"])

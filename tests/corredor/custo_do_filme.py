@@ -13,7 +13,7 @@ import resource
 import statistics
 import tempfile
 
-from .comum import Falha, ambiente_de_depurador, corre, dados, ferramenta, precisa
+from .comum import Falha, ambiente_de_depurador, corre, dados, ferramenta
 
 
 def _cpu_dos_filhos():
@@ -38,8 +38,7 @@ def _filma(comando, depurador, programa, quantos):
 
 def principal(config, argumentos):
     depurador, comando, programa = argumentos
-    precisa(getattr(config, depurador), "%s was not found (Debian: %s)" % (
-        depurador, "gdb" if depurador == "gdb" else "lldb-14, python3-lldb-14"))
+    ferramenta(config, depurador)
     ferramenta(config, "dot")
     caso = dados("filma/custo.json")
     curtos, longos = [], []

@@ -16,7 +16,7 @@ import sys
 import tempfile
 import time
 
-from .comum import Falha, Saltado, ambiente_de_depurador, corre, dados, por_ordem, precisa, sem
+from .comum import Falha, Saltado, ambiente_de_depurador, corre, dados, ferramenta, por_ordem, precisa, sem
 from .grafo import Grafo
 
 
@@ -98,8 +98,7 @@ def principal(config, argumentos):
     if depurador == "nenhum":
         sem_depurador(nome, comando, programa)
         return
-    precisa(getattr(config, depurador), "%s was not found (Debian: %s)" % (
-        depurador, "gdb" if depurador == "gdb" else "lldb-14, python3-lldb-14"))
+    ferramenta(config, depurador)
     caso = dados("explica/casos.json")["casos"][nome]
     with tempfile.TemporaryDirectory(prefix="explica.") as pasta:
         confere(config, caso, depurador, comando,

@@ -12,7 +12,7 @@ import os
 import tempfile
 
 from . import filme
-from .comum import Falha, Saltado, ambiente_de_depurador, corre, dados, ferramenta, precisa
+from .comum import Falha, Saltado, ambiente_de_depurador, corre, dados, ferramenta
 
 
 def principal(config, argumentos):
@@ -20,8 +20,7 @@ def principal(config, argumentos):
     if config.sistema != config.sistema_do_anfitriao:
         raise Saltado("the program is for %s; the command debugs this machine's programs"
                       % config.sistema)
-    precisa(getattr(config, depurador), "%s was not found (Debian: %s)" % (
-        depurador, "gdb" if depurador == "gdb" else "lldb-14, python3-lldb-14"))
+    ferramenta(config, depurador)
     ferramenta(config, "dot")
     caso = dados("filma/casos.json")["casos"][nome]
     with tempfile.TemporaryDirectory(prefix="filma.") as pasta:
