@@ -101,6 +101,10 @@ def principal(config, argumentos):
         return
     ferramenta(config, depurador)
     caso = dados("explica/casos.json")["casos"][nome]
+    if config.sanitizacao:
+        caso = dict(caso, **caso.get("com_sanitizadores", {}))
+    caso = {chave: valor for chave, valor in dict(caso, **caso.get(depurador, {})).items()
+            if valor is not None}
     with tempfile.TemporaryDirectory(prefix="explica.") as pasta:
         confere(config, caso, depurador, comando,
                 programa_do_caso(caso, ([programa] + argumentos[4:6] + [None, None])[:3], pasta),
