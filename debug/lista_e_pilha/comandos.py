@@ -111,9 +111,9 @@ def segundos_de(palavras):
     return segundos, palavras
 
 
-def filma(palavras, passador):
-    """filma's words run: the function filmed, its page written; what it
-    wrote."""
+def filma(palavras, passador, aviso=None):
+    """filma's words run: the function filmed, its page written, aviso,
+    where given, on its first frame; what it wrote."""
     try:
         segundos, palavras = segundos_de(palavras)
         ficheiro, limite, passagens, entra, expressoes = argumentos_de_filma(palavras)
@@ -133,6 +133,9 @@ def filma(palavras, passador):
     with passador.calado():
         grava(passador, filme, limite, passagens, bool(entra), expressoes, entra == PROPRIAS,
               segundos)
+    if aviso and filme.fotogramas:
+        ficheiro_do_quadro, linha, nota = filme.fotogramas[0]
+        filme.fotogramas[0] = (ficheiro_do_quadro, linha, "; ".join(filter(None, (aviso, nota))))
     # The page made whole before its file is opened: a film that cannot be
     # made leaves no file, and says why in one line (dot's first).
     try:
@@ -149,9 +152,14 @@ def filma(palavras, passador):
 def filma_o_programa(palavras, passador):
     """filma for lista_e_pilha_filma, the program stopped at the start of
     its main: what the command says of the film, its error too, in the
-    words of one who has never used a debugger."""
+    words of one who has never used a debugger; a program built optimised
+    (palavras ending with textos.OTIMIZADO and its level) said so on the
+    film's first frame."""
+    aviso = None
+    if palavras[-2:-1] == [textos.OTIMIZADO]:
+        aviso, palavras = textos.FILME_OTIMIZADO % palavras[-1], palavras[:-2]
     try:
-        texto = filma(palavras, passador)
+        texto = filma(palavras, passador, aviso)
     except ErroDoComando as erro:
         if str(erro) == textos.SEM_FONTE:
             return textos.FILMA_SEM_FONTE

@@ -1,7 +1,6 @@
-"""lista_e_pilha_explica's work inside lldb, as explica_gdb's in gdb: runs
-the program with its arguments as given and its streams opened on the
-command's own (caminhos), its terminal, where it is one (fd), handed to it
-while it runs; where a signal stops it, reads its frames and objects for
+"""lista_e_pilha_explica's work inside lldb, as explica_gdb's in gdb: runs the program with its
+arguments as given and its streams opened on the command's own (caminhos), its terminal, where it
+is one (fd), handed to it while it runs; where a signal stops it, reads its frames and objects for
 explicacao."""
 
 import os
@@ -9,8 +8,8 @@ import os
 import lldb
 
 from . import comandos, para_lldb, vista
-from .explicacao import MENSAGEM_DO_ASSERT, Quadro, argumento_do_assert, escreve_fim, explica, \
-    nome_do_sinal
+from .explicacao import MENSAGEM_DO_ASSERT, Quadro, argumento_do_assert, com_inlinados, \
+    escreve_fim, explica, nome_do_sinal
 from .lancador import Terminal
 from .paragem import acaba_com_o_filme
 
@@ -89,11 +88,12 @@ def corre(depurador, resultado, programa, caminhos, argumentos, fd_terminal,
         fio = next((f for f in processo if f.GetStopReason() == lldb.eStopReasonSignal),
                    processo.GetSelectedThread())
         numero = fio.GetStopReasonDataAtIndex(0)
-        fim["relato"] = explica([_quadro(fio.GetFrameAtIndex(k)) for k in range(fio.GetNumFrames())],
-                                nome_do_sinal(numero), _mensagem(alvo, processo),
-                                lambda k, a: _valores(fio.GetFrameAtIndex(k), a),
+        pares = com_inlinados([fio.GetFrameAtIndex(k) for k in range(fio.GetNumFrames())], _quadro)
+        fim["relato"] = explica([q for _, q in pares], nome_do_sinal(numero),
+                                _mensagem(alvo, processo), lambda k, a: _valores(pares[k][0], a),
                                 lambda v: v.GetSummary() or v.GetValue() or "?", ficheiro_do_desenho,
-                                vista.Leitor(para_lldb.ObjetoLldb, tuple), fio.SetSelectedFrame)
+                                vista.Leitor(para_lldb.ObjetoLldb, tuple),
+                                lambda k: fio.SetSelectedFrame(pares[k][0].GetFrameID()))
         fim["sinal"] = numero
         processo.Kill()
     elif processo.GetState() == lldb.eStateExited:

@@ -96,6 +96,42 @@ class Quadro:
             self.funcao.split("(")[0] not in ("raise", "abort", "gsignal")
 
 
+def chamadores_inlinados(quadro, seguinte):
+    """The calls lldb 14 leaves out of a backtrace above quadro, an lldb
+    frame of an inlined function (seguinte the frame lldb puts next, or
+    None): each function its block is inlined into, innermost first, at
+    the line of the call, as (function, file, line, full path), out to the
+    frame's own function unless seguinte is that function's frame."""
+    bloco = quadro.GetBlock().GetContainingInlinedBlock()
+    chamadores = []
+    while bloco.IsValid():
+        pai = bloco.GetParent()
+        acima = pai.GetContainingInlinedBlock() if pai.IsValid() else pai
+        nome = acima.GetInlinedName() if acima.IsValid() else quadro.GetFunction().GetName()
+        local = bloco.GetInlinedCallSiteFile()
+        chamadores.append((nome, local.GetFilename(), bloco.GetInlinedCallSiteLine(),
+                           local.fullpath))
+        bloco = acima
+    if chamadores and seguinte is not None and not seguinte.IsInlined() and \
+            seguinte.GetFunction() == quadro.GetFunction():
+        chamadores.pop()
+    return chamadores
+
+
+def com_inlinados(reais, quadro_de):
+    """[(lldb frame, Quadro)] of lldb's frames reais (quadro_de gives a
+    frame's Quadro), innermost first, with the calls lldb leaves out after
+    the last frame of each run of inlined ones, each paired with that
+    frame (its values the nearest lldb reads)."""
+    pares = []
+    for k, quadro in enumerate(reais):
+        seguinte = reais[k + 1] if k + 1 < len(reais) else None
+        pares.append((quadro, quadro_de(quadro)))
+        if quadro.IsInlined() and (seguinte is None or not seguinte.IsInlined()):
+            pares += [(quadro, Quadro(*c)) for c in chamadores_inlinados(quadro, seguinte)]
+    return pares
+
+
 def analisa(quadros, mensagem=None):
     """(the learner's frame or None; the frame of the member of the classes
     it called, and the innermost frame of the classes', where the check

@@ -66,6 +66,11 @@ SEM_FONTE = "filma: the selected frame's function has no source"
 SEM_FILME = "lista_e_pilha_filma: no film: "
 FILMA_SEM_FONTE = (SEM_FILME + "the program's main has no source; build it "
                    "with debug information (-g) to film it")
+# lista_e_pilha_filma's last two words to filma for a program built
+# optimised (the level after it), and what the film's first frame says then.
+OTIMIZADO = "--otimizado"
+FILME_OTIMIZADO = "built optimised (%s): this film may skip lines, run them out of order and " \
+    "miss values"
 ETAPA = "desenha: stage %d, %s"
 # A list longer than a drawing reads.
 LIMITE_DO_DESENHO = "a long list: drawn to its first %d items and its last %d;\n" \

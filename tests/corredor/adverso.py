@@ -193,14 +193,16 @@ def principal(config, argumentos):
         if os.listdir(temporarios):
             raise Falha("temporary files left: %s\n%s" % (os.listdir(temporarios), relato))
         paginas = sorted(f for f in os.listdir(pasta) if f.endswith(".html"))
-        if paginas != (["filme.html"] if {"linhas", "ultima", "pagina"} & set(caso) else []):
+        if paginas != (["filme.html"] if {"linhas", "ultima", "primeira", "pagina"} & set(caso)
+                       else []):
             raise Falha("pages written: %s\n%s" % (paginas, relato))
         if paginas:
             linhas, notas = _quadros(os.path.join(pasta, "filme.html"))
             if "linhas" in caso and (linhas != caso["linhas"] or notas != caso["notas"]):
                 raise Falha("the film's lines %s and notes %s; expected %s and %s\n%s" % (
                     linhas, notas, caso["linhas"], caso["notas"], relato))
-            if "ultima" in caso and not re.search(caso["ultima"], notas[-1]):
-                raise Falha("the last frame's note [%s]; expected /%s/\n%s" % (
-                    notas[-1], caso["ultima"], relato))
+            for chave, k, qual in (("primeira", 0, "first"), ("ultima", -1, "last")):
+                if chave in caso and not (notas and re.search(caso[chave], notas[k])):
+                    raise Falha("the %s frame's note [%s]; expected /%s/\n%s" % (
+                        qual, notas[k] if notas else "", caso[chave], relato))
     print(relato)

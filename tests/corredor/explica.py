@@ -51,9 +51,10 @@ def programa_do_caso(caso, programas, pasta):
         with open(caminho, "w", encoding="utf-8") as texto:
             texto.write("not a program\n")
         return caminho
-    if qual == "sem_g" and programas[1] is None:
-        raise Falha("the case needs the program built without debug information")
-    return programas[1] if qual == "sem_g" else programas[0]
+    outros = {"sem_g": (1, "without debug information"), "otimizado": (2, "optimised (-O2 -g)")}
+    if qual in outros and programas[outros[qual][0]] is None:
+        raise Falha("the case needs the program built %s" % outros[qual][1])
+    return programas[outros[qual][0]] if qual in outros else programas[0]
 
 
 def no_terminal(comando, caso, limite=120):
@@ -100,9 +101,14 @@ def principal(config, argumentos):
         return
     ferramenta(config, depurador)
     caso = dados("explica/casos.json")["casos"][nome]
+    if config.sanitizacao:
+        caso = dict(caso, **caso.get("com_sanitizadores", {}))
+    caso = {chave: valor for chave, valor in dict(caso, **caso.get(depurador, {})).items()
+            if valor is not None}
     with tempfile.TemporaryDirectory(prefix="explica.") as pasta:
         confere(config, caso, depurador, comando,
-                programa_do_caso(caso, [programa] + argumentos[4:5] + [None], pasta), pasta)
+                programa_do_caso(caso, ([programa] + argumentos[4:6] + [None, None])[:3], pasta),
+                pasta)
 
 
 def confere(config, caso, depurador, comando, programa, pasta):
@@ -158,8 +164,10 @@ def confere(config, caso, depurador, comando, programa, pasta):
         if not proprias:
             raise Falha("no line FILE:LINE: in FUNCTION: of aprendiz.cpp:\n" + feito.relato())
         primeira = linhas[proprias[0]]
-        if not re.match(r"^/\S*/aprendiz\.cpp:\d+: in .*%s\(.*\): .*%s" % (
-                re.escape(caso["funcao"]), re.escape(caso["linha"])), primeira):
+        # An inlined function is named without its parameters.
+        if not re.match(r"^/\S*/aprendiz\.cpp:%s: in .*%s(\(.*\))?: .*%s" % (
+                caso.get("numero", r"\d+"), re.escape(caso["funcao"]), re.escape(caso["linha"])),
+                primeira):
             raise Falha("expected %s's line calling %s first; got\n%s\n%s"
                         % (caso["funcao"], caso["linha"], primeira, feito.relato()))
         resto = "\n".join(linhas[proprias[0]:])
