@@ -116,6 +116,9 @@ class Sequencia:
         # What the drawings made so far hold beside their objects' own
         # meanings (dot.Escritor's significados).
         self.significados = set()
+        # The number of each thing a film's frames draw, in the order first
+        # drawn: its nodes' names, the same in every frame.
+        self.identidades = {}
 
     def etapa(self, titulo, desenho, linha_corrida=None):
         """Records desenho's lists, iterators, stacks, links held by
@@ -155,11 +158,15 @@ class Sequencia:
             dict(desenho.enderecos_dos_iteradores)))
 
     def dot(self, apenas=None):
-        """The stages as one picture; with apenas, the stage of that index
-        alone, laid out as in the whole (its columns those of every stage,
-        the absent ones invisible), what changed from the stage before
-        marked: a frame of a film."""
-        escritor = Escritor(SERIE_DAS_PILHAS)
+        """The DOT text of cena(apenas)."""
+        return self.cena(apenas).dot()
+
+    def cena(self, apenas=None):
+        """The stages as one picture, a scene; with apenas, the stage of
+        that index alone, laid out as in the whole (its columns those of
+        every stage, the absent ones invisible), what changed from the stage
+        before marked: a frame of a film."""
+        escritor = Escritor(SERIE_DAS_PILHAS, self.identidades)
         # A frame's nodes named by what they stand for: the film's layout
         # (disposicao) keeps each where it is in every frame.
         escritor.por_identidade = apenas is not None
@@ -223,7 +230,7 @@ class Sequencia:
             if len(nos) > 1:
                 escritor.mesma_linha(nos)
         self.significados |= escritor.significados
-        return escritor.texto()
+        return escritor.cena
 
 
 def campos_da_etapa(etapa):
