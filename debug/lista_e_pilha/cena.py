@@ -181,3 +181,13 @@ def com_atributos(no, **atributos):
     """A copy of the node no with atributos added (or replaced)."""
     return replace(no, atributos={**no.atributos, **atributos})
 
+
+
+# The SVG class of what changed since the stage before.
+MUDOU = "mudou"
+
+
+def marcada(cena):
+    """Whether the scene draws anything as changed (of the class mudou)."""
+    return any(MUDOU in item.atributos.get("class", "").strip('"').split()
+               for item in cena.todos() if isinstance(item, (No, Aresta)))

@@ -18,6 +18,7 @@ address of the program appears but a wrong one."""
 from . import legenda
 from .cadeia import Percurso
 from .comando_desenha import USO, argumentos_de_desenha
+from .cena import Cena, marcada
 from .dot import Escritor
 from .graphviz import corre_dot, escreve_desenho, largura_de, svg_de_dot
 from .leitura import ITERADORES, LIMITE_DO_DESENHO, Leitura, desenha_objeto
@@ -113,6 +114,10 @@ class Desenho:
                                        "constantes": {rotulo} if constante else set()}))
 
     def dot(self):
+        return self.cena().dot()
+
+    def cena(self):
+        """The drawing, as a scene."""
         escritor = Escritor()
         # dot stacks the clusters of a left-to-right drawing from the bottom
         # up, in the order they come: the last given comes first, so that
@@ -124,7 +129,7 @@ class Desenho:
                 desenha_pilha(escritor, "cluster_%d" % indice, dados)
         aponta_os_iteradores(escritor, self.enderecos_dos_iteradores)
         desenha_ao_lado(escritor, self.elos, self.quadros)
-        return escritor.texto()
+        return escritor.cena
 
     def significados(self):
         """What this drawing's lines, colours and cells stand for: the
@@ -202,8 +207,9 @@ def _da_pilha(dados):
     return presentes
 
 
-def significados_da_sequencia(sequencia, texto):
-    """What the stages of sequencia, drawn as texto (its DOT), stand for:
+def significados_da_sequencia(sequencia, cenas):
+    """What the stages of sequencia, drawn as cenas (a scene, or one a
+    frame), stand for:
     the meanings of its lists, iterators, stacks and frames, and what
     changed from stage to stage."""
     presentes = set()
@@ -226,6 +232,6 @@ def significados_da_sequencia(sequencia, texto):
     # Links drawn where they were, freed or no longer reachable.
     presentes |= sequencia.significados
     # What changed is drawn in the class mudou, whatever its colour.
-    if 'class="mudou"' in texto:
+    if any(marcada(cena) for cena in ([cenas] if isinstance(cenas, Cena) else cenas)):
         presentes.add(legenda.MUDOU)
     return presentes

@@ -56,14 +56,28 @@ def svg_de_dot(texto):
     return svg
 
 
-def largura_de(texto):
-    """The drawing's width in points as dot lays it out, or None when dot
-    is missing or fails (where the drawing cannot be laid out, nothing is
+# Graphviz's margin around a drawing, in points.
+MARGEM = 4
+
+
+def tamanho_do_desenho(texto):
+    """The drawing's size in points as Graphviz lays it out, its margin
+    too, from its -Tjson bounding box: (width, height), or None when dot is
+    missing or fails (where the drawing cannot be laid out, nothing is
     measured)."""
-    import re
+    import json
     try:
-        svg = _dot(texto, ["-Tsvg"])
+        saida = _dot(texto, ["-Tjson"])
     except RuntimeError:
         return None
-    achada = svg and re.search(r'<svg width="([0-9.]+)pt"', svg)
-    return float(achada.group(1)) if achada else None
+    if not saida:
+        return None
+    esquerda, baixo, direita, cima = (float(t) for t in json.loads(saida)["bb"].split(","))
+    return direita - esquerda + 2 * MARGEM, cima - baixo + 2 * MARGEM
+
+
+def largura_de(texto):
+    """The drawing's width in points as dot lays it out, or None when dot
+    is missing or fails."""
+    tamanho = tamanho_do_desenho(texto)
+    return tamanho and tamanho[0]

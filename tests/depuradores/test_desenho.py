@@ -331,7 +331,7 @@ class Palette(unittest.TestCase):
 
         def anonimo(texto):
             ordem = {}
-            return re.sub(r"\b[sn]_[0-9a-f]{10}(?:_[0-9]+)?\b",
+            return re.sub(r"\b[sn]_[0-9]+(?:_[0-9]+)?\b",
                           lambda m: "no%d" % ordem.setdefault(m.group(0), len(ordem)), texto)
 
         reais = desenhos()

@@ -1,8 +1,9 @@
 """The films' one layout (lista_e_pilha.disposicao), under plain python3:
-the union of the frames, rows merged, objects packed by when they are on
-screen, frames pinned on one canvas; with Graphviz where it is installed,
-a film's nodes read back from the SVG at one place in every frame."""
+the union of the frames' scenes, rows merged, objects packed by when they
+are on screen, frames pinned on one canvas; with Graphviz where it is
+installed, a film's nodes at one place in every frame of its SVG."""
 
+import json
 import os
 import re
 import shutil
@@ -12,46 +13,63 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "debug"))
 from lista_e_pilha import disposicao, dot  # noqa: E402
-from lista_e_pilha.dot import CABECALHO  # noqa: E402
 from lista_e_pilha import paleta  # noqa: E402
+from lista_e_pilha.cena import Aresta, Cadeia, Cena, Fila, Grupo, Mesma, No  # noqa: E402
 from lista_e_pilha.dot import html  # noqa: E402
 from lista_e_pilha import legenda  # noqa: E402
 from lista_e_pilha.quadro import CONSTANTE  # noqa: E402
 
 
-def desenho(*linhas):
-    return "\n".join(list(CABECALHO) + ["  " + l for l in linhas] + ["}"]) + "\n"
+def no(nome, **atributos):
+    return No(nome, {chave: str(valor) for chave, valor in atributos.items()})
+
+
+def seta(de, para, porta_de=(), porta_para=(), **atributos):
+    return Aresta(de, para, {chave: str(valor) for chave, valor in atributos.items()},
+                  tuple(porta_de), tuple(porta_para))
+
+
+def rotulos(cena):
+    return [(n.id, n.atributos.get("label")) for n in cena.do_tipo(No)]
+
+
+def pinos(cena):
+    """Each pinned node's place, from its record."""
+    return {n.id: tuple(float(t) for t in n.atributos["pos"].strip('"!').split(","))
+            for n in cena.do_tipo(No) if "pos" in n.atributos}
 
 
 class Uniao(unittest.TestCase):
 
     def test_each_node_once_as_drawn_widest_each_arrow_once(self):
-        primeiro = desenho('subgraph cluster_0 {', 'a [label="1"];',
-                           'b [label="", width=0, height=0, style=invis];', '}',
-                           'a -> b [style=invis, weight=10];', 'a:s:ne -> b:nw [color=gray20];')
-        segundo = desenho('subgraph cluster_1 {', 'a [label="1.25"];', 'b [label="2"];', '}',
-                          'a -> b [style=invis, weight=10];', 'a:s:ne -> b:nw [color=gray20];')
+        primeiro = Cena([Grupo("cluster_0", [], [no("a", label='"1"'),
+                                                 no("b", label='""', width=0, height=0,
+                                                    style="invis")]),
+                         Fila(["a", "b"]), seta("a", "b", ("s", "ne"), ("nw",), color="gray20")])
+        segundo = Cena([Grupo("cluster_1", [], [no("a", label='"1.25"'), no("b", label='"2"')]),
+                        Fila(["a", "b"]), seta("a", "b", ("s", "ne"), ("nw",), color="gray20")])
         uniao = disposicao.uniao([primeiro, segundo])
-        self.assertEqual(re.findall(r"^\s*(\w+) \[label=\"([^\"]*)\"", uniao, re.M),
-                         [("a", "1.25"), ("b", "2")])
-        self.assertEqual(uniao.count("a:s:ne -> b:nw"), 1)
-        self.assertNotIn("cluster", uniao)
-        self.assertEqual(uniao.count("[style=invis, weight=10]"), 1)
+        self.assertEqual(rotulos(uniao), [("a", '"1.25"'), ("b", '"2"')])
+        self.assertEqual(len(uniao.do_tipo(Aresta)), 1)
+        self.assertFalse([item for item in uniao.itens if isinstance(item, Grupo)])
+        self.assertEqual([f.nos for f in uniao.do_tipo(Fila)], [["a", "b"]])
+        self.assertNotIn("cluster", uniao.dot())
 
     def test_a_node_keeps_the_room_of_its_largest_drawing(self):
-        textos = [desenho('a [label="x"];'), desenho('a [label="a longer title"];')]
-        uniao = disposicao.uniao(textos, {"a": (144, 36)})
-        self.assertIn("width=2.000, height=0.500", uniao)
+        cenas = [Cena([no("a", label='"x"')]), Cena([no("a", label='"a longer title"')])]
+        (a,) = disposicao.uniao(cenas, {"a": (144, 36)}).do_tipo(No)
+        self.assertEqual((a.atributos["width"], a.atributos["height"]), ("2.000", "0.500"))
 
     def test_the_calls_frames_stand_in_one_column(self):
         # The frames by their depth: one, then two, then three of them.
-        textos = [desenho('q_1 [label="main"];'),
-                  desenho('q_2 [label="f"];', 'q_1 [label="main"];', '{ rank=same; q_2; q_1; }'),
-                  desenho('q_3 [label="g"];', 'q_2 [label="f"];', 'q_1 [label="main"];',
-                          '{ rank=same; q_3; q_2; q_1; }'),
-                  desenho('i [label="i"];', 'x [label="1"];', '{ rank=same; i; x; }')]
-        self.assertEqual(re.findall(r"rank=same; (.*); \}", disposicao.uniao(textos)),
-                         ["i; x", "q_2; q_1; q_3"])
+        cenas = [Cena([no("q_1", label="main")]),
+                 Cena([no("q_2", label="f"), no("q_1", label="main"),
+                       Mesma(["q_2", "q_1"], de_quadros=True)]),
+                 Cena([no("q_3", label="g"), no("q_2", label="f"), no("q_1", label="main"),
+                       Mesma(["q_3", "q_2", "q_1"], de_quadros=True)]),
+                 Cena([no("i", label="i"), no("x", label="1"), Mesma(["i", "x"])])]
+        self.assertEqual([m.nos for m in disposicao.uniao(cenas).do_tipo(Mesma)],
+                         [["i", "x"], ["q_2", "q_1", "q_3"]])
 
     def test_rows_merged_in_one_order(self):
         casos = [
@@ -71,32 +89,38 @@ class Uniao(unittest.TestCase):
                 self.assertEqual(disposicao.junta_filas(filas), juntas)
 
     def test_an_iterator_beside_the_link_it_first_stood_on(self):
-        textos = [desenho('i [label="i"];', 'x [label="1"];', 'y [label="2"];',
-                          '{ rank=same; i; %s; }' % elo) for elo in ("x", "y")]
-        self.assertEqual(re.findall(r"rank=same; (.*); \}", disposicao.uniao(textos)), ["i; x"])
+        cenas = [Cena([no("i", label="i"), no("x", label="1"), no("y", label="2"),
+                       Mesma(["i", elo])]) for elo in ("x", "y")]
+        self.assertEqual([m.nos for m in disposicao.uniao(cenas).do_tipo(Mesma)], [["i", "x"]])
 
-    def test_names_numbered_by_the_films_first_drawing(self):
-        textos = ['s_0123456789 -> s_abcdefabcd; n_ffffffffff_2 [label="x"];',
-                  's_abcdefabcd [label="y"]; s7 [label="z"];']
-        self.assertEqual(disposicao.renomeados(textos),
-                         ['s_1 -> s_2; n_3_2 [label="x"];', 's_2 [label="y"]; s7 [label="z"];'])
+    def test_a_film_s_frames_name_a_thing_alike_numbered_as_first_drawn(self):
+        identidades = {}
+        nomes = []
+        for coisas in ([("elo", 0x20), ("elo", 0x10)], [("elo", 0x30), ("elo", 0x10)]):
+            escritor = dot.Escritor("s", identidades)
+            escritor.por_identidade = True
+            nomes.append([escritor.no(coisa) for coisa in coisas] + [escritor.no()])
+        self.assertEqual(nomes, [["s_1", "s_2", "s1"], ["s_3", "s_2", "s1"]])
 
 
 class Partes(unittest.TestCase):
 
     def test_a_drawing_split_into_the_parts_arrows_rows_and_ranks_join(self):
-        texto = desenho('subgraph {', 'label=""; color=gray80;', 'o [label="l"];',
-                        'a [label="1"];', 'b [label="2"];', '}', 'i [label="i"];',
-                        'p [label="pilha"];', 'q [label="itens"];', 'o -> a [style=invis, weight=10];',
-                        'a:s:ne -> b:nw [color=gray20];', '{ rank=same; i; b; }',
-                        'p:itens -> q:topo:w [color=gray30];')
-        partes = [[l.strip() for l in p.splitlines()[len(CABECALHO):-1]]
-                  for p in disposicao.partes(texto)]
+        cena = Cena([Grupo("", ['label=""; color=gray80;'], [
+            no("o", label='"l"'), no("a", label='"1"'), no("b", label='"2"')]),
+            no("i", label='"i"'), no("p", label='"pilha"'), no("q", label='"itens"'),
+            no("r", label='"main()"'), Fila(["o", "a"]),
+            seta("a", "b", ("s", "ne"), ("nw",), color="gray20"), Mesma(["i", "b"]),
+            seta("p", "q", ("itens",), ("topo", "w"), color="gray30"),
+            # An arrow that places nothing: in no part.
+            seta("r", "a", ("v0", "c"), constraint="false")])
+        partes = [[item.dot() for item in parte.itens] for parte in disposicao.partes(cena)]
         self.assertEqual(partes, [
             ['o [label="l"];', 'a [label="1"];', 'b [label="2"];', 'i [label="i"];',
              'o -> a [style=invis, weight=10];', 'a:s:ne -> b:nw [color=gray20];',
              '{ rank=same; i; b; }'],
-            ['p [label="pilha"];', 'q [label="itens"];', 'p:itens -> q:topo:w [color=gray30];']])
+            ['p [label="pilha"];', 'q [label="itens"];', 'p:itens -> q:topo:w [color=gray30];'],
+            ['r [label="main()"];']])
 
 
 class Empacota(unittest.TestCase):
@@ -171,44 +195,61 @@ class Empacota(unittest.TestCase):
 class Fixa(unittest.TestCase):
 
     def test_every_node_pinned_on_the_canvas(self):
-        texto = desenho('subgraph cluster_3 {', 'a [label="1"];', 'b [label="2"];', '}',
-                        'a:s:ne -> b:nw [color=gray20];')
-        fixo = disposicao.fixa(texto, {"a": (10, 20), "b": (110, 20), "c": (0, 0)}, (200, 50),
+        cena = Cena([Grupo("cluster_3", ["style=invis;"], [no("a", label='"1"'),
+                                                           no("b", label='"2"')]),
+                     seta("a", "b", ("s", "ne"), ("nw",), color="gray20")])
+        fixo = disposicao.fixa(cena, {"a": (10, 20), "b": (110, 20), "c": (0, 0)}, (200, 50),
                                {"a": ((40, 30), (20, 10))})
-        self.assertIn("layout=neato", fixo)
+        self.assertEqual(fixo.grafo["layout"], "neato")
         # a, smaller than in the union, keeps its top left corner.
-        self.assertIn('a [pos="0.00,30.00!"];', fixo)
-        self.assertIn('b [pos="110.00,20.00!"];', fixo)
-        self.assertNotIn("c [pos", fixo)
-        self.assertEqual(re.findall(r'(canto_\w+) \[.*pos="([-0-9.,]+)!"', fixo),
-                         [("canto_inferior", "0.00,0.00")])
-        self.assertNotIn("cluster", fixo)
+        self.assertEqual(pinos(fixo), {"a": (0, 30), "b": (110, 20),
+                                       disposicao.CANTO: (0, 0)})
+        self.assertNotIn("cluster", fixo.dot())
+        # On a film's canvas: its two corners pinned at the box's.
+        enquadrado = disposicao.fixa(fixo, {}, None, caixa=(-5, -6, 300, 80))
+        self.assertEqual({n: l for n, l in pinos(enquadrado).items() if n.startswith("canto")},
+                         {disposicao.CANTO: (-5, -6), disposicao.CANTO_DE_CIMA: (300, 80)})
 
     def test_a_stack_s_array_keeps_its_slot_0_where_it_is(self):
         # The stack's array is shorter here (fewer slots drawn): its bottom,
         # slot 0, stays; a record's top stays.
-        texto = desenho('p [label="pilha"];', 'v [label="slots", class="%s"];'
-                        % dot.ARRAY_DA_PILHA, 'r [label="r"];',
-                        'p:itens -> v:base:w [color=gray30];')
-        fixo = disposicao.fixa(texto, {"p": (50, 100), "v": (200, 100), "r": (50, 300)},
+        cena = Cena([no("p", label='"pilha"'),
+                     no("v", label='"slots"', **{"class": '"%s"' % dot.ARRAY_DA_PILHA}),
+                     no("r", label='"r"'), seta("p", "v", ("itens",), ("base", "w"))])
+        fixo = disposicao.fixa(cena, {"p": (50, 100), "v": (200, 100), "r": (50, 300)},
                                (300, 400), {"v": ((100, 200), (100, 50)),
                                             "r": ((100, 200), (100, 50))})
-        self.assertIn('v [pos="200.00,25.00!"];', fixo)
-        self.assertIn('r [pos="50.00,375.00!"];', fixo)
-        self.assertIn('p [pos="50.00,100.00!"];', fixo)
+        lugares = pinos(fixo)
+        self.assertEqual((lugares["v"], lugares["r"], lugares["p"]),
+                         ((200, 25), (50, 375), (50, 100)))
 
     def test_without_graphviz_the_frames_as_they_are(self):
-        textos = [desenho('a [label="1"];')]
-        self.assertEqual(disposicao.fixados(textos, lambda _: None), (textos, None))
+        cenas = [Cena([no("a", label='"1"')])]
+        self.assertEqual(disposicao.fixados(cenas, lambda _: None), (cenas, None))
 
     def test_top_down(self):
-        texto = desenho('a:s:ne -> b:nw [color=gray20];', 'b:a:sw -> a:se [style=dashed];',
-                        'n -> a:a:sw [dir=back];')
-        coluna = disposicao.em_coluna(texto)
-        self.assertIn("rankdir=TB", coluna)
-        self.assertEqual([l.strip() for l in coluna.splitlines()[len(CABECALHO):-1]],
+        cena = Cena([seta("a", "b", ("s", "ne"), ("nw",), color="gray20"),
+                     seta("b", "a", ("a", "sw"), ("se",), style="dashed"),
+                     seta("n", "a", (), ("a", "sw"), dir="back"),
+                     Mesma(["q_2", "q_1"], de_quadros=True), Cadeia(["q_2", "q_1"])])
+        coluna = disposicao.em_coluna(cena)
+        self.assertEqual(coluna.grafo["rankdir"], "TB")
+        self.assertEqual([item.dot() for item in coluna.itens],
                          ["a:s:e -> b:e [color=gray20];", "b:a:w -> a:w [style=dashed];",
-                          "n -> a:a:w [dir=back];"])
+                          "n -> a:a:w [dir=back];", "q_2 -> q_1 [style=invis];"])
+
+
+def caixas_no_svg(svg):
+    """Each node's box in a frame's SVG, on its canvas: {title: (left,
+    top, right, bottom)}."""
+    dx, dy = map(float, re.search(r"translate\(([-0-9.]+) ([-0-9.]+)\)", svg).groups())
+    caixas = {}
+    for nome, pontos in re.findall(
+            r"class=\"node\">\s*<title>(\w+)</title>\s*<polygon[^>]*points=\"([^\"]+)\"", svg):
+        xs = [float(p.split(",")[0]) + dx for p in pontos.split()]
+        ys = [float(p.split(",")[1]) + dy for p in pontos.split()]
+        caixas[nome] = (min(xs), min(ys), max(xs), max(ys))
+    return caixas
 
 
 @unittest.skipIf(shutil.which("dot") is None, "Graphviz's dot is not installed")
@@ -218,28 +259,35 @@ class ComGraphviz(unittest.TestCase):
         return subprocess.run(["dot", "-Tsvg"], input=texto.encode(), capture_output=True,
                               check=True).stdout.decode()
 
+    def filme(self, cenas):
+        """The frames' SVGs on the film's canvas, and its size."""
+        fixos, _ = disposicao.fixados(cenas, disposicao.dispoe_por_dot)
+        caixa = disposicao.caixa_do_filme([disposicao.dispoe_por_dot(c.dot()) for c in fixos])
+        return [self.svg(disposicao.fixa(c, {}, None, caixa=caixa).dot()) for c in fixos], \
+            disposicao.tamanho_da_tela(caixa)
+
     def test_a_film_s_nodes_at_one_place_on_one_canvas(self):
         # A list growing at its front, then a link taken out of its middle,
         # a note coming and going: each link's box where it was.
         cadeias = [["x", "y"], ["w", "x", "y"], ["v", "w", "x", "y"], ["v", "x", "y"]]
-        textos = []
+        cenas = []
         for k, cadeia in enumerate(cadeias):
-            linhas = ['o [label="lista (%d)", shape=box];' % len(cadeia)]
-            linhas += ['%s [label="%s %s", shape=box];' % (e, e, "!" * k) for e in cadeia]
+            itens = [no("o", label='"lista (%d)"' % len(cadeia), shape="box")]
+            itens += [no(e, label='"%s %s"' % (e, "!" * k), shape="box") for e in cadeia]
             if k % 2:
-                linhas.append('nota [label="a note of frame %d"];' % k)
-            linhas.append("%s [style=invis, weight=10];" % " -> ".join(["o"] + cadeia))
-            linhas += ["%s:ne -> %s:nw;" % par for par in zip(cadeia, cadeia[1:])]
-            textos.append(desenho(*linhas))
-        fixos, tamanho = disposicao.fixados(textos, disposicao.dispoe_por_dot)
-        svgs = [self.svg(t) for t in fixos]
-        caixa = disposicao.caixa_do_filme(svgs)
-        svgs = [disposicao.enquadra(s, caixa) for s in svgs]
-        self.assertEqual(len({re.search(r'viewBox="[^"]*"', s).group(0) for s in svgs}), 1)
+                itens.append(no("nota", label='"a note of frame %d"' % k))
+            itens.append(Fila(["o"] + cadeia))
+            itens += [seta(a, b, ("ne",), ("nw",)) for a, b in zip(cadeia, cadeia[1:])]
+            cenas.append(Cena(itens))
+        svgs, (largura, altura) = self.filme(cenas)
+        caixas = {re.search(r'viewBox="[^"]*"', s).group(0) for s in svgs}
+        self.assertEqual(len(caixas), 1)
+        # The canvas the layout said, within the point Graphviz rounds to.
+        vista = [float(t) for t in re.search(r'viewBox="([^"]*)"', svgs[0]).group(1).split()]
+        self.assertAlmostEqual(vista[2], largura, delta=1)
+        self.assertAlmostEqual(vista[3], altura, delta=1)
         # Every frame's every shape and arrow within the canvas, which is no
         # larger than what the frames draw.
-        largura, altura = map(float, re.search(r'viewBox="0.00 0.00 ([0-9.]+) ([0-9.]+)"',
-                                               svgs[0]).groups())
         extremos = [[], []]
         for svg in svgs:
             dx, dy = map(float, re.search(r"translate\(([-0-9.]+) ([-0-9.]+)\)", svg).groups())
@@ -247,21 +295,17 @@ class ComGraphviz(unittest.TestCase):
                 for x, y in re.findall(r"([-0-9.]+),([-0-9.]+)", pontos):
                     extremos[0].append(float(x) + dx)
                     extremos[1].append(float(y) + dy)
-        self.assertGreaterEqual(min(extremos[0]), 0)
-        self.assertGreaterEqual(min(extremos[1]), 0)
-        self.assertLessEqual(max(extremos[0]), largura)
-        self.assertLessEqual(max(extremos[1]), altura)
-        self.assertLess(largura - (max(extremos[0]) - min(extremos[0])), 4 * disposicao.PAD + 1)
+        # (Sums of SVG's two-decimal numbers: a hundredth's slack.)
+        self.assertGreaterEqual(min(extremos[0]), -0.01)
+        self.assertGreaterEqual(min(extremos[1]), -0.01)
+        self.assertLessEqual(max(extremos[0]), vista[2] + 0.01)
+        self.assertLessEqual(max(extremos[1]), vista[3] + 0.01)
+        self.assertLess(vista[2] - (max(extremos[0]) - min(extremos[0])), 4 * disposicao.PAD + 1)
         vistos = {}
         for svg in svgs:
-            dx, dy = map(float, re.search(r"translate\(([-0-9.]+) ([-0-9.]+)\)", svg).groups())
-            for nome, pontos in re.findall(
-                    r"class=\"node\">\s*<title>(\w+)</title>\s*<polygon[^>]*points=\"([^\"]+)\"",
-                    svg):
-                xs = [float(p.split(",")[0]) + dx for p in pontos.split()]
-                ys = [float(p.split(",")[1]) + dy for p in pontos.split()]
+            for nome, caixa in caixas_no_svg(svg).items():
                 # The top left corner: where a box that grows is pinned.
-                canto = (round(min(xs)), round(min(ys)))
+                canto = (round(caixa[0]), round(caixa[1]))
                 self.assertEqual(vistos.setdefault(nome, canto), canto, nome)
         self.assertEqual(set(vistos), {"o", "v", "w", "x", "y"})
         # In chain order along the row.
@@ -273,22 +317,21 @@ class ComGraphviz(unittest.TestCase):
         # one link and then another; the frames' and the list's rows kept.
         cadeias = [["a", "b", "c"], ["c", "b", "a"], ["b", "c", "a"]]
         sobre = ["b", "a", "c"]
-        textos = []
+        cenas = []
         for cadeia, elo in zip(cadeias, sobre):
-            linhas = ['o [label="lista", shape=box];', 'q [label="main()", shape=box];']
-            linhas += ['%s [label="%s", shape=box];' % (e, e * 4) for e in cadeia]
-            linhas += ['i [label="i"];', 'i -> %s;' % elo, '{ rank=same; i; %s; }' % elo]
-            linhas.append("%s [style=invis, weight=10];" % " -> ".join(["o"] + cadeia))
-            linhas += ["%s:ne -> %s:nw;" % par for par in zip(cadeia, cadeia[1:])]
+            itens = [no("o", label='"lista"', shape="box"), no("q", label='"main()"', shape="box")]
+            itens += [no(e, label='"%s"' % (e * 4), shape="box") for e in cadeia]
+            itens += [no("i", label='"i"'), seta("i", elo), Mesma(["i", elo])]
+            itens.append(Fila(["o"] + cadeia))
+            itens += [seta(a, b, ("ne",), ("nw",)) for a, b in zip(cadeia, cadeia[1:])]
             # Named by its link, as the film names it.
-            linhas += ['nulo_%s [label="nullptr"];' % cadeia[-1],
-                       "%s:ne -> nulo_%s;" % (cadeia[-1], cadeia[-1])]
-            textos.append(desenho(*linhas))
-        fixos, _ = disposicao.fixados(textos, disposicao.dispoe_por_dot)
+            itens += [no("nulo_" + cadeia[-1], label='"nullptr"'),
+                      seta(cadeia[-1], "nulo_" + cadeia[-1], ("ne",))]
+            cenas.append(Cena(itens))
+        fixos, _ = disposicao.fixados(cenas, disposicao.dispoe_por_dot)
         alturas = {}
-        for texto, cadeia, elo in zip(fixos, cadeias, sobre):
-            lugares = {nome: tuple(map(float, (x, y))) for nome, x, y in re.findall(
-                r'^\s*(\w+) \[pos="([-0-9.]+),([-0-9.]+)!"\];$', texto, re.M)}
+        for cena, cadeia, elo in zip(fixos, cadeias, sobre):
+            lugares = pinos(cena)
             xs = [lugares[n][0] for n in ["o"] + cadeia]
             self.assertEqual(xs, sorted(xs), cadeia)
             self.assertEqual(lugares["i"][0], lugares[elo][0])
@@ -303,12 +346,22 @@ class ComGraphviz(unittest.TestCase):
         nos = {"o": (0, 0, 10, 10), "a": (20, 0, 10, 10), "b": (50, 0, 30, 10),
                "c": (80, 0, 10, 10)}
         posicoes = {n: caixa[:2] for n, caixa in nos.items()}
-        texto = desenho("o -> c -> b -> a [style=invis, weight=10];")
-        novas = disposicao.em_ordem(texto, posicoes, nos)
+        novas = disposicao.em_ordem(Cena([Fila(list("ocba"))]), posicoes, nos)
         self.assertEqual([novas[n][0] for n in "ocba"], [0, 20, 50, 80])
         self.assertEqual({novas[n][1] for n in "ocba"}, {0})
-        self.assertEqual(disposicao.em_ordem(desenho("o -> a -> b -> c [style=invis, weight=10];"),
-                                             posicoes, nos), posicoes)
+        self.assertEqual(disposicao.em_ordem(Cena([Fila(list("oabc"))]), posicoes, nos),
+                         posicoes)
+
+    def test_graphviz_s_layout_read_as_json(self):
+        plano = disposicao.dispoe_por_dot(Cena([
+            no("a", label='"a"', shape="box", width=1, height=0.5, fixedsize="true"),
+            no("b", label='"b"'), seta("a", "b")]).dot())
+        nos, arestas, caixa = disposicao.le_plano(plano)
+        self.assertEqual(nos["a"][2:], (72.0, 36.0))
+        self.assertEqual(arestas, [("a", "b")])
+        self.assertEqual(caixa[:2], (0.0, 0.0))
+        self.assertGreater(caixa[2], nos["b"][0])
+        self.assertEqual(json.loads(plano)["name"], "lista_e_pilha")
 
     def test_a_film_s_key_says_each_meaning_in_the_palette_s_colours(self):
         entradas = legenda._entradas()

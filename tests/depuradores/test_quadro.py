@@ -229,13 +229,14 @@ class Drawing(unittest.TestCase):
                     lista.elos[2], lista.elos[0]
                 lista.numero_de_itens = 1
                 sequencia.etapa("", desenhado([("lista", "ListaDeDouble", lista)]), linha)
-                antes = desenho.significados_da_sequencia(sequencia, sequencia.dot(apenas=0))
+                antes = desenho.significados_da_sequencia(sequencia, sequencia.cena(apenas=0))
                 self.assertFalse({legenda.LIBERTADO, legenda.INALCANCAVEL} & antes)
                 texto = sequencia.dot(apenas=1)
                 self.assertEqual(texto.count(palavras), 1)
                 # The key says it, and only what is drawn.
                 self.assertEqual({legenda.LIBERTADO, legenda.INALCANCAVEL} &
-                                 desenho.significados_da_sequencia(sequencia, texto),
+                                 desenho.significados_da_sequencia(
+                                     sequencia, sequencia.cena(apenas=1)),
                                  {significado})
                 self.assertEqual(texto.count("freed") + texto.count("reachable"), 1)
                 # The link gone is still held by a pointer: drawn, not gone.
