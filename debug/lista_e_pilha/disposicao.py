@@ -319,36 +319,20 @@ def _ao_alto(cena):
     return cena.grafo.get("rankdir") == "TB"
 
 
-def em_ordem(cena, posicoes, nos, ao_alto=False):
-    """The places of one frame's nodes (posicoes, the union's centres; nos,
-    the union's boxes) with each of its rows (a list's record and its
-    links, in its chain's order as the frame draws them) where the union
-    has it when its order is the union's (where the order holds, nothing
-    moves), else on the room its nodes take in the union, in the frame's
-    order, each no nearer the one before than the union's nearest two: a
-    list reads in its chain's order in every frame, and keeps its row.  A
-    node ranked beside a link (its iterator) stands at the link's place; a
-    node tied to a row's node alone (a null pointer's nullptr) moves with
-    it."""
-    eixo, sentido = (1, -1) if ao_alto else (0, 1)
-    novas, na_fila = dict(posicoes), set()
-    itens = cena.todos()
-    for fila in (item for item in itens if isinstance(item, Fila)):
-        nomes = [n for n in fila.nos if n in posicoes and n in nos]
-        na_fila.update(nomes)
-        ordenados = sorted(nomes, key=lambda n: sentido * posicoes[n][eixo])
-        if ordenados == nomes:
-            continue
-        inicios = [sentido * posicoes[n][eixo] - nos[n][2 + eixo] / 2 for n in ordenados]
-        fins = [sentido * posicoes[n][eixo] + nos[n][2 + eixo] / 2 for n in ordenados]
-        folga = min([i - f for i, f in zip(inicios[1:], fins) if i > f] or [18.0])
-        cursor = inicios[0]
-        for k, nome in enumerate(nomes):
-            comeco = max(inicios[k], cursor)
-            lugar = list(posicoes[nome])
-            lugar[eixo] = sentido * (comeco + nos[nome][2 + eixo] / 2)
-            novas[nome] = tuple(lugar)
-            cursor = comeco + nos[nome][2 + eixo] + folga
+# A row longer than this, in points, wraps and reads on below, under its
+# first link: at the page's readable zoom a row this long fits a 1920-pixel
+# window beside the source.
+LARGURA_DA_FILA = 720.0
+# The room between two nodes of a row, where the union leaves none to
+# measure, in points.
+ENTRE_ELOS = 18.0
+
+
+def _presos(itens, na_fila):
+    """The nodes that move with a node of a row: {row node: [(node,
+    beside)]}, beside for one ranked beside it (its iterator: at its
+    place along the row), else one tied to it alone (a null pointer's
+    nullptr: as far from it as in the union)."""
     vizinhos = {}
     for item in itens:
         pares = [(item.de, item.para)] if isinstance(item, Aresta) else \
@@ -356,20 +340,139 @@ def em_ordem(cena, posicoes, nos, ao_alto=False):
         for de, para in pares:
             vizinhos.setdefault(de, set()).add(para)
             vizinhos.setdefault(para, set()).add(de)
+    presos = {}
     for nome, juntos in vizinhos.items():
         (so,) = juntos if len(juntos) == 1 else (None,)
-        if so in na_fila and nome not in na_fila and nome in novas:
-            lugar = list(novas[nome])
-            lugar[eixo] += novas[so][eixo] - posicoes[so][eixo]
-            novas[nome] = tuple(lugar)
+        if so in na_fila and nome not in na_fila:
+            presos.setdefault(so, []).append((nome, False))
     for mesma in (item for item in itens if isinstance(item, Mesma)):
         elos = [n for n in mesma.nos if n in na_fila]
         for nome in mesma.nos:
-            if elos and nome not in na_fila and nome in novas:
-                lugar = list(novas[nome])
-                lugar[eixo] = novas[elos[0]][eixo]
-                novas[nome] = tuple(lugar)
-    return novas
+            if elos and nome not in na_fila:
+                presos.setdefault(elos[0], []).append((nome, True))
+    return presos
+
+
+def _filas(cena, posicoes, nos, ao_alto, passos=None, parte_de=None):
+    """One frame's rows laid out (see em_ordem): ({node: new centre},
+    {a row's first node: its lines}, {a row's first node: its nodes'
+    extent across the row, (low, high)})."""
+    eixo, sentido = (1, -1) if ao_alto else (0, 1)
+    cruz = 1 - eixo
+    itens = cena.todos()
+    # The nodes this frame draws (a node it names but never states is drawn).
+    invisiveis = {no.id for no in itens if isinstance(no, No) and not no.visivel}
+    filas = [[n for n in fila.nos if n in posicoes and n in nos]
+             for fila in itens if isinstance(fila, Fila)]
+    na_fila = {n for fila in filas for n in fila}
+    presos = _presos(itens, na_fila)
+    parte_de = parte_de or {}
+
+    def junto(nome, outro):
+        return nome in parte_de and parte_de.get(nome) == parte_de.get(outro)
+    novas, linhas, faixas = dict(posicoes), {}, {}
+    for nomes in filas:
+        if not nomes:
+            continue
+        unidades = []
+        faixa = []
+        for nome in nomes:
+            largura = nos[nome][2 + eixo] if nome not in invisiveis else 0.0
+            baixo, alto = -largura / 2, largura / 2
+            if nome not in invisiveis:
+                faixa.append((posicoes[nome][cruz], nos[nome][2 + cruz]))
+            for preso, ao_lado in presos.get(nome, ()):
+                if preso in invisiveis or not (ao_lado or junto(preso, nome)):
+                    continue
+                desvio = 0.0 if ao_lado else sentido * (posicoes[preso][eixo] -
+                                                         posicoes[nome][eixo])
+                baixo = min(baixo, desvio - nos[preso][2 + eixo] / 2)
+                alto = max(alto, desvio + nos[preso][2 + eixo] / 2)
+                faixa.append((posicoes[preso][cruz], nos[preso][2 + cruz]))
+            unidades.append((baixo, alto))
+        faixas[nomes[0]] = (min(c - t / 2 for c, t in faixa), max(c + t / 2 for c, t in faixa)) \
+            if faixa else (0.0, 0.0)
+        # The room between two nodes: the union's least between the row's.
+        ordenados = sorted(nomes, key=lambda n: sentido * posicoes[n][eixo])
+        inicios = [sentido * posicoes[n][eixo] - nos[n][2 + eixo] / 2 for n in ordenados]
+        fins = [sentido * posicoes[n][eixo] + nos[n][2 + eixo] / 2 for n in ordenados]
+        folga = min([i - f for i, f in zip(inicios[1:], fins) if i > f] or [ENTRE_ELOS])
+        inicio = sentido * posicoes[nomes[0]][eixo] + unidades[0][0]
+        limite = float("inf") if ao_alto else inicio + LARGURA_DA_FILA
+        passo = (passos or {}).get(nomes[0], 0.0)
+        cursor, linha, recomeco = inicio, 0, inicio
+        for k, (nome, (baixo, alto)) in enumerate(zip(nomes, unidades)):
+            if k == 1:
+                # A wrapped line starts under the row's first link.
+                recomeco = cursor
+            elif k > 1 and alto > baixo and cursor + alto - baixo > limite and cursor > recomeco:
+                linha, cursor = linha + 1, recomeco
+            lugar = list(posicoes[nome])
+            lugar[eixo] = sentido * (cursor - baixo)
+            lugar[cruz] -= linha * passo
+            novas[nome] = tuple(lugar)
+            if alto > baixo:
+                cursor += alto - baixo + folga
+        linhas[nomes[0]] = max(linhas.get(nomes[0], 1), linha + 1)
+    for nome, seus in presos.items():
+        for preso, ao_lado in seus:
+            if preso in na_fila or preso not in novas:
+                continue
+            lugar = list(novas[preso])
+            lugar[eixo] = novas[nome][eixo] if ao_lado else \
+                lugar[eixo] + novas[nome][eixo] - posicoes[nome][eixo]
+            if ao_lado or junto(preso, nome):
+                lugar[cruz] += novas[nome][cruz] - posicoes[nome][cruz]
+            novas[preso] = tuple(lugar)
+    return novas, linhas, faixas
+
+
+def em_ordem(cena, posicoes, nos, ao_alto=False, passos=None, parte_de=None):
+    """The places of one frame's nodes (posicoes, the union's centres; nos,
+    the union's boxes) with each of its rows (a list's record and its
+    links, in its chain's order as the frame draws them) from where the
+    union starts it, its nodes one after the other in the frame's order,
+    as far apart as the union's nearest two of the row (or ENTRE_ELOS),
+    those the frame does not draw taking no room: a list
+    reads in its chain's order in every frame, keeps its row, and a link
+    gone leaves no gap; where the order holds, nothing moves.  A row
+    longer than LARGURA_DA_FILA (left to right) reads on below its start,
+    under its first link, each line passos[first node] below the one
+    before.  A node ranked beside a link (its iterator) stands at the
+    link's place; a node tied to a row's node alone (a null pointer's
+    nullptr) moves with it, across the row too where it is of its part
+    (parte_de: each node's part)."""
+    return _filas(cena, posicoes, nos, ao_alto, passos, parte_de)[0]
+
+
+def reserva_linhas(cenas, nos, arestas, parte_de):
+    """The union's layout (nos, {node: (x, y, width, height)}, y upwards)
+    with room for the rows that wrap in some frame of cenas: below such a
+    row, what its object's drawing has under it moved down by as many
+    lines as the row takes at most.  (The new layout, {a row's first node:
+    the step from one of its lines to the next}.)"""
+    posicoes = {n: caixa[:2] for n, caixa in nos.items()}
+    linhas, faixas = {}, {}
+    for cena in cenas:
+        if _ao_alto(cena):
+            continue
+        _, proprias, suas = _filas(cena, posicoes, nos, False, parte_de=parte_de)
+        for inicio, quantas in proprias.items():
+            linhas[inicio] = max(linhas.get(inicio, 1), quantas)
+            baixo, alto = suas[inicio]
+            antes = faixas.get(inicio, (baixo, alto))
+            faixas[inicio] = (min(antes[0], baixo), max(antes[1], alto))
+    passos = {inicio: faixa[1] - faixa[0] + ENTRE for inicio, faixa in faixas.items()}
+    novos = dict(nos)
+    grupo_de = {n: k for k, grupo in enumerate(grupos(nos, arestas)) for n in grupo}
+    for inicio, quantas in linhas.items():
+        if quantas < 2:
+            continue
+        descida = (quantas - 1) * passos[inicio]
+        for nome, (x, y, largura, altura) in nos.items():
+            if grupo_de.get(nome) == grupo_de.get(inicio) and y + altura / 2 <= faixas[inicio][0]:
+                novos[nome] = (x, novos[nome][1] - descida, largura, altura)
+    return novos, passos
 
 
 def recortado(lugares, nos, tamanho):
@@ -399,19 +502,21 @@ def fixados(cenas, dispor):
         for nome, (_, _, largura, altura) in proprios.items():
             antes = maiores.get(nome, (0.0, 0.0))
             maiores[nome] = (max(antes[0], largura), max(antes[1], altura))
-    nos, arestas = {}, []
+    nos, arestas, parte_de = {}, [], {}
     # Each object's drawing laid out alone: Graphviz 2.43's dot moves the
     # parts of a drawing of many apart from run to run, by fractions of a
     # point; one part alone it lays out the same every time.
-    for parte in partes(uniao(cenas, maiores)):
+    for k, parte in enumerate(partes(uniao(cenas, maiores))):
         plano = dispor(parte.dot())
         if not plano:
             return list(cenas), None
         proprios, ligacoes, _ = le_plano(plano)
         nos.update(junta_colunas(proprios, presentes, ao_alto=_ao_alto(parte)))
+        parte_de.update((nome, k) for nome in proprios)
         arestas += ligacoes
+    nos, passos = reserva_linhas(cenas, nos, arestas, parte_de)
     posicoes, tamanho = empacota(nos, arestas, vidas_dos_nos(cenas))
-    lugares = [em_ordem(cena, posicoes, nos, _ao_alto(cena)) for cena in cenas]
+    lugares = [em_ordem(cena, posicoes, nos, _ao_alto(cena), passos, parte_de) for cena in cenas]
     tamanho = recortado(lugares, nos, tamanho)
     fixos = []
     for cena, proprios, proprias in zip(cenas, planos, lugares):

@@ -145,6 +145,8 @@ class Escritor:
         return no
 
     def _aresta(self, de, para, *pares, porta_de=(), porta_para=()):
+        # Its ends by their nodes' ids alone: ports are the arrow's own.
+        assert ":" not in de + para, (de, para)
         self.poe(Aresta(de, para, _atributos(*pares), tuple(porta_de), tuple(porta_para)))
 
     def abre(self, nome, *declaracoes):
@@ -309,10 +311,11 @@ class Escritor:
     def cor_do_iterador(constante, estado=CERTO):
         return paleta.cor(estado, paleta.ITERADOR_CONSTANTE if constante else paleta.ITERADOR)
 
-    def seta(self, de, para, **atributos):
-        """An arrow from de to para, of DOT's attributes (a colour, one of
-        paleta), in the order given."""
-        self._aresta(de, para, *atributos.items())
+    def seta(self, de, para, porta_para=(), **atributos):
+        """An arrow from de to para (at its port and side porta_para, if
+        given), of DOT's attributes (a colour, one of paleta), in the order
+        given."""
+        self._aresta(de, para, *atributos.items(), porta_para=porta_para)
 
     def seta_do_quadro(self, no, porto, destino, estado):
         """The arrow of a frame's row (its port porto) to destino, from the

@@ -268,7 +268,7 @@ class ComGraphviz(unittest.TestCase):
 
     def test_a_film_s_nodes_at_one_place_on_one_canvas(self):
         # A list growing at its front, then a link taken out of its middle,
-        # a note coming and going: each link's box where it was.
+        # a note coming and going.
         cadeias = [["x", "y"], ["w", "x", "y"], ["v", "w", "x", "y"], ["v", "x", "y"]]
         cenas = []
         for k, cadeia in enumerate(cadeias):
@@ -301,16 +301,23 @@ class ComGraphviz(unittest.TestCase):
         self.assertLessEqual(max(extremos[0]), vista[2] + 0.01)
         self.assertLessEqual(max(extremos[1]), vista[3] + 0.01)
         self.assertLess(vista[2] - (max(extremos[0]) - min(extremos[0])), 4 * disposicao.PAD + 1)
-        vistos = {}
-        for svg in svgs:
-            for nome, caixa in caixas_no_svg(svg).items():
-                # The top left corner: where a box that grows is pinned.
-                canto = (round(caixa[0]), round(caixa[1]))
-                self.assertEqual(vistos.setdefault(nome, canto), canto, nome)
-        self.assertEqual(set(vistos), {"o", "v", "w", "x", "y"})
-        # In chain order along the row.
-        self.assertLess(vistos["v"][0], vistos["w"][0])
-        self.assertLess(vistos["w"][0], vistos["x"][0])
+        quadros = [caixas_no_svg(svg) for svg in svgs]
+        for quadro, cadeia in zip(quadros, cadeias):
+            self.assertEqual(set(quadro) - {"nota"}, {"o"} | set(cadeia))
+            # In chain order along the row, as near as the union's nearest
+            # two: a link gone leaves no gap.
+            fila = [quadro[n] for n in ["o"] + cadeia]
+            vaos = [b[0] - a[2] for a, b in zip(fila, fila[1:])]
+            self.assertGreater(min(vaos), 0, cadeia)
+            self.assertLess(max(vaos) - min(vaos), 1, cadeia)
+        # Each node on its row in every frame; the record and a front that
+        # holds, where they were.
+        for nome in "ovwxy":
+            self.assertEqual(len({round(q[nome][1]) for q in quadros if nome in q}), 1, nome)
+        self.assertEqual(len({tuple(map(round, q["o"])) for q in quadros}), 1)
+        self.assertEqual(round(quadros[2]["v"][0]), round(quadros[3]["v"][0]))
+        # w taken out: x where w was.
+        self.assertEqual(round(quadros[3]["x"][0]), round(quadros[2]["w"][0]))
 
     def test_every_frame_reads_in_its_chain_s_order_each_row_where_it_was(self):
         # A list reversed, then a link moved to its front, an iterator on
@@ -351,6 +358,49 @@ class ComGraphviz(unittest.TestCase):
         self.assertEqual({novas[n][1] for n in "ocba"}, {0})
         self.assertEqual(disposicao.em_ordem(Cena([Fila(list("oabc"))]), posicoes, nos),
                          posicoes)
+
+    def test_a_long_row_wraps_and_reads_on_under_its_first_link(self):
+        # A record and nine links, each 100 points wide and 20 apart, a row
+        # of 1,180 points; an iterator on the last link, above it.
+        nomes = ["o"] + ["e%d" % k for k in range(9)]
+        nos = {n: (50 + 120 * k, 0, 100, 40) for k, n in enumerate(nomes)}
+        nos["i"] = (nos["e8"][0], 50, 60, 20)
+        posicoes = {n: caixa[:2] for n, caixa in nos.items()}
+        cena = Cena([Fila(nomes), Mesma(["i", "e8"]), seta("i", "e8")])
+        novas = disposicao.em_ordem(cena, posicoes, nos, passos={"o": 100})
+        linhas = {}
+        for nome in nomes:
+            linhas.setdefault(novas[nome][1], []).append(nome)
+        # Lines of at most LARGURA_DA_FILA from the record's left, each
+        # under the one before, reading on from the left, in order.
+        self.assertEqual(sorted(linhas, reverse=True), [0, -100])
+        primeira, segunda = linhas[0], linhas[-100]
+        self.assertEqual(primeira + segunda, nomes)
+        self.assertLessEqual(novas[primeira[-1]][0] + 50 - 0, disposicao.LARGURA_DA_FILA)
+        self.assertEqual(novas[segunda[0]][0], novas["e0"][0])
+        xs = [novas[n][0] for n in segunda]
+        self.assertEqual(xs, sorted(xs))
+        # The iterator goes with its link.
+        self.assertEqual((novas["i"][0], novas["i"][1]), (novas["e8"][0], 50 - 100))
+        # A row that fits is not wrapped; a short one keeps its places.
+        curta = Cena([Fila(nomes[:4])])
+        self.assertEqual({n: novas_ for n, novas_ in disposicao.em_ordem(
+            curta, posicoes, nos, passos={"o": 100}).items() if n in nomes[:4]},
+            {n: posicoes[n] for n in nomes[:4]})
+
+    def test_room_below_a_row_that_wraps(self):
+        nomes = ["o"] + ["e%d" % k for k in range(9)]
+        nos = {n: (50 + 120 * k, 100, 100, 40) for k, n in enumerate(nomes)}
+        # A note of the same drawing below the row, and another object's
+        # record beside it, alone.
+        nos["nota"], nos["outro"] = (50, 20, 80, 20), (50, -200, 80, 20)
+        arestas = [(a, b) for a, b in zip(nomes, nomes[1:])] + [("o", "nota")]
+        cenas = [Cena([Fila(nomes[:3])]), Cena([Fila(nomes)])]
+        novos, passos = disposicao.reserva_linhas(cenas, nos, arestas, {})
+        self.assertEqual(passos["o"], 40 + disposicao.ENTRE)
+        self.assertEqual(novos["nota"][1], 20 - passos["o"])
+        self.assertEqual(novos["outro"], nos["outro"])
+        self.assertEqual({n: novos[n] for n in nomes}, {n: nos[n] for n in nomes})
 
     def test_graphviz_s_layout_read_as_json(self):
         plano = disposicao.dispoe_por_dot(Cena([
