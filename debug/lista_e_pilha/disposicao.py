@@ -322,7 +322,9 @@ def _ao_alto(cena):
 # A row longer than this, in points, wraps and reads on below, under its
 # first link: at the page's readable zoom a row this long fits a 1920-pixel
 # window beside the source.
-LARGURA_DA_FILA = 720.0
+LARGURA_DA_FILA = 960.0
+# What names the room kept below a row that wraps (reserva_linhas).
+RESERVA = "reserva"
 # The room between two nodes of a row, where the union leaves none to
 # measure, in points.
 ENTRE_ELOS = 18.0
@@ -404,7 +406,7 @@ def _filas(cena, posicoes, nos, ao_alto, passos=None, parte_de=None):
         for k, (nome, (baixo, alto)) in enumerate(zip(nomes, unidades)):
             if k == 1:
                 # A wrapped line starts under the row's first link.
-                recomeco = cursor
+                recomeco = cursor - baixo - nos[nome][2 + eixo] / 2 if alto > baixo else cursor
             elif k > 1 and alto > baixo and cursor + alto - baixo > limite and cursor > recomeco:
                 linha, cursor = linha + 1, recomeco
             lugar = list(posicoes[nome])
@@ -449,7 +451,8 @@ def reserva_linhas(cenas, nos, arestas, parte_de):
     """The union's layout (nos, {node: (x, y, width, height)}, y upwards)
     with room for the rows that wrap in some frame of cenas: below such a
     row, what its object's drawing has under it moved down by as many
-    lines as the row takes at most.  (The new layout, {a row's first node:
+    lines as the row takes at most, and that room held by a box of its own
+    (added to arestas, tied to the row).  (The new layout, {a row's first node:
     the step from one of its lines to the next}.)"""
     posicoes = {n: caixa[:2] for n, caixa in nos.items()}
     linhas, faixas = {}, {}
@@ -472,6 +475,11 @@ def reserva_linhas(cenas, nos, arestas, parte_de):
         for nome, (x, y, largura, altura) in nos.items():
             if grupo_de.get(nome) == grupo_de.get(inicio) and y + altura / 2 <= faixas[inicio][0]:
                 novos[nome] = (x, novos[nome][1] - descida, largura, altura)
+        # The lines' room, the object's own wherever it is packed: a box
+        # no frame draws, below the row, tied to it.
+        reserva = "%s_%s" % (RESERVA, inicio)
+        novos[reserva] = (nos[inicio][0], faixas[inicio][0] - descida / 2, 0.0, descida)
+        arestas.append((inicio, reserva))
     return novos, passos
 
 

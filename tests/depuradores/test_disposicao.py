@@ -401,6 +401,14 @@ class ComGraphviz(unittest.TestCase):
         self.assertEqual(novos["nota"][1], 20 - passos["o"])
         self.assertEqual(novos["outro"], nos["outro"])
         self.assertEqual({n: novos[n] for n in nomes}, {n: nos[n] for n in nomes})
+        # The lines' room held by a box of the row's object: packed, the
+        # other object goes below it.
+        (reserva,) = set(novos) - set(nos)
+        self.assertIn(("o", reserva), arestas)
+        self.assertEqual(novos[reserva][1] - novos[reserva][3] / 2, 80 - passos["o"] * 1)
+        vidas = {n: (0, 1) for n in novos}
+        lugares, _ = disposicao.empacota(novos, arestas, vidas)
+        self.assertLess(lugares["outro"][1] + 10, lugares[reserva][1] - novos[reserva][3] / 2)
 
     def test_graphviz_s_layout_read_as_json(self):
         plano = disposicao.dispoe_por_dot(Cena([
