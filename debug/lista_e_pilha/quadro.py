@@ -7,7 +7,8 @@ what its memory happens to hold.  The rows are decided here from the
 variables an adapter reads (see vista.a_desenhar); drawn by desenha_quadros."""
 
 import re
-from typing import Any, NamedTuple, Optional
+from dataclasses import dataclass
+from typing import Any, List, NamedTuple, Optional, Tuple
 
 from . import paleta
 from .dot import ANTERIOR, SEGUINTE, html
@@ -65,6 +66,16 @@ class Linha(NamedTuple):
     tipo: str
     valor: Any
     classe: Optional[str]
+
+
+@dataclass
+class EloNomeado:
+    """A link a pointer names: its names (each said once), its address,
+    its fields (anterior, item text, seguinte), or None where it cannot
+    be read."""
+    rotulos: List[str]
+    chave: int
+    campos: Optional[Tuple[int, str, int]]
 
 
 class Quadro(NamedTuple):
@@ -260,25 +271,26 @@ def desenha_ao_lado(escritor, elos, quadros, estado_do_elo=lambda _elo: CERTO,
     ilegiveis = set()
     soltos = []
     for dados in elos:
-        if dados["chave"] in escritor.alvos:
+        if dados.chave in escritor.alvos:
             continue
         # Named in a film by the link's address, the same node from frame
         # to frame.
-        if dados["chave"] in libertados:
-            escritor.alvos[dados["chave"]] = no = escritor.no(("solto", dados["chave"]))
+        if dados.chave in libertados:
+            escritor.alvos[dados.chave] = no = escritor.no(("solto", dados.chave))
             escritor.libertado(no)
             continue
-        if dados["campos"] is None:
-            ilegiveis.add(dados["chave"])
+        if dados.campos is None:
+            ilegiveis.add(dados.chave)
             if not quadros:
                 # Named alone (desenha EXPRESSION): said in words, where
                 # the frame would say it in its row.
-                escritor.nota(SEM_ELO_EM % (", ".join(dados["rotulos"]), dados["chave"] or 0),
+                escritor.nota(SEM_ELO_EM % (", ".join(dados.rotulos), dados.chave or 0),
                               paleta.SECUNDARIO)
             continue
-        no = escritor.alvos[dados["chave"]] = escritor.no(("solto", dados["chave"]))
-        escritor.registo_do_elo(no, dados["campos"][1], None, estado_do_elo(dados["chave"]))
-        soltos.append((no, dados["campos"]))
+        no = escritor.alvos[dados.chave] = escritor.no(("solto", dados.chave))
+        item = dados.campos[1]
+        escritor.registo_do_elo(no, item, None, estado_do_elo(dados.chave))
+        soltos.append((no, dados.campos))
     for no, (anterior, _, seguinte) in soltos:
         for campo, alvo in ((SEGUINTE, seguinte), (ANTERIOR, anterior)):
             if alvo in escritor.alvos:
@@ -294,9 +306,9 @@ def desenha_ao_lado(escritor, elos, quadros, estado_do_elo=lambda _elo: CERTO,
         # Named alone (desenha EXPRESSION): the names, as an arrow to the
         # link, where the frame would draw them as its rows.
         for dados in elos:
-            if dados["chave"] in escritor.alvos:
-                nome = escritor.palavras(", ".join(dados["rotulos"]), paleta.SETA_DO_QUADRO)
-                escritor.seta(nome, escritor.alvos[dados["chave"]], color=paleta.SETA_DO_QUADRO,
+            if dados.chave in escritor.alvos:
+                nome = escritor.palavras(", ".join(dados.rotulos), paleta.SETA_DO_QUADRO)
+                escritor.seta(nome, escritor.alvos[dados.chave], color=paleta.SETA_DO_QUADRO,
                               constraint="false")
     return desenha_quadros(escritor, quadros, lambda nome, endereco: escritor.alvos.get(
         endereco, None if nome is None else escritor.alvos.get(nome if nome != "this" else "*this")),

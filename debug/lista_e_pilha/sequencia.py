@@ -24,6 +24,7 @@ or moved it to an object not in scope): it is drawn "no longer
 reachable"."""
 
 import re
+from dataclasses import replace
 from typing import NamedTuple
 
 from . import paleta, textos
@@ -103,8 +104,8 @@ def presentes(etapa):
     enderecos = set()
     for lista in etapa.listas:
         enderecos.update(lista["leitura"].elos())
-    enderecos.update(dados["chave"] for dados in etapa.elos
-                     if dados["campos"] is not None or dados["chave"] in etapa.libertados)
+    enderecos.update(dados.chave for dados in etapa.elos
+                     if dados.campos is not None or dados.chave in etapa.libertados)
     return enderecos
 
 
@@ -152,7 +153,7 @@ class Sequencia:
         _reparte(listas, antes.listas if antes else [])
         self.etapas.append(Etapa(
             titulo, listas, list(desenho.iteradores), pilhas,
-            [dict(dados, rotulos=list(dados["rotulos"])) for dados in desenho.elos],
+            [replace(dados, rotulos=list(dados.rotulos)) for dados in desenho.elos],
             list(desenho.quadros), apaga(linha_corrida), libertados,
             bool(nomes) and bool(libertados - (set(antes.libertados) if antes else set())),
             dict(desenho.enderecos_dos_iteradores)))
@@ -236,8 +237,8 @@ class Sequencia:
 def campos_da_etapa(etapa):
     """The fields (anterior, item text, seguinte) of every link a stage
     drew: in its lists' chains, and held by its pointers."""
-    campos = {dados["chave"]: tuple(dados["campos"]) for dados in etapa.elos
-              if dados["campos"] is not None}
+    campos = {dados.chave: tuple(dados.campos) for dados in etapa.elos
+              if dados.campos is not None}
     for lista in etapa.listas:
         leitura = lista["leitura"]
         campos.update((elo, leitura.campos[elo]) for elo in leitura.elos() if leitura.legivel(elo))
@@ -314,7 +315,7 @@ def importantes_da_etapa(etapas, indice):
     folded."""
     etapa = etapas[indice]
     importantes = {elo for _, _, _, elo in etapa.iteradores}
-    importantes.update(dados["chave"] for dados in etapa.elos)
+    importantes.update(dados.chave for dados in etapa.elos)
     for _, linhas in etapa.quadros:
         importantes.update(valor for _, tipo, valor, _ in linhas if tipo == "seta")
     if indice:
