@@ -79,6 +79,41 @@ def _no_terminal(comando, caso, ambiente, pasta):
     return os.waitstatus_to_exitcode(estado), lido.decode("utf-8", "replace").replace("\r\n", "\n")
 
 
+def _fios_que_tomam(pai, sinais):
+    """The debugger's (pai's child's) threads besides its main one that
+    have their own names' thread (the ones Python starts, not a debugger's
+    named workers) and take one of sinais, a signal the debugger handles
+    in its main thread alone; (those, how many such threads it has)."""
+    filhos = [int(nome) for nome in filter(str.isdigit, os.listdir("/proc"))
+              if _campos_de(nome)[1] == pai]
+    tomam, vistos = [], 0
+    for filho in filhos:
+        nome_principal = _campos_de(filho)[0]
+        for fio in os.listdir("/proc/%d/task" % filho):
+            if int(fio) == filho or _campos_de(fio, filho)[0] != nome_principal:
+                continue
+            vistos += 1
+            with open("/proc/%d/task/%s/status" % (filho, fio)) as estado:
+                bloqueados = int(re.search(r"^SigBlk:\s*([0-9a-f]+)$", estado.read(), re.M)
+                                 .group(1), 16)
+            abertos = [s for s in sinais if not bloqueados >> (getattr(signal, s) - 1) & 1]
+            if abertos:
+                tomam.append("thread %s of %s takes %s" % (fio, nome_principal, abertos))
+    return tomam, vistos
+
+
+def _campos_de(pid, processo=None):
+    """A process's (or processo's thread's) name and parent, by /proc."""
+    caminho = "/proc/%s/stat" % pid if processo is None else \
+        "/proc/%d/task/%s/stat" % (processo, pid)
+    try:
+        with open(caminho) as estado:
+            nome, resto = estado.read().split(" (", 1)[1].rsplit(") ", 1)
+    except (OSError, IndexError):
+        return None, None
+    return nome, int(resto.split()[1])
+
+
 def _em_pipes(comando, caso, ambiente, pasta):
     """Runs comando on pipes: its output read whole, or le bytes of it and
     the pipe closed; where the case says, a signal sent once its first
@@ -92,6 +127,12 @@ def _em_pipes(comando, caso, ambiente, pasta):
     elif "sinal" in caso:
         saida = _espera_linha(lambda _s: processo.stdout.read1(4096) or None, caso["espera"],
                               time.monotonic() + LIMITE)
+        if "fios_calados" in caso:
+            tomam, vistos = _fios_que_tomam(processo.pid, caso["fios_calados"])
+            if tomam or not vistos:
+                processo.kill()
+                raise Falha("while filming, %s" % ("; ".join(tomam) or
+                                                   "the debugger runs no thread of the film's"))
         os.kill(processo.pid, getattr(signal, caso["sinal"]))
     try:
         resto, erro = processo.communicate(timeout=LIMITE)
