@@ -24,6 +24,8 @@ import subprocess
 import tempfile
 import time
 import html as html_
+import json
+import sys
 
 from .comum import Falha, Saltado, ambiente_de_depurador, dados, ferramenta, linha
 
@@ -143,6 +145,34 @@ def _em_pipes(comando, caso, ambiente, pasta):
         erro.decode("utf-8", "replace")
 
 
+# A debugger that does its work and never ends: it writes, as the real one
+# writes last, the result the case gives (the command's call names its
+# file), and sleeps.
+_PRESO = """#!%s
+import json, os, re, sys, time
+if "-P" in sys.argv:
+    sys.exit(0)
+dados = json.loads(bytes.fromhex(re.search(r"fromhex\\('([0-9a-f]+)'\\)", " ".join(sys.argv)).group(1)))
+with open(%r, "w") as pid:
+    pid.write(str(os.getpid()))
+with open(dados["resultado"], "w") as resultado:
+    resultado.write(json.dumps(%s))
+time.sleep(600)
+"""
+
+
+def _preso(pasta, depurador, resultado):
+    """A folder holding a debugger named depurador that writes resultado
+    and never ends, and the file its process's number goes to."""
+    pasta_falsa, pid = os.path.join(pasta, "falso"), os.path.join(pasta, "falso.pid")
+    os.mkdir(pasta_falsa)
+    caminho = os.path.join(pasta_falsa, depurador)
+    with open(caminho, "w") as falso:
+        falso.write(_PRESO % (sys.executable, pid, json.dumps(resultado)))
+    os.chmod(caminho, 0o755)
+    return pasta_falsa, pid
+
+
 def _vivos(pasta):
     """The processes (not zombies) whose program is in pasta or below."""
     vivos = []
@@ -207,6 +237,10 @@ def principal(config, argumentos):
         linha_ = [comando, "--depurador", depurador] + [substituido(o) for o in caso.get(
             "opcoes", [])] + [alvo] + caso.get("argumentos", [])
         ambiente = dict(ambiente_de_depurador(), TMPDIR=temporarios)
+        if "preso" in caso:
+            pasta_falsa, pid_falso = _preso(pasta, depurador, caso["preso"])
+            ambiente["PATH"] = pasta_falsa + os.pathsep + ambiente.get("PATH", os.defpath)
+        inicio = time.monotonic()
         if caso.get("terminal"):
             estado, escrito = _no_terminal(linha_, caso, ambiente, pasta)
             saida, erro = escrito, escrito
@@ -214,6 +248,20 @@ def principal(config, argumentos):
             estado, saida, erro = _em_pipes(linha_, caso, ambiente, pasta)
         relato = "%s\nstatus %s\nstdout: [%s]\nstderr: [%s]" % (linha(linha_), estado, saida,
                                                                 erro)
+        if "ate" in caso and time.monotonic() - inicio > caso["ate"]:
+            raise Falha("the command took %.0f s, more than %d:\n%s" % (
+                time.monotonic() - inicio, caso["ate"], relato))
+        if "preso" in caso:
+            with open(pid_falso) as numero:
+                pid_falso = int(numero.read())
+            try:
+                with open("/proc/%d/stat" % pid_falso) as estado_falso:
+                    vivo = estado_falso.read().rsplit(")", 1)[1].split()[0] != "Z"
+            except OSError:
+                vivo = False
+            if vivo:
+                os.kill(pid_falso, signal.SIGKILL)
+                raise Falha("the debugger that never ends was left running:\n" + relato)
         if estado != caso["estado"]:
             raise Falha("expected status %d:\n%s" % (caso["estado"], relato))
         if not caso.get("terminal") and saida != caso.get("saida", "") or \
