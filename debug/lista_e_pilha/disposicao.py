@@ -320,9 +320,10 @@ def _ao_alto(cena):
 
 
 # A row longer than this, in points, wraps and reads on below, under its
-# first link: at the page's readable zoom a row this long fits a 1920-pixel
-# window beside the source.
-LARGURA_DA_FILA = 960.0
+# first link: at full size (4/3 of a pixel a point, the page's largest
+# zoom) a row this long fits a 1920-pixel window beside the source panel
+# (at most a third of the window).
+LARGURA_DA_FILA = 840.0
 # What names the room kept below a row that wraps (reserva_linhas).
 RESERVA = "reserva"
 # The room between two nodes of a row, where the union leaves none to

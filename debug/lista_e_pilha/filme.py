@@ -117,6 +117,11 @@ def pagina(campos):
                   do_pacote("filme.html"))
 
 
+# A drawing's own size is in points, 4/3 of this picture's units: drawn
+# inside it, so scaled, a point is one of its units.
+_EM_PONTOS = "scale(0.75)"
+
+
 def _svg(texto):
     """An SVG document's svg element on, without its XML prologue."""
     return texto[texto.find("<svg"):]
@@ -219,7 +224,11 @@ class Filme:
         dot_chave = dot_da_chave(self.significados, colunas=1)
         chave = _svg(svg_de(dot_chave))
         largura_da_chave, altura_da_chave = tamanho_do_desenho(dot_chave)
-        chave = '<g class="legenda" transform="translate(8 %.0f)">%s</g>' % (altura, chave)
+        # Its own viewport (the frames alone fade in turn), a point one unit.
+        chave = '<svg class="legenda" x="8" y="%.0f" width="%.2f" height="%.2f" ' \
+            'viewBox="0 0 %.2f %.2f">%s</svg>' % (
+                altura, largura_da_chave, altura_da_chave, largura_da_chave * 4 / 3,
+                altura_da_chave * 4 / 3, chave)
         altura += altura_da_chave
         # Wide enough for the key too.
         largura = max(largura, largura_da_chave + 16)
@@ -230,8 +239,8 @@ class Filme:
             # its top left corner: the scale is the same in every frame.
             legenda = self._onde(*self.fotogramas[k][:2])
             passos.append('<g class="q%d"><text x="8" y="17" font-family="monospace" '
-                          'font-size="13">%s</text><g transform="translate(0 %d)">%s</g></g>'
-                          % (k, html.escape(legenda), margem, svg))
+                          'font-size="13">%s</text><g transform="translate(0 %d) %s">%s</g></g>'
+                          % (k, html.escape(legenda), margem, _EM_PONTOS, svg))
         # Where nothing moves (an image converter, a viewer without CSS
         # animations), the first frame alone shows.
         estilos = ["#filme > g { opacity: 0; animation-duration: %.1fs; "
