@@ -12,11 +12,9 @@ from .cena import Aresta, Cadeia, Cena, Fila, Mesma, No, com_atributos
 from .dot import ARRAY_DA_PILHA
 from .graphviz import MARGEM
 
-# The canvas's corners, pinned in every frame: the first at the union's
-# origin, as each frame is measured; then both at the film's canvas's
-# corners, so that Graphviz draws every frame on that one canvas.
+# The canvas's corner, pinned in every frame at the union's origin: where
+# each frame's drawing is measured from.
 CANTO = "canto_inferior"
-CANTO_DE_CIMA = "canto_superior"
 
 
 def junta_filas(filas):
@@ -253,15 +251,14 @@ def junta_colunas(nos, presentes, ao_alto=False):
     return juntos
 
 
-def fixa(cena, nos, tamanho, tamanhos=None, caixa=None):
+def fixa(cena, nos, tamanho, tamanhos=None):
     """The scene cena, flat, with every node it has pinned at its place in
     nos, on the canvas of size tamanho (its origin pinned), laid out by
     neato, which keeps pinned nodes where they are and routes the arrows
     around them.  With tamanhos, each node's (width, height) in the union
     and in this drawing, a node smaller here keeps its top left corner
     where the union's has it (neato pins centres); a stack's array, its
-    bottom left corner.  With caixa (left, bottom, right, top), the
-    canvas's two corners pinned there."""
+    bottom left corner."""
     itens, pinados = [], set()
     for item in cena.todos():
         if isinstance(item, No) and item.id in nos and item.id not in pinados:
@@ -275,12 +272,10 @@ def fixa(cena, nos, tamanho, tamanhos=None, caixa=None):
             item = com_atributos(item, pos='"%.2f,%.2f!"' % (
                 x - (largura_u - largura_k) / 2, y + sentido * (altura_u - altura_k) / 2))
         itens.append(item)
-    # Drawn, transparent: the canvas holds them.
-    cantos = [(CANTO, (0.0, 0.0))] if caixa is None else [
-        (CANTO, caixa[:2]), (CANTO_DE_CIMA, caixa[2:])]
-    itens += [No(nome, {"label": '""', "shape": "point", "width": "0.01",
-                        "color": "transparent", "pos": '"%.2f,%.2f!"' % lugar})
-              for nome, lugar in cantos]
+    # Drawn, transparent: where the frame's drawing is measured from
+    # (extensao), wherever neato moves it.
+    itens.append(No(CANTO, {"label": '""', "shape": "point", "width": "0.01",
+                            "color": "transparent", "pos": '"0.00,0.00!"'}))
     return cena.plana(itens, layout="neato", inputscale="72", notranslate="true",
                       splines="true", overlap="true")
 
@@ -495,17 +490,15 @@ def recortado(lugares, nos, tamanho):
 
 def fixados(cenas, dispor):
     """The scenes cenas, the frames of one film, each pinned where the
-    union of them all places its nodes, and the canvas's size; dispor(dot)
-    gives Graphviz's -Tjson layout of a drawing's DOT.  The frames as they
+    union of them all places its nodes, and the canvas's size;
+    dispor(dots) gives Graphviz's -Tjson layout of each drawing's DOT.  The frames as they
     are, and no size, where dispor gives nothing (Graphviz missing)."""
     presentes = presencas(cenas)
     # Each node's size in each frame, and the largest.
-    planos = []
-    for cena in cenas:
-        plano = dispor(cena.dot(molduras=False))
-        if not plano:
-            return list(cenas), None
-        planos.append(le_plano(plano)[0])
+    planos = dispor([cena.dot(molduras=False) for cena in cenas])
+    if not planos:
+        return list(cenas), None
+    planos = [le_plano(plano)[0] for plano in planos]
     maiores = {}
     for proprios in planos:
         for nome, (_, _, largura, altura) in proprios.items():
@@ -515,10 +508,8 @@ def fixados(cenas, dispor):
     # Each object's drawing laid out alone: Graphviz 2.43's dot moves the
     # parts of a drawing of many apart from run to run, by fractions of a
     # point; one part alone it lays out the same every time.
-    for k, parte in enumerate(partes(uniao(cenas, maiores))):
-        plano = dispor(parte.dot())
-        if not plano:
-            return list(cenas), None
+    pedacos = partes(uniao(cenas, maiores))
+    for k, (parte, plano) in enumerate(zip(pedacos, dispor([p.dot() for p in pedacos]) or [])):
         proprios, ligacoes, _ = le_plano(plano)
         nos.update(junta_colunas(proprios, presentes, ao_alto=_ao_alto(parte)))
         parte_de.update((nome, k) for nome in proprios)
@@ -591,16 +582,30 @@ def tamanho_da_tela(caixa):
     return caixa[2] - caixa[0] + 2 * PAD, caixa[3] - caixa[1] + 2 * PAD
 
 
-def dispoe_por_dot(texto):
-    """Graphviz's -Tjson layout of texto (dot's, or the engine its graph
-    names); None when dot is missing."""
+def dispoe_por_dot(textos):
+    """Graphviz's -Tjson layout of each DOT text of textos (dot's, or the
+    engine its graph names), all in one run of dot, which lays out each
+    graph of its input alone; a text alone, its layout.  None when dot is
+    missing."""
     import shutil
     import subprocess
+    um = isinstance(textos, str)
+    textos = [textos] if um else list(textos)
     programa = shutil.which("dot")
     if programa is None:
         return None
-    feito = subprocess.run([programa, "-Tjson"], input=texto.encode("utf-8"),
+    if not textos:
+        return []
+    feito = subprocess.run([programa, "-Tjson"], input="".join(textos).encode("utf-8"),
                            capture_output=True)
     if feito.returncode != 0:
         raise RuntimeError("dot failed: %s" % feito.stderr.decode("utf-8", "replace").strip())
-    return feito.stdout.decode("utf-8")
+    saida, planos, k = feito.stdout.decode("utf-8"), [], 0
+    leitor = json.JSONDecoder()
+    # One JSON document a graph, one after the other.
+    while len(planos) < len(textos):
+        while saida[k].isspace():
+            k += 1
+        dados, k = leitor.raw_decode(saida, k)
+        planos.append(json.dumps(dados))
+    return planos[0] if um else planos

@@ -122,6 +122,17 @@ def pagina(campos):
 _EM_PONTOS = "scale(0.75)"
 
 
+def na_tela(svg, extensao, caixa):
+    """A frame's SVG (svg, what Graphviz drew of extensao, from the
+    film's corner) on the film's canvas caixa (both (left, bottom, right,
+    top) in points, y upwards): the same size and origin in every frame."""
+    largura, altura = disposicao.tamanho_da_tela(caixa)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%.2fpt" height="%.2fpt" '
+            'viewBox="0 0 %.2f %.2f"><g transform="translate(%.2f %.2f) %s">%s</g></svg>' % (
+                largura, altura, largura, altura, extensao[0] - caixa[0],
+                caixa[3] - extensao[3], _EM_PONTOS, svg))
+
+
 def _svg(texto):
     """An SVG document's svg element on, without its XML prologue."""
     return texto[texto.find("<svg"):]
@@ -187,8 +198,8 @@ class Filme:
 
     def svgs(self, svg_de, dispor=disposicao.dispoe_por_dot, em_coluna=False):
         """Each frame's drawing, as SVG, every node pinned where the film's
-        one layout places it (dispor, Graphviz's layout of the union of the
-        frames), all on one canvas; em_coluna, laid out top down, narrow.
+        one layout places it (dispor, Graphviz's layouts of drawings: of
+        the union of the frames), all on one canvas; em_coluna, laid out top down, narrow.
         The canvas's size in points (tamanho) is known from the layout."""
         cenas = [self.sequencia.cena(apenas=k) for k in range(len(self.fotogramas))]
         # The key's meanings: exactly what the frames draw.
@@ -197,13 +208,14 @@ class Filme:
             cenas = [disposicao.em_coluna(cena) for cena in cenas]
         fixas, tamanho = disposicao.fixados(cenas, dispor)
         self.tamanho = None
-        if tamanho:
-            # Each frame measured as laid out, arrows too; then each drawn
-            # on the canvas that holds them all.
-            caixa = disposicao.caixa_do_filme([dispor(cena.dot()) for cena in fixas])
-            self.tamanho = disposicao.tamanho_da_tela(caixa)
-            fixas = [disposicao.fixa(cena, {}, None, caixa=caixa) for cena in fixas]
-        return [_svg(svg_de(cena.dot())) for cena in fixas]
+        if not tamanho:
+            return [_svg(svg_de(cena.dot())) for cena in fixas]
+        # Each frame drawn and measured in one run, arrows too; then each
+        # set on the canvas that holds them all, where its layout says.
+        feitos = [svg_de(cena.dot(), com_plano=True) for cena in fixas]
+        caixa = disposicao.caixa_do_filme([plano for plano, _ in feitos])
+        self.tamanho = disposicao.tamanho_da_tela(caixa)
+        return [na_tela(_svg(svg), disposicao.extensao(plano), caixa) for plano, svg in feitos]
 
     def _tamanho_de(self):
         """The frames' canvas, (width, height) in points (none where the

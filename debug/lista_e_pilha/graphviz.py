@@ -47,13 +47,19 @@ def corre_dot(formato, texto, ficheiro):
     return _dot(texto, ["-T" + formato] + opcoes + ["-o", ficheiro]) is not None
 
 
-def svg_de_dot(texto):
-    """The drawing as SVG text, by Graphviz's dot; RuntimeError when dot is
+def svg_de_dot(texto, com_plano=False):
+    """The drawing as SVG text, by Graphviz's dot; with com_plano, (its
+    -Tjson layout, the SVG), both of one run; RuntimeError when dot is
     missing or fails."""
-    svg = _dot(texto, ["-Tsvg"])
-    if svg is None:
+    saida = _dot(texto, ["-Tjson", "-Tsvg"] if com_plano else ["-Tsvg"])
+    if saida is None:
         raise RuntimeError("Graphviz's dot was not found (Debian: graphviz)")
-    return svg
+    if not com_plano:
+        return saida
+    import json
+    # dot writes each format in turn: the layout's JSON document, then the SVG.
+    plano, fim = json.JSONDecoder().raw_decode(saida)
+    return json.dumps(plano), saida[fim:].lstrip()
 
 
 # Graphviz's margin around a drawing, in points.

@@ -12,7 +12,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "debug"))
-from lista_e_pilha import disposicao, dot  # noqa: E402
+from lista_e_pilha import disposicao, dot, filme, graphviz  # noqa: E402
 from lista_e_pilha import paleta  # noqa: E402
 from lista_e_pilha.cena import Aresta, Cadeia, Cena, Fila, Grupo, Mesma, No  # noqa: E402
 from lista_e_pilha.dot import html  # noqa: E402
@@ -205,10 +205,6 @@ class Fixa(unittest.TestCase):
         self.assertEqual(pinos(fixo), {"a": (0, 30), "b": (110, 20),
                                        disposicao.CANTO: (0, 0)})
         self.assertNotIn("cluster", fixo.dot())
-        # On a film's canvas: its two corners pinned at the box's.
-        enquadrado = disposicao.fixa(fixo, {}, None, caixa=(-5, -6, 300, 80))
-        self.assertEqual({n: l for n, l in pinos(enquadrado).items() if n.startswith("canto")},
-                         {disposicao.CANTO: (-5, -6), disposicao.CANTO_DE_CIMA: (300, 80)})
 
     def test_a_stack_s_array_keeps_its_slot_0_where_it_is(self):
         # The stack's array is shorter here (fewer slots drawn): its bottom,
@@ -239,10 +235,19 @@ class Fixa(unittest.TestCase):
                           "n -> a:a:w [dir=back];", "q_2 -> q_1 [style=invis];"])
 
 
+def deslocado(svg):
+    """Where a frame's SVG puts Graphviz's units on the film's canvas: the
+    frame's place on it, plus Graphviz's own translation (at a point a
+    unit: the frame's SVG scaled from its points)."""
+    fora = re.search(r"translate\(([-0-9.]+) ([-0-9.]+)\) scale\(0.75\)", svg)
+    dentro = re.search(r'class="graph" transform="[^"]*translate\(([-0-9.]+) ([-0-9.]+)\)', svg)
+    return tuple(float(a) + float(b) for a, b in zip(fora.groups(), dentro.groups()))
+
+
 def caixas_no_svg(svg):
     """Each node's box in a frame's SVG, on its canvas: {title: (left,
     top, right, bottom)}."""
-    dx, dy = map(float, re.search(r"translate\(([-0-9.]+) ([-0-9.]+)\)", svg).groups())
+    dx, dy = deslocado(svg)
     caixas = {}
     for nome, pontos in re.findall(
             r"class=\"node\">\s*<title>(\w+)</title>\s*<polygon[^>]*points=\"([^\"]+)\"", svg):
@@ -262,9 +267,10 @@ class ComGraphviz(unittest.TestCase):
     def filme(self, cenas):
         """The frames' SVGs on the film's canvas, and its size."""
         fixos, _ = disposicao.fixados(cenas, disposicao.dispoe_por_dot)
-        caixa = disposicao.caixa_do_filme([disposicao.dispoe_por_dot(c.dot()) for c in fixos])
-        return [self.svg(disposicao.fixa(c, {}, None, caixa=caixa).dot()) for c in fixos], \
-            disposicao.tamanho_da_tela(caixa)
+        feitos = [graphviz.svg_de_dot(c.dot(), com_plano=True) for c in fixos]
+        caixa = disposicao.caixa_do_filme([plano for plano, _ in feitos])
+        return [filme.na_tela(svg[svg.index("<svg"):], disposicao.extensao(plano), caixa)
+                for plano, svg in feitos], disposicao.tamanho_da_tela(caixa)
 
     def test_a_film_s_nodes_at_one_place_on_one_canvas(self):
         # A list growing at its front, then a link taken out of its middle,
@@ -290,7 +296,7 @@ class ComGraphviz(unittest.TestCase):
         # larger than what the frames draw.
         extremos = [[], []]
         for svg in svgs:
-            dx, dy = map(float, re.search(r"translate\(([-0-9.]+) ([-0-9.]+)\)", svg).groups())
+            dx, dy = deslocado(svg)
             for pontos in re.findall(r' (?:points|d)="([^"]+)"', svg):
                 for x, y in re.findall(r"([-0-9.]+),([-0-9.]+)", pontos):
                     extremos[0].append(float(x) + dx)
@@ -420,6 +426,13 @@ class ComGraphviz(unittest.TestCase):
         self.assertEqual(caixa[:2], (0.0, 0.0))
         self.assertGreater(caixa[2], nos["b"][0])
         self.assertEqual(json.loads(plano)["name"], "lista_e_pilha")
+        # Many drawings in one run, each laid out alone, in order.
+        cenas = [Cena([no(n, label='"%s"' % (n * k))]) for k, n in enumerate("xyz", 1)]
+        planos = disposicao.dispoe_por_dot([c.dot() for c in cenas])
+        self.assertEqual([list(disposicao.le_plano(p)[0]) for p in planos], [["x"], ["y"], ["z"]])
+        self.assertEqual([disposicao.le_plano(p)[0] for p in planos],
+                         [disposicao.le_plano(disposicao.dispoe_por_dot(c.dot()))[0]
+                          for c in cenas])
 
     def test_a_film_s_key_says_each_meaning_in_the_palette_s_colours(self):
         entradas = legenda._entradas()
