@@ -125,12 +125,22 @@ _EM_PONTOS = "scale(0.75)"
 def na_tela(svg, extensao, caixa):
     """A frame's SVG (svg, what Graphviz drew of extensao, from the
     film's corner) on the film's canvas caixa (both (left, bottom, right,
-    top) in points, y upwards): the same size and origin in every frame."""
+    top) in points, y upwards): the same size and origin in every frame.
+    Graphviz gives its picture a size of whole points around its view box
+    (which it writes to the hundredth) and fits the one to the other, the
+    aspect kept, centred: that scale and shift are undone here, so that a
+    point of every frame is one of the canvas."""
     largura, altura = disposicao.tamanho_da_tela(caixa)
+    vista = [round(extensao[2] - extensao[0] + 2 * disposicao.PAD, 2),
+             round(extensao[3] - extensao[1] + 2 * disposicao.PAD, 2)]
+    inteiros = [int(t + 0.5) for t in vista]
+    escala = min(i / v for i, v in zip(inteiros, vista)) if min(vista) > 0 else 1.0
+    desvio = [(i - v * escala) / 2 for i, v in zip(inteiros, vista)]
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%.2fpt" height="%.2fpt" '
-            'viewBox="0 0 %.2f %.2f"><g transform="translate(%.2f %.2f) %s">%s</g></svg>' % (
+            'viewBox="0 0 %.2f %.2f"><g transform="translate(%.2f %.2f) scale(%.6f) '
+            'translate(%.4f %.4f) %s">%s</g></svg>' % (
                 largura, altura, largura, altura, extensao[0] - caixa[0],
-                caixa[3] - extensao[3], _EM_PONTOS, svg))
+                caixa[3] - extensao[3], 1 / escala, -desvio[0], -desvio[1], _EM_PONTOS, svg))
 
 
 def _svg(texto):

@@ -238,8 +238,9 @@ class Fixa(unittest.TestCase):
 def deslocado(svg):
     """Where a frame's SVG puts Graphviz's units on the film's canvas: the
     frame's place on it, plus Graphviz's own translation (at a point a
-    unit: the frame's SVG scaled from its points)."""
-    fora = re.search(r"translate\(([-0-9.]+) ([-0-9.]+)\) scale\(0.75\)", svg)
+    unit: the frame's SVG scaled from its points, Graphviz's fit of its
+    view box to its whole points undone)."""
+    fora = re.search(r"translate\(([-0-9.]+) ([-0-9.]+)\) scale", svg)
     dentro = re.search(r'class="graph" transform="[^"]*translate\(([-0-9.]+) ([-0-9.]+)\)', svg)
     return tuple(float(a) + float(b) for a, b in zip(fora.groups(), dentro.groups()))
 
