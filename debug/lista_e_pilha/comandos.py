@@ -2,6 +2,7 @@
 and every message, on a Passador (passos.py).  Each returns what to say,
 one text, or raises ErroDoComando with the error to show."""
 
+import re
 import shlex
 
 from . import textos
@@ -111,6 +112,33 @@ def segundos_de(palavras):
     return segundos, palavras
 
 
+# How far above the function's first line its name is looked for.
+ASSINATURA = 12
+
+
+def linha_da_assinatura(linhas, nome, primeira):
+    """The line that names the function nome (a debugger's name, with its
+    parameters) in its file's linhas, at or above primeira, the line the
+    debugger gives it: gdb gives the declaration's, lldb that of the
+    function's first code (its opening brace), and the source panel
+    starts at the same line under both.  primeira where none is found."""
+    fim = nome.rfind(")")
+    nivel, comeco = 0, len(nome)
+    for k in range(fim, -1, -1):
+        nivel += {")": 1, "(": -1}.get(nome[k], 0)
+        if nivel == 0:
+            comeco = k
+            break
+    cabeca = re.sub(r"<[^<>]*>$", "", nome[:comeco].strip()).rsplit("::", 1)[-1]
+    if not cabeca:
+        return primeira
+    padrao = re.compile(r"(?<![\w:])(?:\w+::)*%s\s*[(<]" % re.escape(cabeca))
+    for linha in range(min(primeira, len(linhas)), max(0, primeira - ASSINATURA), -1):
+        if padrao.search(linhas[linha - 1]):
+            return linha
+    return primeira
+
+
 def filma(palavras, passador, aviso=None):
     """filma's words run: the function filmed, its page written, aviso,
     where given, on its first frame; what it wrote."""
@@ -129,7 +157,7 @@ def filma(palavras, passador, aviso=None):
             linhas = texto.readlines()
     except OSError as erro:
         raise ErroDoComando("filma: %s" % erro) from None
-    filme = Filme(nome, caminho, primeira, linhas)
+    filme = Filme(nome, caminho, linha_da_assinatura(linhas, nome, primeira), linhas)
     with passador.calado():
         grava(passador, filme, limite, passagens, bool(entra), expressoes, entra == PROPRIAS,
               segundos)

@@ -692,6 +692,30 @@ def proprias(*linhas):
     return [("/src/f.cpp", linha, 0) for linha in linhas]
 
 
+class SourcePanel(unittest.TestCase):
+    """Where a film's source panel starts: the line naming the function,
+    whether the debugger gives that line (gdb) or its opening brace's
+    (lldb)."""
+
+    FONTE = ["#include <cstdio>\n", "\n", "int soma(int a,\n", "         int b)\n", "{\n",
+             "    return a + b;\n", "}\n", "\n", "int\n", "main()\n", "{\n",
+             "    return soma(1, 2) - 3;\n", "}\n", "inline void ListaDeDouble::insereAntes(\n",
+             "    double const& item)\n", "{\n", "}\n", "bool operator==(int, int)\n", "{\n",
+             "}\n"]
+    CASOS = [("main()", 10, 10), ("main()", 11, 10), ("soma(int, int)", 3, 3),
+             ("soma(int, int)", 5, 3),
+             ("ListaDeDouble::insereAntes(double const&)", 16, 14),
+             ("operator==(int, int)", 19, 18),
+             # A name no line above says: the debugger's line as it is.
+             ("outra()", 11, 11), ("main()", 4, 4)]
+
+    def test_the_line_that_names_the_function(self):
+        for nome, primeira, esperada in self.CASOS:
+            with self.subTest(nome=nome, primeira=primeira):
+                self.assertEqual(comandos.linha_da_assinatura(self.FONTE, nome, primeira),
+                                 esperada)
+
+
 class Stepping(unittest.TestCase):
     """filma's policy on a fake stepper."""
 
