@@ -680,10 +680,10 @@ class Execucao(Pausas, passos.Passador):
 
 
 def filmado(passos_, limite=500, passagens=3, entra=False, proprias=False, fonte="/src/f.cpp",
-            **opcoes):
+            ate=None, **opcoes):
     execucao = Execucao(passos_, **opcoes)
     filme = Filme("f()", fonte, 1, ["// line\n"] * 20)
-    passos.grava(execucao, filme, limite, passagens, entra, [], proprias)
+    passos.grava(execucao, filme, limite, passagens, entra, [], proprias, ate=ate)
     execucao.ficheiros = [ficheiro for ficheiro, _, _ in filme.fotogramas]
     return [(linha, nota) for _, linha, nota in filme.fotogramas], execucao
 
@@ -741,6 +741,16 @@ class Stepping(unittest.TestCase):
                                               "shown, then the function returned"))
         self.assertEqual(execucao.ficheiros[-1], "/src/main.cpp", "the last frame in the caller")
         self.assertEqual(execucao.k, len(passos_) - 1, "stopped in the caller, not run on")
+
+    def test_a_film_to_a_line_ends_at_its_first_frame_there(self):
+        # Line 4 run first by a call stepped into, deeper: the film goes on
+        # to the function's own line 4, and stops there.
+        passos_ = proprias(2, 3) + [("/src/f.cpp", 4, 1)] + proprias(5, 4, 6, 7)
+        fotogramas, execucao = filmado(passos_, entra=True, ate=4)
+        self.assertEqual([linha for linha, _ in fotogramas], [2, 3, 4, 5, 4])
+        self.assertEqual(fotogramas[-1], (4, None), "no note: the film ends as asked")
+        self.assertEqual(passos_[execucao.k], ("/src/f.cpp", 4, 0), "stopped before it runs")
+        self.assertEqual(execucao.pausas, [], "its breakpoints deleted")
 
     def test_a_long_loop_is_counted_to_a_bound(self):
         passos_ = proprias(10, *([11, 12] * (CONTADAS + 50)), 13)
