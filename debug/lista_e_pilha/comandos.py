@@ -42,8 +42,8 @@ on unfilmed while it keeps to the lines it ran, to a frame that says how
 many passes it skipped and where it came to: its exit, a branch not taken
 before, or the function's return.  The film ends where the function
 returns, the program stopped in its caller; with -u, where the function
-comes to LINE of its file, that line's frame the last, the program stopped
-before it runs (a long function filmed a part at a time).  A film has at most FRAMES
+comes to LINE of its file or past it, that line's frame the last, the
+program stopped before it runs (a long function filmed a part at a time).  A film has at most FRAMES
 frames (500), runs at most SECONDS (120), and takes at most 2000 debugger
 steps between two frames; a Ctrl-C ends it too, its last frame saying
 where it stopped, the page written up to there.  -s steps into the calls too, those whose source can be

@@ -251,7 +251,7 @@ def grava(passador, filme, limite, passagens, entra, expressoes, proprias=False,
     Ctrl-C or a signal of the program's stops it (PARAGEM.motivo says
     which, and PARAGEM.onde where the program was), its last frame
     saying so; with ate, at the first frame of the function filmed at
-    line ate of its file, the program stopped there.  An exception caught
+    line ate of its file or past it, the program stopped there.  An exception caught
     is followed into its catch block."""
     retorno, apanha = passador.pausa(None), passador.pausa_em(APANHA)
     PARAGEM.comeca(passador.interrompe, segundos)
@@ -338,7 +338,8 @@ def _grava(passador, filme, limite, passagens, entra, expressoes, proprias, apan
         filme.fotograma(linha, desenho(linha, fonte), nota, fonte)
     while True:
         fonte, linha, _ = passador.lugar()
-        if linha == ate and fonte == filme.ficheiro and passador.no_filmado():
+        if ate is not None and linha >= ate and fonte == filme.ficheiro and \
+                passador.no_filmado():
             fotograma(linha, None, fonte)
             return
         if len(filme.fotogramas) == limite - 1:

@@ -743,13 +743,14 @@ class Stepping(unittest.TestCase):
         self.assertEqual(execucao.k, len(passos_) - 1, "stopped in the caller, not run on")
 
     def test_a_film_to_a_line_ends_at_its_first_frame_there(self):
-        # Line 4 run first by a call stepped into, deeper: the film goes on
-        # to the function's own line 4, and stops there.
-        passos_ = proprias(2, 3) + [("/src/f.cpp", 4, 1)] + proprias(5, 4, 6, 7)
-        fotogramas, execucao = filmado(passos_, entra=True, ate=4)
-        self.assertEqual([linha for linha, _ in fotogramas], [2, 3, 4, 5, 4])
-        self.assertEqual(fotogramas[-1], (4, None), "no note: the film ends as asked")
-        self.assertEqual(passos_[execucao.k], ("/src/f.cpp", 4, 0), "stopped before it runs")
+        # Line 5 holds no code; a line past it run first by a call stepped
+        # into, deeper: the film goes on to the function's own first line
+        # past 5, and stops there.
+        passos_ = proprias(2, 3) + [("/src/f.cpp", 6, 1)] + proprias(4, 7, 8)
+        fotogramas, execucao = filmado(passos_, entra=True, ate=5)
+        self.assertEqual([linha for linha, _ in fotogramas], [2, 3, 6, 4, 7])
+        self.assertEqual(fotogramas[-1], (7, None), "no note: the film ends as asked")
+        self.assertEqual(passos_[execucao.k], ("/src/f.cpp", 7, 0), "stopped before it runs")
         self.assertEqual(execucao.pausas, [], "its breakpoints deleted")
 
     def test_a_long_loop_is_counted_to_a_bound(self):
