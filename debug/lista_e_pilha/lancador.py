@@ -100,15 +100,80 @@ def bifurca(caminho):
 
 def otimizacao(caminho):
     """The optimisation the program caminho was built with, where its debug
-    information says one above -O0 in every unit of C or C++ (gcc records
-    its options in each unit's producer; clang does not), as "-O2"; else
-    None.  A unit built -O0 (the learner's, beside a runtime's optimised
-    pieces) is filmed as written."""
+    information says one above -O0 in every unit of C or C++, as "-O2"
+    (gcc records its options in each unit's producer), or, where no unit
+    says its options (clang's), "-O1 or more" where every unit with
+    functions tracked its calls' values, which a compiler does only when it
+    optimises; else None.  A unit built -O0 (the learner's, beside a
+    runtime's optimised pieces) is filmed as written."""
     texto = b"".join(seccoes_elf(caminho, nome) or b"" for nome in (".debug_str",
                                                                     ".debug_line_str"))
     niveis = [(re.findall(rb" (-O[0-9a-z]*)", produtor) or [b"-O0"])[-1].decode()
               for produtor in re.findall(rb"GNU C[+0-9]* [0-9][^\0]*", texto)]
-    return max(niveis) if niveis and "-O0" not in niveis else None
+    if niveis:
+        return max(niveis) if "-O0" not in niveis else None
+    unidades = _chamadas_seguidas(seccoes_elf(caminho, ".debug_info") or b"",
+                                  seccoes_elf(caminho, ".debug_abbrev") or b"")
+    return "-O1 or more" if unidades and all(unidades) else None
+
+
+# DWARF's DW_TAG_subprogram, and DW_AT_call_all_calls with its GNU
+# forerunner, said of a function whose calls' values were tracked.
+_FUNCAO = 0x2E
+_CHAMADAS_SEGUIDAS = (0x7A, 0x2117)
+
+
+def _leb128(dados, k):
+    """The unsigned LEB128 at dados[k:] and the offset after it (a signed
+    one is skipped alike)."""
+    valor = deslocamento = 0
+    while True:
+        byte = dados[k]
+        k += 1
+        valor |= (byte & 0x7F) << deslocamento
+        deslocamento += 7
+        if byte < 0x80:
+            return valor, k
+
+
+def _chamadas_seguidas(info, abreviaturas):
+    """For each unit of .debug_info (little-endian DWARF 2 to 5) whose
+    abbreviations declare a function, whether they declare its calls
+    tracked: read from the units' headers and abbreviations alone.  []
+    where there is no debug information, or it cannot be read."""
+    def da_unidade(k):
+        funcoes = seguidas = False
+        while True:
+            codigo, k = _leb128(abreviaturas, k)
+            if not codigo:
+                return funcoes, seguidas
+            etiqueta, k = _leb128(abreviaturas, k)
+            funcoes |= etiqueta == _FUNCAO
+            k += 1
+            while True:
+                atributo, k = _leb128(abreviaturas, k)
+                forma, k = _leb128(abreviaturas, k)
+                if not atributo and not forma:
+                    break
+                seguidas |= atributo in _CHAMADAS_SEGUIDAS
+                if forma == 0x21:
+                    k = _leb128(abreviaturas, k)[1]
+    unidades, k = [], 0
+    try:
+        while k + 11 <= len(info):
+            comprimento, largura = int.from_bytes(info[k:k + 4], "little"), 4
+            if comprimento == 0xFFFFFFFF:
+                comprimento, largura = int.from_bytes(info[k + 4:k + 12], "little"), 8
+            cabeca = k + (4 if largura == 4 else 12)
+            versao = int.from_bytes(info[cabeca:cabeca + 2], "little")
+            sitio = cabeca + (4 if versao >= 5 else 2)
+            funcoes, seguidas = da_unidade(int.from_bytes(info[sitio:sitio + largura], "little"))
+            if funcoes:
+                unidades.append(seguidas)
+            k = cabeca + comprimento
+    except IndexError:
+        return []
+    return unidades
 
 
 def sem_escrita(pagina):

@@ -21,6 +21,27 @@ PASSOS = 2000
 INTERROMPE = b"i"
 
 
+def fio(alvo, *argumentos, espera=None):
+    """A daemon thread running alvo(*argumentos), after espera seconds
+    where given (a threading.Timer, cancellable), started with every signal
+    blocked.  gdb takes SIGCHLD in its main thread alone: it blocks it there
+    between a waitpid that found nothing and the sigsuspend that waits for
+    the next, and a thread that took it in between would leave gdb waiting
+    for a stop already come, for ever (at the program's start, under load)."""
+    novo = threading.Thread(target=alvo, args=argumentos) if espera is None else \
+        threading.Timer(espera, alvo, argumentos)
+    novo.daemon = True
+    if not hasattr(signal, "pthread_sigmask"):
+        novo.start()
+        return novo
+    antes = signal.pthread_sigmask(signal.SIG_BLOCK, signal.valid_signals())
+    try:
+        novo.start()
+    finally:
+        signal.pthread_sigmask(signal.SIG_SETMASK, antes)
+    return novo
+
+
 def nome_do_sinal(numero):
     try:
         return signal.Signals(numero).name
@@ -46,10 +67,8 @@ class Paragem:
 
     def comeca(self, interrompe, segundos):
         self.motivo, self.interrompe, self.filmando = None, interrompe, True
-        self._relogio = threading.Timer(segundos, self.pede, ("at the bound of %g seconds"
-                                                               % segundos,))
-        self._relogio.daemon = True
-        self._relogio.start()
+        self._relogio = fio(self.pede, "at the bound of %g seconds" % segundos,
+                            espera=segundos)
 
     def acaba(self):
         self.filmando = False
@@ -136,5 +155,4 @@ def vigia(fd):
                 continue
             mata_a_sessao(os.getsid(0), menos=(os.getpid(),))
             os._exit(130 if lido else 137)
-    fio = threading.Thread(target=corre, daemon=True)
-    fio.start()
+    fio(corre)

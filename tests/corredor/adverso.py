@@ -24,6 +24,8 @@ import subprocess
 import tempfile
 import time
 import html as html_
+import json
+import sys
 
 from .comum import Falha, Saltado, ambiente_de_depurador, dados, ferramenta, linha
 
@@ -79,6 +81,41 @@ def _no_terminal(comando, caso, ambiente, pasta):
     return os.waitstatus_to_exitcode(estado), lido.decode("utf-8", "replace").replace("\r\n", "\n")
 
 
+def _fios_que_tomam(pai, sinais):
+    """The debugger's (pai's child's) threads besides its main one that
+    have their own names' thread (the ones Python starts, not a debugger's
+    named workers) and take one of sinais, a signal the debugger handles
+    in its main thread alone; (those, how many such threads it has)."""
+    filhos = [int(nome) for nome in filter(str.isdigit, os.listdir("/proc"))
+              if _campos_de(nome)[1] == pai]
+    tomam, vistos = [], 0
+    for filho in filhos:
+        nome_principal = _campos_de(filho)[0]
+        for fio in os.listdir("/proc/%d/task" % filho):
+            if int(fio) == filho or _campos_de(fio, filho)[0] != nome_principal:
+                continue
+            vistos += 1
+            with open("/proc/%d/task/%s/status" % (filho, fio)) as estado:
+                bloqueados = int(re.search(r"^SigBlk:\s*([0-9a-f]+)$", estado.read(), re.M)
+                                 .group(1), 16)
+            abertos = [s for s in sinais if not bloqueados >> (getattr(signal, s) - 1) & 1]
+            if abertos:
+                tomam.append("thread %s of %s takes %s" % (fio, nome_principal, abertos))
+    return tomam, vistos
+
+
+def _campos_de(pid, processo=None):
+    """A process's (or processo's thread's) name and parent, by /proc."""
+    caminho = "/proc/%s/stat" % pid if processo is None else \
+        "/proc/%d/task/%s/stat" % (processo, pid)
+    try:
+        with open(caminho) as estado:
+            nome, resto = estado.read().split(" (", 1)[1].rsplit(") ", 1)
+    except (OSError, IndexError):
+        return None, None
+    return nome, int(resto.split()[1])
+
+
 def _em_pipes(comando, caso, ambiente, pasta):
     """Runs comando on pipes: its output read whole, or le bytes of it and
     the pipe closed; where the case says, a signal sent once its first
@@ -92,6 +129,12 @@ def _em_pipes(comando, caso, ambiente, pasta):
     elif "sinal" in caso:
         saida = _espera_linha(lambda _s: processo.stdout.read1(4096) or None, caso["espera"],
                               time.monotonic() + LIMITE)
+        if "fios_calados" in caso:
+            tomam, vistos = _fios_que_tomam(processo.pid, caso["fios_calados"])
+            if tomam or not vistos:
+                processo.kill()
+                raise Falha("while filming, %s" % ("; ".join(tomam) or
+                                                   "the debugger runs no thread of the film's"))
         os.kill(processo.pid, getattr(signal, caso["sinal"]))
     try:
         resto, erro = processo.communicate(timeout=LIMITE)
@@ -100,6 +143,34 @@ def _em_pipes(comando, caso, ambiente, pasta):
         raise Falha("%s did not end in %d s" % (linha(comando), LIMITE)) from None
     return processo.returncode, (saida + (resto or b"")).decode("utf-8", "replace"), \
         erro.decode("utf-8", "replace")
+
+
+# A debugger that does its work and never ends: it writes, as the real one
+# writes last, the result the case gives (the command's call names its
+# file), and sleeps.
+_PRESO = """#!%s
+import json, os, re, sys, time
+if "-P" in sys.argv:
+    sys.exit(0)
+dados = json.loads(bytes.fromhex(re.search(r"fromhex\\('([0-9a-f]+)'\\)", " ".join(sys.argv)).group(1)))
+with open(%r, "w") as pid:
+    pid.write(str(os.getpid()))
+with open(dados["resultado"], "w") as resultado:
+    resultado.write(json.dumps(%s))
+time.sleep(600)
+"""
+
+
+def _preso(pasta, depurador, resultado):
+    """A folder holding a debugger named depurador that writes resultado
+    and never ends, and the file its process's number goes to."""
+    pasta_falsa, pid = os.path.join(pasta, "falso"), os.path.join(pasta, "falso.pid")
+    os.mkdir(pasta_falsa)
+    caminho = os.path.join(pasta_falsa, depurador)
+    with open(caminho, "w") as falso:
+        falso.write(_PRESO % (sys.executable, pid, json.dumps(resultado)))
+    os.chmod(caminho, 0o755)
+    return pasta_falsa, pid
 
 
 def _vivos(pasta):
@@ -166,6 +237,10 @@ def principal(config, argumentos):
         linha_ = [comando, "--depurador", depurador] + [substituido(o) for o in caso.get(
             "opcoes", [])] + [alvo] + caso.get("argumentos", [])
         ambiente = dict(ambiente_de_depurador(), TMPDIR=temporarios)
+        if "preso" in caso:
+            pasta_falsa, pid_falso = _preso(pasta, depurador, caso["preso"])
+            ambiente["PATH"] = pasta_falsa + os.pathsep + ambiente.get("PATH", os.defpath)
+        inicio = time.monotonic()
         if caso.get("terminal"):
             estado, escrito = _no_terminal(linha_, caso, ambiente, pasta)
             saida, erro = escrito, escrito
@@ -173,6 +248,20 @@ def principal(config, argumentos):
             estado, saida, erro = _em_pipes(linha_, caso, ambiente, pasta)
         relato = "%s\nstatus %s\nstdout: [%s]\nstderr: [%s]" % (linha(linha_), estado, saida,
                                                                 erro)
+        if "ate" in caso and time.monotonic() - inicio > caso["ate"]:
+            raise Falha("the command took %.0f s, more than %d:\n%s" % (
+                time.monotonic() - inicio, caso["ate"], relato))
+        if "preso" in caso:
+            with open(pid_falso) as numero:
+                pid_falso = int(numero.read())
+            try:
+                with open("/proc/%d/stat" % pid_falso) as estado_falso:
+                    vivo = estado_falso.read().rsplit(")", 1)[1].split()[0] != "Z"
+            except OSError:
+                vivo = False
+            if vivo:
+                os.kill(pid_falso, signal.SIGKILL)
+                raise Falha("the debugger that never ends was left running:\n" + relato)
         if estado != caso["estado"]:
             raise Falha("expected status %d:\n%s" % (caso["estado"], relato))
         if not caso.get("terminal") and saida != caso.get("saida", "") or \

@@ -39,6 +39,8 @@ read no doc):
     documentos saltado PROGRAM doc/desenvolvimento.md's quoted lines of a
                                skipped test are those the gtest program
                                PROGRAM prints
+    documentos uma_falha       doc/falhas.md's check broken by hand fails
+                               as the page shows, at its file and line
     documentos instalados      doc/uso.md's list of what an install holds is
                                the install of this build: every file under
                                a path it names, every path it names there"""
@@ -359,6 +361,37 @@ def bt_de_falhas(config):
     print("%s: %d frames, as gdb prints them:\n%s" % (caso["pagina"], len(quadros), saida))
 
 
+def uma_falha(config):
+    caso = dados("documentos.json")["uma_falha"]
+    pagina = _le(config, caso["pagina"])
+    (bloco,) = _blocos(pagina, caso["bloco"] + "\n", ("",), caso["pagina"])
+    seccao = pagina[pagina.index(caso["marca"]):]
+    if "`%s`" % caso["troca"][0] not in seccao or caso["ficheiro"] not in seccao:
+        raise Falha("%s does not have the reader change `%s` in %s" % (
+            caso["pagina"], caso["troca"][0], caso["ficheiro"]))
+    _so_neste_sistema(config, "%s's broken check" % caso["pagina"])
+    pasta = os.path.join(config.trabalho, "documentos", "uma_falha")
+    shutil.rmtree(pasta, ignore_errors=True)
+    origem = os.path.dirname(os.path.join(config.fonte, caso["ficheiro"]))
+    shutil.copytree(origem, os.path.join(pasta, os.path.basename(origem)))
+    fonte = os.path.join(pasta, caso["ficheiro"])
+    with open(fonte, encoding="utf-8") as texto:
+        codigo = texto.read()
+    if caso["troca"][0] not in codigo:
+        raise Falha("%s has no %s" % (caso["ficheiro"], caso["troca"][0]))
+    with open(fonte, "w", encoding="utf-8") as texto:
+        texto.write(codigo.replace(caso["troca"][0], caso["troca"][1], 1))
+    programa = os.path.join(pasta, caso["programa"])
+    corre_bem([config.compilador, "-std=c++17"] + config.opcoes_de_compilacao
+              + [fonte] + config.opcoes_de_ligacao + ["-o", programa])
+    feito = corre([programa], cwd=pasta)
+    esperado = bloco.splitlines()[0].replace("/path/to/", pasta + "/")
+    if feito.estado == 0 or esperado not in feito.erro.splitlines():
+        raise Falha("with that change, the self-test must abort saying\n%s\n%s" % (
+            esperado, feito.relato()))
+    print("%s's broken check, as the self-test reports it:\n%s" % (caso["pagina"], feito.erro))
+
+
 def instalados(config):
     caso = dados("documentos.json")["instalados"]
     marca = caso["marca"]
@@ -503,7 +536,7 @@ def principal(config, argumentos):
     elif modo == "saltado":
         saltado(config, argumentos[1])
     elif modo in ("algoritmos", "fixado", "versao", "sessao_gdb", "ligacoes", "requisitos",
-                  "bt_de_falhas", "instalados", "nomes_padrao", "ligacao_em_falta"):
+                  "bt_de_falhas", "uma_falha", "instalados", "nomes_padrao", "ligacao_em_falta"):
         globals()[modo](config)
     else:
         raise Falha("documentos: no mode %s" % modo)
