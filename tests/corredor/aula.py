@@ -232,6 +232,8 @@ def principal(config, argumentos):
     ferramenta(config, depurador)
     ferramenta(config, "dot")
     caso = dados("filma/aulas.json")["aulas"][nome]
+    if "clang" in os.path.basename(config.compilador):
+        caso = dict(caso, **caso.get("com_clang", {}).get(depurador, {}))
     navegador.JANELA = tuple(caso["janela"])
     with tempfile.TemporaryDirectory(prefix="aula.") as pasta:
         feito = corre([comando, "--depurador", depurador] + caso.get("opcoes", []) +
