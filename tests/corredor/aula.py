@@ -232,6 +232,8 @@ def principal(config, argumentos):
     ferramenta(config, depurador)
     ferramenta(config, "dot")
     caso = dados("filma/aulas.json")["aulas"][nome]
+    if config.sanitizacao:
+        caso = dict(caso, **caso.get("com_sanitizadores", {}))
     if "clang" in os.path.basename(config.compilador):
         caso = dict(caso, **caso.get("com_clang", {}).get(depurador, {}))
     navegador.JANELA = tuple(caso["janela"])
