@@ -149,8 +149,10 @@ def passa(pagina, caso, nome, segundos):
     for k in range(total):
         if k:
             pagina.tecla("ArrowRight")
+        # Shown, and at rest: no transition of it still running.
         visto = pagina.espera("(function () { var v = %s; return v && v.contador === '%d / %d' "
-                              "&& v; })()" % (DESENHO, k + 1, total))
+                              "&& document.getAnimations().length === 0 && v; })()"
+                              % (DESENHO, k + 1, total))
         if not visto:
             raise Falha("%s: frame %d of %d not shown" % (nome, k + 1, total))
         deslizes = pagina.avalia(DESLIZES)
@@ -215,8 +217,16 @@ def sem_movimento(pagina, nome, quadros):
             raise Falha("%s: frame %d not shown" % (nome, k - 1))
         pagina.avalia(DESLIZES)
         pagina.tecla("ArrowRight")
+        # Read two of the page's frames after the frame is shown: any
+        # transition it starts has started by then.
+        pagina.espera("(function () { var v = %s; return v && v.contador === '%d / %d'; })()"
+                      % (DESENHO, k, total))
+        pagina.avalia("(function () { window.duas_vezes = false; requestAnimationFrame(function () "
+                      "{ requestAnimationFrame(function () { window.duas_vezes = true; }); }); "
+                      "return true; })()")
         parado = pagina.espera(
-            "(function () { var v = %s; return v && v.contador === '%d / %d' && "
+            "(function () { var v = %s; return window.duas_vezes && v && "
+            "v.contador === '%d / %d' && "
             "{deslizes: window.deslizes, animacoes: document.getAnimations().length, "
             "deslocados: document.querySelectorAll('.quadro:not([hidden]) g.node[style*=transform]')"
             ".length}; })()" % (DESENHO, k, total))
