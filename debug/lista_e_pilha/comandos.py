@@ -2,6 +2,7 @@
 and every message, on a Passador (passos.py).  Each returns what to say,
 one text, or raises ErroDoComando with the error to show."""
 
+import re
 import shlex
 
 from . import textos
@@ -32,14 +33,17 @@ What is damaged is drawn as far as it can be read, and marked."""
 FILMA = """Films the current function: steps it from the current line to its
 return, over calls, and draws the expressions before each line runs.
 
-    filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-t SECONDS] [-s|-S] [EXPRESSION...]
+    filma -o FILE.html|FILE.svg [-n FRAMES] [-p PASSES] [-t SECONDS] [-u LINE] [-s|-S]
+          [EXPRESSION...]
 
 With no expression, every list, iterator and stack in scope is drawn.  A
 line run more than PASSES times (3) is shown that often; then its loop runs
 on unfilmed while it keeps to the lines it ran, to a frame that says how
 many passes it skipped and where it came to: its exit, a branch not taken
 before, or the function's return.  The film ends where the function
-returns, the program stopped in its caller.  A film has at most FRAMES
+returns, the program stopped in its caller; with -u, where the function
+comes to LINE of its file or past it, that line's frame the last, the
+program stopped before it runs (a long function filmed a part at a time).  A film has at most FRAMES
 frames (500), runs at most SECONDS (120), and takes at most 2000 debugger
 steps between two frames; a Ctrl-C ends it too, its last frame saying
 where it stopped, the page written up to there.  -s steps into the calls too, those whose source can be
@@ -111,9 +115,53 @@ def segundos_de(palavras):
     return segundos, palavras
 
 
+# How far above the function's first line its name is looked for.
+ASSINATURA = 12
+
+
+def linha_da_assinatura(linhas, nome, primeira):
+    """The line that names the function nome (a debugger's name, with its
+    parameters) in its file's linhas, at or above primeira, the line the
+    debugger gives it: gdb gives the declaration's, lldb that of the
+    function's first code (its opening brace), and the source panel
+    starts at the same line under both.  primeira where none is found."""
+    fim = nome.rfind(")")
+    nivel, comeco = 0, len(nome)
+    for k in range(fim, -1, -1):
+        nivel += {")": 1, "(": -1}.get(nome[k], 0)
+        if nivel == 0:
+            comeco = k
+            break
+    cabeca = re.sub(r"<[^<>]*>$", "", nome[:comeco].strip()).rsplit("::", 1)[-1]
+    if not cabeca:
+        return primeira
+    padrao = re.compile(r"(?<![\w:])(?:\w+::)*%s\s*[(<]" % re.escape(cabeca))
+    for linha in range(min(primeira, len(linhas)), max(0, primeira - ASSINATURA), -1):
+        if padrao.search(linhas[linha - 1]):
+            return linha
+    return primeira
+
+
+def ate_de(palavras):
+    """(The line -u says the film ends at, or None; the other words):
+    ValueError where it is not a line number."""
+    palavras, ate = list(palavras), None
+    if "-u" in palavras[:-1]:
+        k = palavras.index("-u")
+        ate = int(palavras.pop(k + 1))
+        del palavras[k]
+        if ate < 1:
+            raise ValueError(ate)
+    return ate, palavras
+
+
 def filma(palavras, passador, aviso=None):
     """filma's words run: the function filmed, its page written, aviso,
     where given, on its first frame; what it wrote."""
+    try:
+        ate, palavras = ate_de(palavras)
+    except ValueError:
+        raise ErroDoComando("filma: -u takes a line number") from None
     try:
         segundos, palavras = segundos_de(palavras)
         ficheiro, limite, passagens, entra, expressoes = argumentos_de_filma(palavras)
@@ -129,10 +177,10 @@ def filma(palavras, passador, aviso=None):
             linhas = texto.readlines()
     except OSError as erro:
         raise ErroDoComando("filma: %s" % erro) from None
-    filme = Filme(nome, caminho, primeira, linhas)
+    filme = Filme(nome, caminho, linha_da_assinatura(linhas, nome, primeira), linhas)
     with passador.calado():
         grava(passador, filme, limite, passagens, bool(entra), expressoes, entra == PROPRIAS,
-              segundos)
+              segundos, ate)
     if aviso and filme.fotogramas:
         ficheiro_do_quadro, linha, nota = filme.fotogramas[0]
         filme.fotogramas[0] = (ficheiro_do_quadro, linha, "; ".join(filter(None, (aviso, nota))))

@@ -62,14 +62,20 @@
         if (legivel === null && !quadro.hidden) { mede(quadro.querySelector(".desenho svg")); dimensiona(); }
       });
   }
-  // Where each node of a frame shown is, by its name (what it stands for),
-  // in the drawing's own units.
+  // Where a node's box starts on the screen, from its drawing's corner:
+  // each frame's drawing has a transform of its own, the same place on the
+  // canvas other numbers in each.
+  function lugar(g, origem) {
+    var b = g.getBBox(), m = g.getScreenCTM();
+    return [m.a * b.x + m.c * b.y + m.e - origem.left, m.b * b.x + m.d * b.y + m.f - origem.top];
+  }
+  // Where each node of a frame shown is, by its name (what it stands for).
   function lugares(quadro) {
-    var vistos = {};
-    if (!quadro || quadro.hidden) return vistos;
+    var vistos = {}, svg = quadro && !quadro.hidden && quadro.querySelector(".desenho svg");
+    if (!svg) return vistos;
+    var origem = svg.getBoundingClientRect();
     quadro.querySelectorAll(".desenho g.node").forEach(function (g) {
-      var caixa = g.getBBox();
-      vistos[g.querySelector("title").textContent] = [caixa.x, caixa.y];
+      vistos[g.querySelector("title").textContent] = lugar(g, origem);
     });
     return vistos;
   }
@@ -80,11 +86,13 @@
   var SEGUNDOS = 0.45;
   function desliza(quadro, antes) {
     if (window.matchMedia("(prefers-reduced-motion: reduce)").matches) return;
-    var movidos = [];
+    var movidos = [], origem = quadro.querySelector(".desenho svg").getBoundingClientRect();
     quadro.querySelectorAll(".desenho g.node").forEach(function (g) {
-      var lugar = antes[g.querySelector("title").textContent];
-      if (!lugar) return;
-      var caixa = g.getBBox(), dx = lugar[0] - caixa.x, dy = lugar[1] - caixa.y;
+      var era = antes[g.querySelector("title").textContent];
+      if (!era) return;
+      // The distance on the screen, in the node's own units.
+      var aqui = lugar(g, origem), m = g.parentNode.getScreenCTM();
+      var dx = (era[0] - aqui[0]) / m.a, dy = (era[1] - aqui[1]) / m.d;
       if (Math.abs(dx) + Math.abs(dy) < 0.5) return;
       g.style.transition = "none";
       g.style.transform = "translate(" + dx + "px, " + dy + "px)";

@@ -242,7 +242,7 @@ def do_programa(ficheiro, filmado):
 
 
 def grava(passador, filme, limite, passagens, entra, expressoes, proprias=False,
-          segundos=SEGUNDOS):
+          segundos=SEGUNDOS, ate=None):
     """Steps the function filmed from where it stands to its return,
     adding each frame to filme: at most limite frames, segundos seconds
     and PASSOS steps between two frames; a line of the function run more
@@ -250,12 +250,14 @@ def grava(passador, filme, limite, passagens, entra, expressoes, proprias=False,
     function returns, the program in its caller; or where a bound, a
     Ctrl-C or a signal of the program's stops it (PARAGEM.motivo says
     which, and PARAGEM.onde where the program was), its last frame
-    saying so.  An exception caught is followed into its catch block."""
+    saying so; with ate, at the first frame of the function filmed at
+    line ate of its file or past it, the program stopped there.  An exception caught
+    is followed into its catch block."""
     retorno, apanha = passador.pausa(None), passador.pausa_em(APANHA)
     PARAGEM.comeca(passador.interrompe, segundos)
     PARAGEM.onde = None
     try:
-        _grava(passador, filme, limite, passagens, entra, expressoes, proprias, apanha)
+        _grava(passador, filme, limite, passagens, entra, expressoes, proprias, apanha, ate)
     finally:
         PARAGEM.acaba()
         for pausa in (retorno, apanha):
@@ -323,7 +325,7 @@ def _registo(registos, passador):
     return registos[fundo][1:]
 
 
-def _grava(passador, filme, limite, passagens, entra, expressoes, proprias, apanha):
+def _grava(passador, filme, limite, passagens, entra, expressoes, proprias, apanha, ate):
     registos, nota = {}, None
 
     def desenho(linha, fonte):
@@ -336,6 +338,10 @@ def _grava(passador, filme, limite, passagens, entra, expressoes, proprias, apan
         filme.fotograma(linha, desenho(linha, fonte), nota, fonte)
     while True:
         fonte, linha, _ = passador.lugar()
+        if ate is not None and linha >= ate and fonte == filme.ficheiro and \
+                passador.no_filmado():
+            fotograma(linha, None, fonte)
+            return
         if len(filme.fotogramas) == limite - 1:
             fotograma(linha, nota_do_limite(limite), fonte)
             PARAGEM.motivo, PARAGEM.onde = "at the bound of %d frames" % limite, _onde(fonte, linha)

@@ -8,8 +8,11 @@ its own; the page is then opened in headless Chromium and Firefox in a
 window of a slide's size and stepped through, every frame: at the page's
 first view every word of the drawing at least as tall as the case says,
 each list reading in its chain's order, the lists' items of the frames
-named as the case says, the key's words as it says; at full size, the scroll position
-kept from frame to frame."""
+named as the case says, the key's words as it says, and from each frame to
+the next, the nodes that stand elsewhere sliding there and no others, into
+the frames the case says; at full size, the scroll position kept from
+frame to frame.  Then, in a browser whose reader asks for reduced motion,
+into each of those frames nothing slides."""
 
 import os
 import tempfile
@@ -48,6 +51,67 @@ DESENHO = """(function () {
             return t.textContent; }) : []};
 })()"""
 
+# Each transition of a node's place the page starts, kept in the page as it
+# starts (window.deslizes): the frame, the node, its duration, and where
+# the node stands at its two ends, read with the transition held still at
+# each.
+GRAVA_DESLIZES = """(function () {
+  if (window.deslizes) return true;
+  window.deslizes = [];
+  var caixa = function (g) { var r = g.getBoundingClientRect();
+    return [r.left, r.top, r.right, r.bottom]; };
+  document.addEventListener("transitionrun", function (e) {
+    var g = e.target;
+    if (e.propertyName !== "transform" || !g.matches || !g.matches("g.node")) return;
+    var visto = {contador: document.getElementById("contador").textContent,
+                 no: g.querySelector("title").textContent,
+                 segundos: parseFloat(getComputedStyle(g).transitionDuration)};
+    g.getAnimations().forEach(function (a) {
+      if (a.transitionProperty !== "transform") return;
+      var fim = a.effect.getComputedTiming().endTime;
+      a.pause();
+      a.currentTime = 0;
+      visto.de = caixa(g);
+      a.currentTime = fim;
+      visto.para = caixa(g);
+      a.currentTime = 0;
+      a.play();
+    });
+    window.deslizes.push(visto);
+  }, true);
+  return true;
+})()"""
+
+# The transitions started since the last read, and none kept.
+DESLIZES = "(function () { var d = window.deslizes; window.deslizes = []; return d; })()"
+
+# How far a node's box may be from another read of the same place, in CSS
+# pixels (a text's box is its font's).
+FOLGA = 3.0
+
+
+def confere_deslizes(nome, k, antes, agora, deslizes, segundos):
+    """The motion from frame k (from 1) to the next: every node that
+    stood elsewhere in frame k slides, from there to its place, over a
+    transition of segundos (low, high); no other moves.  (Whether one
+    did.)"""
+    movidos = {no for no, caixa in agora.items() if no in antes and
+               max(abs(caixa[j] - antes[no][j]) for j in (0, 1)) > FOLGA}
+    vistos = {d["no"] for d in deslizes}
+    if movidos - vistos or any(d["no"] not in antes or d["no"] not in agora for d in deslizes):
+        raise Falha("%s: from frame %d to %d, moved %s, slid %s" % (
+            nome, k, k + 1, sorted(movidos), sorted(vistos)))
+    for d in deslizes:
+        de, para = antes[d["no"]], agora[d["no"]]
+        if not (segundos[0] <= d["segundos"] <= segundos[1]) or "de" not in d or \
+                max(abs(d["de"][j] - de[j]) for j in (0, 1)) > FOLGA or \
+                max(abs(d["para"][j] - para[j]) for j in (0, 1)) > FOLGA:
+            raise Falha("%s: from frame %d to %d, %s slid %s; expected from %s to %s over "
+                        "%s to %s s" % (nome, k, k + 1, d["no"], d, de[:2], para[:2],
+                                        segundos[0], segundos[1]))
+    return bool(deslizes)
+
+
 def listas(nos, seguintes, largura=None):
     """Each list's items in its chain's order, from its elo_inicial along
     the seguinte arrows (seguintes, [(link, next)]), the lists from the
@@ -83,20 +147,29 @@ def listas(nos, seguintes, largura=None):
     return lidas
 
 
-def passa(pagina, caso, nome):
-    """Every frame from the first, at the page's first view; then at full
-    size, scrolled, the next frames' scroll position."""
+def passa(pagina, caso, nome, segundos):
+    """Every frame from the first, at the page's first view, each step's
+    motion held to confere_deslizes; then at full size, scrolled, the
+    next frames' scroll position.  (Frames, the smallest word's height,
+    the frames a node slid to.)"""
     total = int(pagina.espera("document.getElementById('contador') && "
                               "document.getElementById('contador').textContent", 60)
                 .split(" / ")[1])
-    vistos, menor = [], float("inf")
+    pagina.avalia(GRAVA_DESLIZES)
+    vistos, menor, deslizados, antes = [], float("inf"), [], None
     for k in range(total):
         if k:
             pagina.tecla("ArrowRight")
+        # Shown, and at rest: no transition of it still running.
         visto = pagina.espera("(function () { var v = %s; return v && v.contador === '%d / %d' "
-                              "&& v; })()" % (DESENHO, k + 1, total))
+                              "&& document.getAnimations().length === 0 && v; })()"
+                              % (DESENHO, k + 1, total))
         if not visto:
             raise Falha("%s: frame %d of %d not shown" % (nome, k + 1, total))
+        deslizes = pagina.avalia(DESLIZES)
+        if k and confere_deslizes(nome, k, antes, visto["nos"], deslizes, segundos):
+            deslizados.append((k + 1, visto["linha"]))
+        antes = visto["nos"]
         if visto["menor"] < caso["palavras"]:
             raise Falha("%s: frame %d: a word %.1f px tall, less than %d"
                         % (nome, k + 1, visto["menor"], caso["palavras"]))
@@ -128,6 +201,8 @@ def passa(pagina, caso, nome):
     rolado = pagina.avalia("(function (p) { p.scrollLeft = 40; p.scrollTop = 30; "
                            "return [p.scrollLeft, p.scrollTop]; })"
                            "(document.getElementById('quadros'))")
+    if rolado == [0, 0]:
+        raise Falha("%s: at full size, the drawing does not scroll in its pane" % nome)
     for k in range(1, min(total, 6)):
         pagina.tecla("ArrowRight")
         visto = pagina.espera("(function () { var v = %s; return v && v.contador === '%d / %d' "
@@ -135,7 +210,40 @@ def passa(pagina, caso, nome):
         if not visto or visto["rolado"] != rolado:
             raise Falha("%s: at full size, frame %d scrolled to %s, not %s"
                         % (nome, k + 1, visto and visto["rolado"], rolado))
-    return total, menor
+    return total, menor, deslizados
+
+
+def sem_movimento(pagina, nome, quadros):
+    """Where the reader asks for reduced motion: into each frame of
+    quadros (from 1) from the one before, nothing slides, every node at
+    its place at once."""
+    if not pagina.espera("document.getElementById('contador') !== null && "
+                         "matchMedia('(prefers-reduced-motion: reduce)').matches", 60):
+        raise Falha("%s: the page does not ask for reduced motion" % nome)
+    total = int(pagina.avalia("document.getElementById('contador').textContent").split(" / ")[1])
+    pagina.avalia(GRAVA_DESLIZES)
+    for k in quadros:
+        pagina.avalia("location.hash = '#passo=%d'" % (k - 1))
+        if not pagina.espera("(function () { var v = %s; return v && v.contador === '%d / %d'; "
+                             "})()" % (DESENHO, k - 1, total)):
+            raise Falha("%s: frame %d not shown" % (nome, k - 1))
+        pagina.avalia(DESLIZES)
+        pagina.tecla("ArrowRight")
+        # Read two of the page's frames after the frame is shown: any
+        # transition it starts has started by then.
+        pagina.espera("(function () { var v = %s; return v && v.contador === '%d / %d'; })()"
+                      % (DESENHO, k, total))
+        pagina.avalia("(function () { window.duas_vezes = false; requestAnimationFrame(function () "
+                      "{ requestAnimationFrame(function () { window.duas_vezes = true; }); }); "
+                      "return true; })()")
+        parado = pagina.espera(
+            "(function () { var v = %s; return window.duas_vezes && v && "
+            "v.contador === '%d / %d' && "
+            "{deslizes: window.deslizes, animacoes: document.getAnimations().length, "
+            "deslocados: document.querySelectorAll('.quadro:not([hidden]) g.node[style*=transform]')"
+            ".length}; })()" % (DESENHO, k, total))
+        if not parado or parado["deslizes"] or parado["animacoes"] or parado["deslocados"]:
+            raise Falha("%s: with reduced motion, into frame %d: %s" % (nome, k, parado))
 
 
 def principal(config, argumentos):
@@ -146,6 +254,10 @@ def principal(config, argumentos):
     ferramenta(config, depurador)
     ferramenta(config, "dot")
     caso = dados("filma/aulas.json")["aulas"][nome]
+    if config.sanitizacao:
+        caso = dict(caso, **caso.get("com_sanitizadores", {}))
+    if "clang" in os.path.basename(config.compilador):
+        caso = dict(caso, **caso.get("com_clang", {}).get(depurador, {}))
     navegador.JANELA = tuple(caso["janela"])
     with tempfile.TemporaryDirectory(prefix="aula.") as pasta:
         feito = corre([comando, "--depurador", depurador] + caso.get("opcoes", []) +
@@ -155,11 +267,23 @@ def principal(config, argumentos):
         if feito.estado != 0 or len(paginas) != 1:
             raise Falha("no film:\n%s" % feito.relato())
         endereco = "file://" + os.path.join(pasta, paginas[0])
+        segundos = dados("filma/aulas.json")["deslize"]
         for qual in caso["navegadores"]:
+            dito = "%s in %s" % (paginas[0], qual)
             pagina = navegador.NAVEGADORES[qual](ferramenta(config, qual), endereco)
             try:
-                total, menor = passa(pagina, caso, "%s in %s" % (paginas[0], qual))
+                total, menor, deslizados = passa(pagina, caso, dito, segundos)
             finally:
                 pagina.fecha()
-            print("%s: %d frames read in %s, its smallest word %.1f px tall"
-                  % (paginas[0], total, qual, menor))
+            if [linha for _, linha in deslizados] != caso["deslizam"]:
+                raise Falha("%s: nodes slid into the frames (number, line) %s; expected into "
+                            "frames at lines %s" % (dito, deslizados, caso["deslizam"]))
+            pagina = navegador.NAVEGADORES[qual](ferramenta(config, qual), endereco,
+                                                 sem_movimento=True)
+            try:
+                sem_movimento(pagina, dito, [k for k, _ in deslizados])
+            finally:
+                pagina.fecha()
+            print("%s: %d frames read in %s, its smallest word %.1f px tall; nodes slid into "
+                  "frames %s, and with reduced motion none" % (paginas[0], total, qual, menor,
+                                                                deslizados))

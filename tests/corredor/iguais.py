@@ -5,7 +5,8 @@ case of filma/iguais.json, the two films compared frame by frame:
 
 COMMAND is the build tree's lista_e_pilha_filma.  Each frame's file and
 line, its notes and its drawing's texts must be the same, an address
-aside; the first frames that differ are said."""
+aside, and each source panel must start at the same line; the first
+frames that differ are said."""
 
 import base64
 import gzip
@@ -40,8 +41,17 @@ def fotogramas(pagina):
     return lidos
 
 
+def paineis(pagina):
+    """The first line of each source panel of a page filma wrote, in order."""
+    with open(pagina, encoding="utf-8") as texto:
+        pagina = texto.read()
+    return [int(re.search(r'<span class="numero">(\d+)</span>', painel).group(1))
+            for painel in re.findall(r'<pre class="fonte".*?</pre>', pagina, re.S)]
+
+
 def filme(config, comando, depurador, caso, pasta):
-    """The frames of the case's film under depurador."""
+    """The frames of the case's film under depurador, and where its
+    source panels start."""
     programa = os.path.join(config.construcao, "bin", caso["proprio"] + config.sufixo) \
         if "proprio" in caso else _programa(config, caso["programa"])
     if not os.path.exists(programa):
@@ -56,7 +66,7 @@ def filme(config, comando, depurador, caso, pasta):
     lidos = fotogramas(pagina)
     if len(lidos) < caso["minimo"]:
         raise Falha("%d frames under %s, fewer than %d" % (len(lidos), depurador, caso["minimo"]))
-    return lidos
+    return lidos, paineis(pagina)
 
 
 def diferencas(gdb, lldb, indeterminados=()):
@@ -100,9 +110,14 @@ def principal(config, argumentos):
     if "saltado" in caso:
         raise Saltado(caso["saltado"])
     with tempfile.TemporaryDirectory(prefix="iguais.") as pasta:
-        gdb, lldb = (filme(config, comando, d, caso, pasta) for d in ("gdb", "lldb"))
+        (gdb, desde_gdb), (lldb, desde_lldb) = (filme(config, comando, d, caso, pasta)
+                                                for d in ("gdb", "lldb"))
     ditas = diferencas(gdb, lldb, caso.get("indeterminados", ()))
+    if desde_gdb != desde_lldb:
+        ditas.insert(0, "the source panels start at lines %s under gdb, %s under lldb"
+                     % (desde_gdb, desde_lldb))
     if ditas:
         raise Falha("%d of %d frames differ between gdb's film and lldb's:\n%s" % (
             len(ditas), max(len(gdb), len(lldb)), "\n".join(ditas[:DITOS])))
-    print("%d frames, the same under gdb and lldb" % len(gdb))
+    print("%d frames, the same under gdb and lldb, the source panels from lines %s"
+          % (len(gdb), desde_gdb))

@@ -88,8 +88,11 @@ class Navegador:
 
     nome = None
 
-    def _arranca(self, comando, anuncio):
+    def _arranca(self, comando, anuncio, preferencias=""):
         self.perfil = tempfile.mkdtemp(prefix="navegador.")
+        if preferencias:
+            with open(os.path.join(self.perfil, "user.js"), "w") as ficheiro:
+                ficheiro.write(preferencias)
         self.processo = subprocess.Popen(
             comando(self.perfil), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
             stderr=subprocess.PIPE)
@@ -135,11 +138,12 @@ class Navegador:
 
 
 class Chromium(Navegador):
-    """A page of headless Chromium, by its DevTools protocol."""
+    """A page of headless Chromium, by its DevTools protocol; with
+    sem_movimento, one whose reader asks for reduced motion."""
 
     nome = "Chromium"
 
-    def __init__(self, chromium, endereco):
+    def __init__(self, chromium, endereco, sem_movimento=False):
         porta = self._arranca(
             lambda perfil: [chromium, "--headless", "--no-sandbox", "--disable-gpu",
                             "--no-first-run", "--remote-debugging-port=0",
@@ -157,6 +161,9 @@ class Chromium(Navegador):
         # takes.
         self.pede("Emulation.setDeviceMetricsOverride", width=JANELA[0], height=JANELA[1],
                   deviceScaleFactor=1, mobile=False)
+        if sem_movimento:
+            self.pede("Emulation.setEmulatedMedia", features=[
+                {"name": "prefers-reduced-motion", "value": "reduce"}])
 
     @staticmethod
     def erro(resposta):
@@ -181,18 +188,20 @@ class Chromium(Navegador):
 
 
 class Firefox(Navegador):
-    """A page of headless Firefox, by WebDriver BiDi."""
+    """A page of headless Firefox, by WebDriver BiDi; with sem_movimento,
+    one whose reader asks for reduced motion (its profile says so)."""
 
     nome = "Firefox"
     # WebDriver's codes of the keys pressed (a letter or digit is itself).
     TECLAS = {"ArrowRight": "\ue014", "ArrowLeft": "\ue012", "Home": "\ue011", "End": "\ue010",
               " ": "\ue00d", "f": "f", "w": "w", "1": "1", "r": "r"}
 
-    def __init__(self, firefox, endereco):
+    def __init__(self, firefox, endereco, sem_movimento=False):
         porta = self._arranca(
             lambda perfil: [firefox, "--headless", "--no-remote", "--profile", perfil,
                             "--remote-debugging-port", "0", "--window-size", "%d,%d" % JANELA],
-            r"WebDriver BiDi listening on ws://[^:]+:(\d+)")
+            r"WebDriver BiDi listening on ws://[^:]+:(\d+)",
+            'user_pref("ui.prefersReducedMotion", 1);\n' if sem_movimento else "")
         self.tomada = Tomada("ws://127.0.0.1:%d/session" % porta)
         self.numero = 0
         self.pede("session.new", capabilities={})

@@ -680,16 +680,40 @@ class Execucao(Pausas, passos.Passador):
 
 
 def filmado(passos_, limite=500, passagens=3, entra=False, proprias=False, fonte="/src/f.cpp",
-            **opcoes):
+            ate=None, **opcoes):
     execucao = Execucao(passos_, **opcoes)
     filme = Filme("f()", fonte, 1, ["// line\n"] * 20)
-    passos.grava(execucao, filme, limite, passagens, entra, [], proprias)
+    passos.grava(execucao, filme, limite, passagens, entra, [], proprias, ate=ate)
     execucao.ficheiros = [ficheiro for ficheiro, _, _ in filme.fotogramas]
     return [(linha, nota) for _, linha, nota in filme.fotogramas], execucao
 
 
 def proprias(*linhas):
     return [("/src/f.cpp", linha, 0) for linha in linhas]
+
+
+class SourcePanel(unittest.TestCase):
+    """Where a film's source panel starts: the line naming the function,
+    whether the debugger gives that line (gdb) or its opening brace's
+    (lldb)."""
+
+    FONTE = ["#include <cstdio>\n", "\n", "int soma(int a,\n", "         int b)\n", "{\n",
+             "    return a + b;\n", "}\n", "\n", "int\n", "main()\n", "{\n",
+             "    return soma(1, 2) - 3;\n", "}\n", "inline void ListaDeDouble::insereAntes(\n",
+             "    double const& item)\n", "{\n", "}\n", "bool operator==(int, int)\n", "{\n",
+             "}\n"]
+    CASOS = [("main()", 10, 10), ("main()", 11, 10), ("soma(int, int)", 3, 3),
+             ("soma(int, int)", 5, 3),
+             ("ListaDeDouble::insereAntes(double const&)", 16, 14),
+             ("operator==(int, int)", 19, 18),
+             # A name no line above says: the debugger's line as it is.
+             ("outra()", 11, 11), ("main()", 4, 4)]
+
+    def test_the_line_that_names_the_function(self):
+        for nome, primeira, esperada in self.CASOS:
+            with self.subTest(nome=nome, primeira=primeira):
+                self.assertEqual(comandos.linha_da_assinatura(self.FONTE, nome, primeira),
+                                 esperada)
 
 
 class Stepping(unittest.TestCase):
@@ -717,6 +741,17 @@ class Stepping(unittest.TestCase):
                                               "shown, then the function returned"))
         self.assertEqual(execucao.ficheiros[-1], "/src/main.cpp", "the last frame in the caller")
         self.assertEqual(execucao.k, len(passos_) - 1, "stopped in the caller, not run on")
+
+    def test_a_film_to_a_line_ends_at_its_first_frame_there(self):
+        # Line 5 holds no code; a line past it run first by a call stepped
+        # into, deeper: the film goes on to the function's own first line
+        # past 5, and stops there.
+        passos_ = proprias(2, 3) + [("/src/f.cpp", 6, 1)] + proprias(4, 7, 8)
+        fotogramas, execucao = filmado(passos_, entra=True, ate=5)
+        self.assertEqual([linha for linha, _ in fotogramas], [2, 3, 6, 4, 7])
+        self.assertEqual(fotogramas[-1], (7, None), "no note: the film ends as asked")
+        self.assertEqual(passos_[execucao.k], ("/src/f.cpp", 7, 0), "stopped before it runs")
+        self.assertEqual(execucao.pausas, [], "its breakpoints deleted")
 
     def test_a_long_loop_is_counted_to_a_bound(self):
         passos_ = proprias(10, *([11, 12] * (CONTADAS + 50)), 13)
