@@ -351,10 +351,12 @@ def _presos(itens, na_fila):
     return presos
 
 
-def _filas(cena, posicoes, nos, ao_alto, passos=None, parte_de=None):
+def _filas(cena, posicoes, nos, ao_alto, passos=None, parte_de=None, unidades=None):
     """One frame's rows laid out (see em_ordem): ({node: new centre},
     {a row's first node: its lines}, {a row's first node: its nodes'
-    extent across the row, (low, high)})."""
+    extent across the row, (low, high)}, {a row's node: the room it takes
+    along the row with what moves with it, (low, high) from its centre});
+    unidades, that room at least, as the whole film takes it."""
     eixo, sentido = (1, -1) if ao_alto else (0, 1)
     cruz = 1 - eixo
     itens = cena.todos()
@@ -368,11 +370,11 @@ def _filas(cena, posicoes, nos, ao_alto, passos=None, parte_de=None):
 
     def junto(nome, outro):
         return nome in parte_de and parte_de.get(nome) == parte_de.get(outro)
-    novas, linhas, faixas = dict(posicoes), {}, {}
+    novas, linhas, faixas, medidas = dict(posicoes), {}, {}, {}
     for nomes in filas:
         if not nomes:
             continue
-        unidades = []
+        lados = []
         faixa = []
         for nome in nomes:
             largura = nos[nome][2 + eixo] if nome not in invisiveis else 0.0
@@ -387,7 +389,12 @@ def _filas(cena, posicoes, nos, ao_alto, passos=None, parte_de=None):
                 baixo = min(baixo, desvio - nos[preso][2 + eixo] / 2)
                 alto = max(alto, desvio + nos[preso][2 + eixo] / 2)
                 faixa.append((posicoes[preso][cruz], nos[preso][2 + cruz]))
-            unidades.append((baixo, alto))
+            medidas[nome] = (baixo, alto)
+            if nome not in invisiveis and nome in (unidades or {}):
+                # As much room as the film ever gives it: a link keeps its
+                # place as an iterator comes to it and goes.
+                baixo, alto = min(baixo, unidades[nome][0]), max(alto, unidades[nome][1])
+            lados.append((baixo, alto))
         faixas[nomes[0]] = (min(c - t / 2 for c, t in faixa), max(c + t / 2 for c, t in faixa)) \
             if faixa else (0.0, 0.0)
         # The room between two nodes: the union's least between the row's.
@@ -395,11 +402,11 @@ def _filas(cena, posicoes, nos, ao_alto, passos=None, parte_de=None):
         inicios = [sentido * posicoes[n][eixo] - nos[n][2 + eixo] / 2 for n in ordenados]
         fins = [sentido * posicoes[n][eixo] + nos[n][2 + eixo] / 2 for n in ordenados]
         folga = min([i - f for i, f in zip(inicios[1:], fins) if i > f] or [ENTRE_ELOS])
-        inicio = sentido * posicoes[nomes[0]][eixo] + unidades[0][0]
+        inicio = sentido * posicoes[nomes[0]][eixo] + lados[0][0]
         limite = float("inf") if ao_alto else inicio + LARGURA_DA_FILA
         passo = (passos or {}).get(nomes[0], 0.0)
         cursor, linha, recomeco = inicio, 0, inicio
-        for k, (nome, (baixo, alto)) in enumerate(zip(nomes, unidades)):
+        for k, (nome, (baixo, alto)) in enumerate(zip(nomes, lados)):
             if k == 1:
                 # A wrapped line starts under the row's first link.
                 recomeco = cursor - baixo - nos[nome][2 + eixo] / 2 if alto > baixo else cursor
@@ -422,10 +429,10 @@ def _filas(cena, posicoes, nos, ao_alto, passos=None, parte_de=None):
             if ao_lado or junto(preso, nome):
                 lugar[cruz] += novas[nome][cruz] - posicoes[nome][cruz]
             novas[preso] = tuple(lugar)
-    return novas, linhas, faixas
+    return novas, linhas, faixas, medidas
 
 
-def em_ordem(cena, posicoes, nos, ao_alto=False, passos=None, parte_de=None):
+def em_ordem(cena, posicoes, nos, ao_alto=False, passos=None, parte_de=None, unidades=None):
     """The places of one frame's nodes (posicoes, the union's centres; nos,
     the union's boxes) with each of its rows (a list's record and its
     links, in its chain's order as the frame draws them) from where the
@@ -439,8 +446,9 @@ def em_ordem(cena, posicoes, nos, ao_alto=False, passos=None, parte_de=None):
     before.  A node ranked beside a link (its iterator) stands at the
     link's place; a node tied to a row's node alone (a null pointer's
     nullptr) moves with it, across the row too where it is of its part
-    (parte_de: each node's part)."""
-    return _filas(cena, posicoes, nos, ao_alto, passos, parte_de)[0]
+    (parte_de: each node's part).  unidades: each row node's room along
+    the row with what moves with it, the most any frame gives it."""
+    return _filas(cena, posicoes, nos, ao_alto, passos, parte_de, unidades)[0]
 
 
 def reserva_linhas(cenas, nos, arestas, parte_de):
@@ -449,13 +457,20 @@ def reserva_linhas(cenas, nos, arestas, parte_de):
     row, what its object's drawing has under it moved down by as many
     lines as the row takes at most, and that room held by a box of its own
     (added to arestas, tied to the row).  (The new layout, {a row's first node:
-    the step from one of its lines to the next}.)"""
+    the step from one of its lines to the next}, {a row's node: the most room
+    along the row any frame gives it, with what moves with it}.)"""
     posicoes = {n: caixa[:2] for n, caixa in nos.items()}
-    linhas, faixas = {}, {}
+    linhas, faixas, unidades = {}, {}, {}
+    for cena in cenas:
+        for nome, (baixo, alto) in _filas(cena, posicoes, nos, _ao_alto(cena),
+                                          parte_de=parte_de)[3].items():
+            antes = unidades.get(nome, (baixo, alto))
+            unidades[nome] = (min(antes[0], baixo), max(antes[1], alto))
     for cena in cenas:
         if _ao_alto(cena):
             continue
-        _, proprias, suas = _filas(cena, posicoes, nos, False, parte_de=parte_de)
+        _, proprias, suas, _ = _filas(cena, posicoes, nos, False, parte_de=parte_de,
+                                      unidades=unidades)
         for inicio, quantas in proprias.items():
             linhas[inicio] = max(linhas.get(inicio, 1), quantas)
             baixo, alto = suas[inicio]
@@ -476,7 +491,7 @@ def reserva_linhas(cenas, nos, arestas, parte_de):
         reserva = "%s_%s" % (RESERVA, inicio)
         novos[reserva] = (nos[inicio][0], faixas[inicio][0] - descida / 2, 0.0, descida)
         arestas.append((inicio, reserva))
-    return novos, passos
+    return novos, passos, unidades
 
 
 def recortado(lugares, nos, tamanho):
@@ -514,9 +529,10 @@ def fixados(cenas, dispor):
         nos.update(junta_colunas(proprios, presentes, ao_alto=_ao_alto(parte)))
         parte_de.update((nome, k) for nome in proprios)
         arestas += ligacoes
-    nos, passos = reserva_linhas(cenas, nos, arestas, parte_de)
+    nos, passos, unidades = reserva_linhas(cenas, nos, arestas, parte_de)
     posicoes, tamanho = empacota(nos, arestas, vidas_dos_nos(cenas))
-    lugares = [em_ordem(cena, posicoes, nos, _ao_alto(cena), passos, parte_de) for cena in cenas]
+    lugares = [em_ordem(cena, posicoes, nos, _ao_alto(cena), passos, parte_de, unidades)
+               for cena in cenas]
     tamanho = recortado(lugares, nos, tamanho)
     fixos = []
     for cena, proprios, proprias in zip(cenas, planos, lugares):

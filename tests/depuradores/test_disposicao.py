@@ -395,6 +395,21 @@ class ComGraphviz(unittest.TestCase):
             curta, posicoes, nos, passos={"o": 100}).items() if n in nomes[:4]},
             {n: posicoes[n] for n in nomes[:4]})
 
+    def test_a_link_keeps_its_place_as_a_wide_iterator_comes_and_goes(self):
+        nomes = ["o", "e0", "e1", "e2"]
+        nos = {n: (50 + 120 * k, 0, 100, 40) for k, n in enumerate(nomes)}
+        nos["i"] = (nos["e1"][0], 50, 200, 20)
+        com = Cena([Fila(nomes), no("i", label='"i"'), Mesma(["i", "e1"]), seta("i", "e1")])
+        sem = Cena([Fila(nomes)])
+        _, passos, unidades = disposicao.reserva_linhas([sem, com, sem], dict(nos), [], {})
+        posicoes = {n: caixa[:2] for n, caixa in nos.items()}
+        lugares = [disposicao.em_ordem(c, posicoes, nos, passos=passos, unidades=unidades)
+                   for c in (sem, com, sem)]
+        for nome in nomes:
+            self.assertEqual(len({l[nome] for l in lugares}), 1, nome)
+        # The iterator's room kept about its link: the neighbours clear of it.
+        self.assertGreaterEqual(lugares[0]["e2"][0] - 50, lugares[1]["i"][0] + 100)
+
     def test_room_below_a_row_that_wraps(self):
         nomes = ["o"] + ["e%d" % k for k in range(9)]
         nos = {n: (50 + 120 * k, 100, 100, 40) for k, n in enumerate(nomes)}
@@ -403,7 +418,7 @@ class ComGraphviz(unittest.TestCase):
         nos["nota"], nos["outro"] = (50, 20, 80, 20), (50, -200, 80, 20)
         arestas = [(a, b) for a, b in zip(nomes, nomes[1:])] + [("o", "nota")]
         cenas = [Cena([Fila(nomes[:3])]), Cena([Fila(nomes)])]
-        novos, passos = disposicao.reserva_linhas(cenas, nos, arestas, {})
+        novos, passos, _ = disposicao.reserva_linhas(cenas, nos, arestas, {})
         self.assertEqual(passos["o"], 40 + disposicao.ENTRE)
         self.assertEqual(novos["nota"][1], 20 - passos["o"])
         self.assertEqual(novos["outro"], nos["outro"])
