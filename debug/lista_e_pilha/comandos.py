@@ -69,8 +69,8 @@ def desenha(palavras, passador):
     except ValueError as erro:
         raise ErroDoComando("desenha: %s" % erro) from None
     if sequencia:
-        texto = SEQUENCIA.dot()
-        significados = significados_da_sequencia(SEQUENCIA, texto)
+        cena = SEQUENCIA.cena()
+        significados = significados_da_sequencia(SEQUENCIA, cena)
         SEQUENCIA.etapas = []
     elif not expressoes:
         # Every object in scope, and the frame, as filma draws them.
@@ -89,15 +89,15 @@ def desenha(palavras, passador):
         if etapa is not None:
             SEQUENCIA.etapa(etapa, desenho)
             return textos.ETAPA % (len(SEQUENCIA.etapas), etapa)
-        texto = desenho.dot()
+        cena = desenho.cena()
         significados = desenho.significados()
     if ficheiro is None:
-        return texto.rstrip("\n")
+        return cena.dot().rstrip("\n")
     try:
         if com_legenda:
             # Below the drawing, in as many columns as its width holds.
-            texto = legenda.com_chave(texto, significados, largura_de(texto))
-        return escreve_desenho(texto, ficheiro, corre_dot)
+            legenda.com_chave(cena, significados, largura_de(cena.dot()))
+        return escreve_desenho(cena.dot(), ficheiro, corre_dot)
     except (OSError, RuntimeError) as erro:
         raise ErroDoComando("desenha: %s" % erro) from None
 

@@ -18,12 +18,14 @@ address of the program appears but a wrong one."""
 from . import legenda
 from .cadeia import Percurso
 from .comando_desenha import USO, argumentos_de_desenha
+from .cena import Cena, marcada
 from .dot import Escritor
 from .graphviz import corre_dot, escreve_desenho, largura_de, svg_de_dot
 from .leitura import ITERADORES, LIMITE_DO_DESENHO, Leitura, desenha_objeto
 from .lista_desenhada import desenha_lista
 from .pilha_desenhada import desenha_pilha
-from .quadro import CONST, POR_INICIAR, aponta_os_iteradores, desenha_ao_lado
+from .quadro import (CONST, POR_INICIAR, EloNomeado, aponta_os_iteradores,
+                     desenha_ao_lado)
 from .sequencia import Sequencia
 
 # The names the adapters, filme and the tests take from here.
@@ -40,18 +42,18 @@ class Desenho:
         self.objetos = []     # ("lista", dict) or ("pilha", dict), in order
         self.iteradores = []  # (label, class, key of its list, link)
         self.enderecos_dos_iteradores = {}  # label -> the iterator's own address, where known
-        self.elos = []        # links named by a pointer: dicts of rotulos, chave, campos
+        self.elos = []        # links named by a pointer: quadro.EloNomeado
         self.quadros = []     # the frames beside: (function, rows of quadro.linhas_do_quadro)
 
     def elo(self, rotulo, endereco, campos):
         """The link at endereco, named by rotulo: its (anterior, item
         text, seguinte), or None where it cannot be read."""
         for dados in self.elos:
-            if dados["chave"] == endereco:
-                if rotulo not in dados["rotulos"]:  # each name said once
-                    dados["rotulos"].append(rotulo)
+            if dados.chave == endereco:
+                if rotulo not in dados.rotulos:  # each name said once
+                    dados.rotulos.append(rotulo)
                 return
-        self.elos.append({"rotulos": [rotulo], "chave": endereco, "campos": campos})
+        self.elos.append(EloNomeado([rotulo], endereco, None if campos is None else tuple(campos)))
 
     def lista(self, rotulo, chave, cadeia, erro=None, constante=False, edicao=None):
         """The list at chave, named by rotulo, seen through const where
@@ -91,12 +93,12 @@ class Desenho:
         """The addresses of the objects drawn: lists, stacks, links held by
         pointers, iterators (where known)."""
         return {dados["chave"] for _, dados in self.objetos} | \
-            {dados["chave"] for dados in self.elos} | set(self.enderecos_dos_iteradores.values())
+            {dados.chave for dados in self.elos} | set(self.enderecos_dos_iteradores.values())
 
     def rotulos(self):
         """The names the objects drawn go by."""
         return {rotulo for _, dados in self.objetos for rotulo in dados["rotulos"]} | \
-            {rotulo for dados in self.elos for rotulo in dados["rotulos"]} | \
+            {rotulo for dados in self.elos for rotulo in dados.rotulos} | \
             {rotulo for rotulo, *_ in self.iteradores}
 
     def pilha(self, rotulo, chave, campos, item=None, erro=None, editor=None,
@@ -113,6 +115,10 @@ class Desenho:
                                        "constantes": {rotulo} if constante else set()}))
 
     def dot(self):
+        return self.cena().dot()
+
+    def cena(self):
+        """The drawing, as a scene."""
         escritor = Escritor()
         # dot stacks the clusters of a left-to-right drawing from the bottom
         # up, in the order they come: the last given comes first, so that
@@ -124,7 +130,7 @@ class Desenho:
                 desenha_pilha(escritor, "cluster_%d" % indice, dados)
         aponta_os_iteradores(escritor, self.enderecos_dos_iteradores)
         desenha_ao_lado(escritor, self.elos, self.quadros)
-        return escritor.texto()
+        return escritor.cena
 
     def significados(self):
         """What this drawing's lines, colours and cells stand for: the
@@ -160,7 +166,7 @@ class Desenho:
         if self.quadros or self.elos:
             presentes.add(legenda.VARIAVEL)
         presentes |= _dos_quadros(self.quadros)
-        if any(dados["campos"] is not None for dados in self.elos):
+        if any(dados.campos is not None for dados in self.elos):
             presentes |= {legenda.SEGUINTE, legenda.ANTERIOR}
         return presentes
 
@@ -202,8 +208,9 @@ def _da_pilha(dados):
     return presentes
 
 
-def significados_da_sequencia(sequencia, texto):
-    """What the stages of sequencia, drawn as texto (its DOT), stand for:
+def significados_da_sequencia(sequencia, cenas):
+    """What the stages of sequencia, drawn as cenas (a scene, or one a
+    frame), stand for:
     the meanings of its lists, iterators, stacks and frames, and what
     changed from stage to stage."""
     presentes = set()
@@ -226,6 +233,6 @@ def significados_da_sequencia(sequencia, texto):
     # Links drawn where they were, freed or no longer reachable.
     presentes |= sequencia.significados
     # What changed is drawn in the class mudou, whatever its colour.
-    if 'class="mudou"' in texto:
+    if any(marcada(cena) for cena in ([cenas] if isinstance(cenas, Cena) else cenas)):
         presentes.add(legenda.MUDOU)
     return presentes

@@ -6,48 +6,15 @@ frame to frame.  A frame's nodes are those its DOT names by what they stand
 for (dot.Escritor's por_identidade): the same name in two frames is the
 same thing."""
 
-import re
+import json
 
+from .cena import Aresta, Cadeia, Cena, Fila, Mesma, No, com_atributos
 from .dot import ARRAY_DA_PILHA
-from .sequencia import SERIE_AO_LADO
+from .graphviz import MARGEM
 
-# A node's statement, one line of the DOT writer: its name and attributes.
-_NO = re.compile(r"^\s*([A-Za-z_][A-Za-z_0-9]*) \[(.*)\];$")
-# A cluster: a stage's (a frame's frame) or a stack's, which holds its
-# records together.  Graphviz's dot fails on the union's clusters (the
-# same cluster opened again in each frame's part), and neato draws a
-# pinned node where it is told: both are plain subgraphs here.
-_CLUSTER = re.compile(r"subgraph cluster_[A-Za-z_0-9]* \{")
 # The canvas's corner, pinned in every frame at the union's origin: where
-# enquadra finds each frame's drawing.
+# each frame's drawing is measured from.
 CANTO = "canto_inferior"
-
-
-def _corpo(texto):
-    """The lines of a drawing after its header (its digraph line and its
-    graph, node and edge defaults) and before its closing brace: the
-    header, the body."""
-    linhas = texto.rstrip("\n").split("\n")
-    k = 0
-    while k < len(linhas) and re.match(r"^\s*(digraph |graph \[|node \[|edge \[)", linhas[k]):
-        k += 1
-    return linhas[:k], linhas[k:-1]
-
-
-def _sem_moldura(linha):
-    """A line with a cluster turned into a plain subgraph (a film's frame
-    is not framed)."""
-    return _CLUSTER.sub("subgraph {", linha)
-
-
-def _visivel(atributos):
-    return "style=invis" not in atributos
-
-
-# A row of nodes in order (dot.Escritor.fila) and nodes side by side
-# (mesma_linha).
-_FILA = re.compile(r"^\s*([A-Za-z_0-9]+(?: -> [A-Za-z_0-9]+)+) \[style=invis, weight=10\];$")
-_MESMA = re.compile(r"^\s*\{ rank=same; (.*); \}$")
 
 
 def junta_filas(filas):
@@ -74,97 +41,82 @@ def junta_filas(filas):
     return [o for o in juntas if len(o) > 1]
 
 
-# A node of the frames' series (a frame's record, a link a pointer holds),
-# named by number or by what it stands for.
-_QUADRO = re.compile(r"^%s(?:[0-9]+|_[0-9a-f]+)$" % SERIE_AO_LADO)
+def _peso(no):
+    """A node's statement's weight: its label's ports, then its length."""
+    return no.atributos.get("label", "").count("PORT="), len(no.dot())
 
 
-def _peso(atributos):
-    return atributos.count("PORT="), len(atributos)
-
-
-def uniao(textos, maiores=None):
-    """The DOT of the union of the drawings textos: each node once, as the
-    frame that draws it with the most ports and widest (its longest
+def uniao(cenas, maiores=None):
+    """The scene of the union of the scenes cenas, flat: each node once,
+    as the frame that draws it with the most ports and widest (its longest
     visible statement), at its first place, at least as large as maiores
     gives ({node: (width, height)} in points, the largest any frame draws
     it: a record whose title grows keeps its room); each arrow once; every
     placement (rows, same ranks)."""
     escolhido = {}
-    for texto in textos:
-        for linha in _corpo(texto)[1]:
-            achado = _NO.match(linha)
-            if achado and " -> " not in linha:
-                nome, atributos = achado.groups()
-                antes = escolhido.get(nome)
-                if antes is None or (_visivel(atributos) and (not _visivel(antes) or _peso(
-                        atributos) > _peso(antes))):
-                    escolhido[nome] = atributos
-    cabecalho, vistos, corpo, filas, lado_a_lado = None, set(), [], [], set()
+    for cena in cenas:
+        for no in cena.do_tipo(No):
+            antes = escolhido.get(no.id)
+            if antes is None or (no.visivel and (not antes.visivel or _peso(no) > _peso(antes))):
+                escolhido[no.id] = no
+    vistos, corpo, filas, lado_a_lado = set(), [], [], set()
     # The frames of the calls, every frame's in one column.
     coluna_de_quadros = []
-    for texto in textos:
-        cabeca, linhas = _corpo(texto)
-        cabecalho = cabecalho or cabeca
-        for linha in linhas:
-            linha = _sem_moldura(linha)
-            fila, mesma = _FILA.match(linha), _MESMA.match(linha)
-            if fila:
-                filas.append(fila.group(1).split(" -> "))
-                continue
-            if mesma:
-                nos = mesma.group(1).split("; ")
-                if all(_QUADRO.match(no) for no in nos):
-                    coluna_de_quadros += [no for no in nos if no not in coluna_de_quadros]
+    for cena in cenas:
+        for item in cena.todos():
+            if isinstance(item, Fila):
+                filas.append(item.nos)
+            elif isinstance(item, Mesma):
+                if item.de_quadros:
+                    coluna_de_quadros += [no for no in item.nos if no not in coluna_de_quadros]
+                elif lado_a_lado.isdisjoint(item.nos):
+                    # Side by side as first drawn: an iterator beside the
+                    # link it first stood on, not beside every link it visits.
+                    lado_a_lado.update(item.nos)
+                    corpo.append(item)
+            elif isinstance(item, No):
+                if item.id in vistos:
                     continue
-                # Side by side as first drawn: an iterator beside the link
-                # it first stood on, not beside every link it visits.
-                if lado_a_lado.isdisjoint(nos):
-                    lado_a_lado.update(nos)
-                    corpo.append(linha)
-                continue
-            achado = _NO.match(linha)
-            if achado and " -> " not in linha:
-                nome = achado.group(1)
-                if nome in vistos:
-                    continue
-                vistos.add(nome)
-                atributos = escolhido[nome]
-                if maiores and nome in maiores and _visivel(atributos):
-                    atributos += ", width=%.3f, height=%.3f" % tuple(t / 72 for t in maiores[nome])
-                linha = "%s%s [%s];" % (re.match(r"^\s*", linha).group(0), nome, atributos)
-            elif " -> " in linha:
-                chave = linha.strip().split(" [", 1)[0]
-                if chave in vistos:
-                    continue
-                vistos.add(chave)
-            corpo.append(linha)
-    corpo += ["  %s [style=invis, weight=10];" % " -> ".join(fila) for fila in junta_filas(filas)]
+                vistos.add(item.id)
+                no = escolhido[item.id]
+                if maiores and no.id in maiores and no.visivel:
+                    largura, altura = maiores[no.id]
+                    no = com_atributos(no, width="%.3f" % (largura / 72),
+                                       height="%.3f" % (altura / 72))
+                corpo.append(no)
+            else:
+                chave = item.chave if isinstance(item, Aresta) else tuple(item.nos)
+                if chave not in vistos:
+                    vistos.add(chave)
+                    corpo.append(item)
+    corpo += [Fila(fila) for fila in junta_filas(filas)]
     if coluna_de_quadros:
-        corpo.append("  { rank=same; %s; }" % "; ".join(coluna_de_quadros))
-    return "\n".join((cabecalho or ["digraph {"]) + corpo + ["}"]) + "\n"
+        corpo.append(Mesma(coluna_de_quadros, de_quadros=True))
+    return (cenas[0] if cenas else Cena()).plana(corpo)
 
 
 def le_plano(plano):
-    """dot's -Tplain output, in points: ({node: (x, y, width, height)},
-    [(tail, head)], (canvas width, height))."""
-    nos, arestas, tamanho = {}, [], (0.0, 0.0)
-    for linha in plano.splitlines():
-        partes = linha.split()
-        if partes[:1] == ["graph"]:
-            tamanho = (float(partes[2]) * 72, float(partes[3]) * 72)
-        elif partes[:1] == ["node"]:
-            nos[partes[1].strip('"')] = tuple(float(p) * 72 for p in partes[2:6])
-        elif partes[:1] == ["edge"]:
-            arestas.append((partes[1].strip('"'), partes[2].strip('"')))
-    return nos, arestas, tamanho
+    """Graphviz's -Tjson output, in points: ({node: (x, y, width,
+    height)}, [(tail, head)], its bounding box (left, bottom, right, top),
+    y upwards)."""
+    dados = json.loads(plano)
+    nomes, nos = {}, {}
+    for objeto in dados.get("objects", []):
+        nomes[objeto["_gvid"]] = objeto["name"]
+        if "pos" in objeto and "nodes" not in objeto:
+            x, y = (float(t) for t in objeto["pos"].split(","))
+            nos[objeto["name"]] = (x, y, float(objeto["width"]) * 72, float(objeto["height"]) * 72)
+    arestas = [(nomes[aresta["tail"]], nomes[aresta["head"]]) for aresta in dados.get("edges", [])]
+    caixa = tuple(float(t) for t in dados.get("bb", "0,0,0,0").split(","))
+    return nos, arestas, caixa
 
 
 def posicoes(plano):
-    """The nodes' centres and the canvas's size, in points, from dot's
-    -Tplain output: ({node: (x, y)}, (width, height))."""
-    nos, _, tamanho = le_plano(plano)
-    return {nome: (x, y) for nome, (x, y, _, _) in nos.items()}, tamanho
+    """The nodes' centres and the canvas's size, in points, from Graphviz's
+    -Tjson output: ({node: (x, y)}, (width, height))."""
+    nos, _, caixa = le_plano(plano)
+    return {nome: (x, y) for nome, (x, y, _, _) in nos.items()}, (caixa[2] - caixa[0],
+                                                                 caixa[3] - caixa[1])
 
 
 # The room between two objects' drawings packed one above the other, in points.
@@ -244,21 +196,19 @@ def empacota(nos, arestas, vidas):
     return posicoes, (largura, altura)
 
 
-def presencas(textos):
-    """The frames each node is drawn in, among the drawings textos:
-    {node: set of frame numbers}."""
+def presencas(cenas):
+    """The frames each node is drawn in, among the scenes cenas: {node:
+    set of frame numbers}."""
     presentes = {}
-    for k, texto in enumerate(textos):
-        for linha in _corpo(texto)[1]:
-            achado = _NO.match(linha)
-            if achado and " -> " not in linha:
-                presentes.setdefault(achado.group(1), set()).add(k)
+    for k, cena in enumerate(cenas):
+        for no in cena.do_tipo(No):
+            presentes.setdefault(no.id, set()).add(k)
     return presentes
 
 
-def vidas_dos_nos(textos):
-    """Each node's first and last frame among the drawings textos."""
-    return {no: (min(quadros), max(quadros)) for no, quadros in presencas(textos).items()}
+def vidas_dos_nos(cenas):
+    """Each node's first and last frame among the scenes cenas."""
+    return {no: (min(quadros), max(quadros)) for no, quadros in presencas(cenas).items()}
 
 
 def junta_colunas(nos, presentes, ao_alto=False):
@@ -301,145 +251,247 @@ def junta_colunas(nos, presentes, ao_alto=False):
     return juntos
 
 
-def fixa(texto, nos, tamanho, tamanhos=None):
-    """The drawing texto with every node it has pinned at its place in
+def fixa(cena, nos, tamanho, tamanhos=None):
+    """The scene cena, flat, with every node it has pinned at its place in
     nos, on the canvas of size tamanho (its origin pinned), laid out by
-    neato, which keeps pinned nodes where they are and
-    routes the arrows around them.  With tamanhos, each node's (width,
-    height) in the union and in this drawing, a node smaller here keeps its
-    top left corner where the union's has it (neato pins centres); a
-    stack's array, its bottom left corner."""
-    cabeca, linhas = _corpo(texto)
-    corpo = [_sem_moldura(linha) for linha in linhas]
-    proprios, de_base = [], set()
-    for linha in corpo:
-        achado = _NO.match(linha)
-        if achado and " -> " not in linha and achado.group(1) not in proprios:
-            proprios.append(achado.group(1))
-            if ARRAY_DA_PILHA in achado.group(2):
-                de_base.add(achado.group(1))
-    largura, altura = tamanho
-    pinos = []
-    for nome in proprios:
-        if nome in nos:
-            x, y = nos[nome]
+    neato, which keeps pinned nodes where they are and routes the arrows
+    around them.  With tamanhos, each node's (width, height) in the union
+    and in this drawing, a node smaller here keeps its top left corner
+    where the union's has it (neato pins centres); a stack's array, its
+    bottom left corner."""
+    itens, pinados = [], set()
+    for item in cena.todos():
+        if isinstance(item, No) and item.id in nos and item.id not in pinados:
+            pinados.add(item.id)
+            x, y = nos[item.id]
             (largura_u, altura_u), (largura_k, altura_k) = (tamanhos or {}).get(
-                nome, ((0, 0), (0, 0)))
+                item.id, ((0, 0), (0, 0)))
             # A stack's array keeps its bottom, slot 0, where it is, and
             # grows and shrinks upwards.
-            sentido = -1 if nome in de_base else 1
-            pinos.append('  %s [pos="%.2f,%.2f!"];' % (
-                nome, x - (largura_u - largura_k) / 2, y + sentido * (altura_u - altura_k) / 2))
-    # Drawn, transparent: enquadra finds it in the SVG.
-    cantos = ['  %s [label="", shape=point, width=0.01, color=transparent, pos="0.00,0.00!"];'
-              % CANTO]
-    return "\n".join(cabeca + [
-        "  graph [layout=neato, inputscale=72, notranslate=true, splines=true, overlap=true];"]
-        + corpo + pinos + cantos + ["}"]) + "\n"
+            sentido = -1 if item.tem_classe(ARRAY_DA_PILHA) else 1
+            item = com_atributos(item, pos='"%.2f,%.2f!"' % (
+                x - (largura_u - largura_k) / 2, y + sentido * (altura_u - altura_k) / 2))
+        itens.append(item)
+    # Drawn, transparent: where the frame's drawing is measured from
+    # (extensao), wherever neato moves it.
+    itens.append(No(CANTO, {"label": '""', "shape": "point", "width": "0.01",
+                            "color": "transparent", "pos": '"0.00,0.00!"'}))
+    return cena.plana(itens, layout="neato", inputscale="72", notranslate="true",
+                      splines="true", overlap="true")
 
 
-
-_NOME = re.compile(r"\b[A-Za-z_][A-Za-z_0-9]*\b")
-
-
-def partes(texto):
-    """The drawing texto split into its parts, each a drawing of its own:
+def partes(cena):
+    """The scene cena split into its parts, each a flat scene of its own:
     the nodes joined by an arrow that places them, a row or a rank, with
-    their lines."""
-    cabeca, linhas = _corpo(texto)
-    nomes = []
-    for linha in linhas:
-        achado = _NO.match(linha)
-        if achado and " -> " not in linha:
-            nomes.append(achado.group(1))
-    conhecidos = set(nomes)
+    their items."""
+    itens = cena.todos()
+    nomes = list(cena.nos_da_cena())
     juntos = _Juntos(nomes)
     raiz = juntos.raiz
     citados = []
-    for linha in linhas:
-        if " -> " in linha and "constraint=false" in linha:
+    for item in itens:
+        if isinstance(item, Aresta):
             # An arrow that places nothing (a frame's to what its variable
             # points at): the two ends are laid out apart, each in its own
             # part, and the arrow is routed once they are pinned.
-            citados.append([])
-            continue
-        cabecas = linha.split(" [", 1)[0] if (" -> " in linha or _NO.match(linha)) else linha
-        proprios = [n for n in _NOME.findall(cabecas) if n in conhecidos]
+            proprios = [item.de, item.para] if item.restringe else []
+        else:
+            proprios = [item.id] if isinstance(item, No) else list(item.nos)
+        proprios = [n for n in proprios if n in juntos]
         citados.append(proprios)
         for outro in proprios[1:]:
             juntos.junta(outro, proprios[0])
     por_raiz = {}
     for nome in nomes:
         por_raiz.setdefault(raiz(nome), [])
-    for linha, proprios in zip(linhas, citados):
+    for item, proprios in zip(itens, citados):
         if proprios:
-            por_raiz[raiz(proprios[0])].append(linha.strip())
-    return ["\n".join(cabeca + ["  " + l for l in grupo] + ["}"]) + "\n"
-            for grupo in por_raiz.values()]
+            por_raiz[raiz(proprios[0])].append(item)
+    return [cena.plana(grupo) for grupo in por_raiz.values()]
 
 
-# An arrow's two ends, without their ports.
-_SETA = re.compile(r"^\s*([A-Za-z_0-9]+)(?::[a-z_0-9]+)* -> ([A-Za-z_0-9]+)")
+def _ao_alto(cena):
+    return cena.grafo.get("rankdir") == "TB"
 
 
-def em_ordem(texto, posicoes, nos, ao_alto=False):
-    """The places of one frame's nodes (posicoes, the union's centres; nos,
-    the union's boxes) with each of its rows (a list's record and its
-    links, in its chain's order as the frame draws them) where the union
-    has it when its order is the union's (where the order holds, nothing
-    moves), else on the room its nodes take in the union, in the frame's
-    order, each no nearer the one before than the union's nearest two: a
-    list reads in its chain's order in every frame, and keeps its row.  A
-    node ranked beside a link (its iterator) stands at the link's place; a
-    node tied to a row's node alone (a null pointer's nullptr) moves with
-    it."""
-    eixo, sentido = (1, -1) if ao_alto else (0, 1)
-    novas, na_fila = dict(posicoes), set()
-    _, linhas = _corpo(texto)
-    for linha in linhas:
-        fila = _FILA.match(linha)
-        if not fila:
-            continue
-        nomes = [n for n in fila.group(1).split(" -> ") if n in posicoes and n in nos]
-        na_fila.update(nomes)
-        ordenados = sorted(nomes, key=lambda n: sentido * posicoes[n][eixo])
-        if ordenados == nomes:
-            continue
-        inicios = [sentido * posicoes[n][eixo] - nos[n][2 + eixo] / 2 for n in ordenados]
-        fins = [sentido * posicoes[n][eixo] + nos[n][2 + eixo] / 2 for n in ordenados]
-        folga = min([i - f for i, f in zip(inicios[1:], fins) if i > f] or [18.0])
-        cursor = inicios[0]
-        for k, nome in enumerate(nomes):
-            comeco = max(inicios[k], cursor)
-            lugar = list(posicoes[nome])
-            lugar[eixo] = sentido * (comeco + nos[nome][2 + eixo] / 2)
-            novas[nome] = tuple(lugar)
-            cursor = comeco + nos[nome][2 + eixo] + folga
+# A row longer than this, in points, wraps and reads on below, under its
+# first link: at full size (4/3 of a pixel a point, the page's largest
+# zoom) a row this long fits a 1920-pixel window beside the source panel
+# (at most a third of the window).
+LARGURA_DA_FILA = 840.0
+# What names the room kept below a row that wraps (reserva_linhas).
+RESERVA = "reserva"
+# The room between two nodes of a row, where the union leaves none to
+# measure, in points.
+ENTRE_ELOS = 18.0
+
+
+def _presos(itens, na_fila):
+    """The nodes that move with a node of a row: {row node: [(node,
+    beside)]}, beside for one ranked beside it (its iterator: at its
+    place along the row), else one tied to it alone (a null pointer's
+    nullptr: as far from it as in the union)."""
     vizinhos = {}
-    for linha in linhas:
-        seta = _SETA.match(linha)
-        if seta and not _FILA.match(linha):
-            de, para = seta.groups()
+    for item in itens:
+        pares = [(item.de, item.para)] if isinstance(item, Aresta) else \
+            list(zip(item.nos, item.nos[1:])) if isinstance(item, Cadeia) else []
+        for de, para in pares:
             vizinhos.setdefault(de, set()).add(para)
             vizinhos.setdefault(para, set()).add(de)
+    presos = {}
     for nome, juntos in vizinhos.items():
         (so,) = juntos if len(juntos) == 1 else (None,)
-        if so in na_fila and nome not in na_fila and nome in novas:
-            lugar = list(novas[nome])
-            lugar[eixo] += novas[so][eixo] - posicoes[so][eixo]
-            novas[nome] = tuple(lugar)
-    for linha in linhas:
-        mesma = _MESMA.match(linha)
-        if not mesma:
+        if so in na_fila and nome not in na_fila:
+            presos.setdefault(so, []).append((nome, False))
+    for mesma in (item for item in itens if isinstance(item, Mesma)):
+        elos = [n for n in mesma.nos if n in na_fila]
+        for nome in mesma.nos:
+            if elos and nome not in na_fila:
+                presos.setdefault(elos[0], []).append((nome, True))
+    return presos
+
+
+def _filas(cena, posicoes, nos, ao_alto, passos=None, parte_de=None, unidades=None):
+    """One frame's rows laid out (see em_ordem): ({node: new centre},
+    {a row's first node: its lines}, {a row's first node: its nodes'
+    extent across the row, (low, high)}, {a row's node: the room it takes
+    along the row with what moves with it, (low, high) from its centre});
+    unidades, that room at least, as the whole film takes it."""
+    eixo, sentido = (1, -1) if ao_alto else (0, 1)
+    cruz = 1 - eixo
+    itens = cena.todos()
+    # The nodes this frame draws (a node it names but never states is drawn).
+    invisiveis = {no.id for no in itens if isinstance(no, No) and not no.visivel}
+    filas = [[n for n in fila.nos if n in posicoes and n in nos]
+             for fila in itens if isinstance(fila, Fila)]
+    na_fila = {n for fila in filas for n in fila}
+    presos = _presos(itens, na_fila)
+    parte_de = parte_de or {}
+
+    def junto(nome, outro):
+        return nome in parte_de and parte_de.get(nome) == parte_de.get(outro)
+    novas, linhas, faixas, medidas = dict(posicoes), {}, {}, {}
+    for nomes in filas:
+        if not nomes:
             continue
-        grupo = mesma.group(1).split("; ")
-        elos = [n for n in grupo if n in na_fila]
-        for nome in grupo:
-            if elos and nome not in na_fila and nome in novas:
-                lugar = list(novas[nome])
-                lugar[eixo] = novas[elos[0]][eixo]
-                novas[nome] = tuple(lugar)
-    return novas
+        lados = []
+        faixa = []
+        for nome in nomes:
+            largura = nos[nome][2 + eixo] if nome not in invisiveis else 0.0
+            baixo, alto = -largura / 2, largura / 2
+            if nome not in invisiveis:
+                faixa.append((posicoes[nome][cruz], nos[nome][2 + cruz]))
+            for preso, ao_lado in presos.get(nome, ()):
+                if preso in invisiveis or not (ao_lado or junto(preso, nome)):
+                    continue
+                desvio = 0.0 if ao_lado else sentido * (posicoes[preso][eixo] -
+                                                         posicoes[nome][eixo])
+                baixo = min(baixo, desvio - nos[preso][2 + eixo] / 2)
+                alto = max(alto, desvio + nos[preso][2 + eixo] / 2)
+                faixa.append((posicoes[preso][cruz], nos[preso][2 + cruz]))
+            medidas[nome] = (baixo, alto)
+            if nome not in invisiveis and nome in (unidades or {}):
+                # As much room as the film ever gives it: a link keeps its
+                # place as an iterator comes to it and goes.
+                baixo, alto = min(baixo, unidades[nome][0]), max(alto, unidades[nome][1])
+            lados.append((baixo, alto))
+        faixas[nomes[0]] = (min(c - t / 2 for c, t in faixa), max(c + t / 2 for c, t in faixa)) \
+            if faixa else (0.0, 0.0)
+        # The room between two nodes: the union's least between the row's.
+        ordenados = sorted(nomes, key=lambda n: sentido * posicoes[n][eixo])
+        inicios = [sentido * posicoes[n][eixo] - nos[n][2 + eixo] / 2 for n in ordenados]
+        fins = [sentido * posicoes[n][eixo] + nos[n][2 + eixo] / 2 for n in ordenados]
+        folga = min([i - f for i, f in zip(inicios[1:], fins) if i > f] or [ENTRE_ELOS])
+        inicio = sentido * posicoes[nomes[0]][eixo] + lados[0][0]
+        limite = float("inf") if ao_alto else inicio + LARGURA_DA_FILA
+        passo = (passos or {}).get(nomes[0], 0.0)
+        cursor, linha, recomeco = inicio, 0, inicio
+        for k, (nome, (baixo, alto)) in enumerate(zip(nomes, lados)):
+            if k == 1:
+                # A wrapped line starts under the row's first link.
+                recomeco = cursor - baixo - nos[nome][2 + eixo] / 2 if alto > baixo else cursor
+            elif k > 1 and alto > baixo and cursor + alto - baixo > limite and cursor > recomeco:
+                linha, cursor = linha + 1, recomeco
+            lugar = list(posicoes[nome])
+            lugar[eixo] = sentido * (cursor - baixo)
+            lugar[cruz] -= linha * passo
+            novas[nome] = tuple(lugar)
+            if alto > baixo:
+                cursor += alto - baixo + folga
+        linhas[nomes[0]] = max(linhas.get(nomes[0], 1), linha + 1)
+    for nome, seus in presos.items():
+        for preso, ao_lado in seus:
+            if preso in na_fila or preso not in novas:
+                continue
+            lugar = list(novas[preso])
+            lugar[eixo] = novas[nome][eixo] if ao_lado else \
+                lugar[eixo] + novas[nome][eixo] - posicoes[nome][eixo]
+            if ao_lado or junto(preso, nome):
+                lugar[cruz] += novas[nome][cruz] - posicoes[nome][cruz]
+            novas[preso] = tuple(lugar)
+    return novas, linhas, faixas, medidas
+
+
+def em_ordem(cena, posicoes, nos, ao_alto=False, passos=None, parte_de=None, unidades=None):
+    """The places of one frame's nodes (posicoes, the union's centres; nos,
+    the union's boxes) with each of its rows (a list's record and its
+    links, in its chain's order as the frame draws them) from where the
+    union starts it, its nodes one after the other in the frame's order,
+    as far apart as the union's nearest two of the row (or ENTRE_ELOS),
+    those the frame does not draw taking no room: a list
+    reads in its chain's order in every frame, keeps its row, and a link
+    gone leaves no gap; where the order holds, nothing moves.  A row
+    longer than LARGURA_DA_FILA (left to right) reads on below its start,
+    under its first link, each line passos[first node] below the one
+    before.  A node ranked beside a link (its iterator) stands at the
+    link's place; a node tied to a row's node alone (a null pointer's
+    nullptr) moves with it, across the row too where it is of its part
+    (parte_de: each node's part).  unidades: each row node's room along
+    the row with what moves with it, the most any frame gives it."""
+    return _filas(cena, posicoes, nos, ao_alto, passos, parte_de, unidades)[0]
+
+
+def reserva_linhas(cenas, nos, arestas, parte_de):
+    """The union's layout (nos, {node: (x, y, width, height)}, y upwards)
+    with room for the rows that wrap in some frame of cenas: below such a
+    row, what its object's drawing has under it moved down by as many
+    lines as the row takes at most, and that room held by a box of its own
+    (added to arestas, tied to the row).  (The new layout, {a row's first node:
+    the step from one of its lines to the next}, {a row's node: the most room
+    along the row any frame gives it, with what moves with it}.)"""
+    posicoes = {n: caixa[:2] for n, caixa in nos.items()}
+    linhas, faixas, unidades = {}, {}, {}
+    for cena in cenas:
+        for nome, (baixo, alto) in _filas(cena, posicoes, nos, _ao_alto(cena),
+                                          parte_de=parte_de)[3].items():
+            antes = unidades.get(nome, (baixo, alto))
+            unidades[nome] = (min(antes[0], baixo), max(antes[1], alto))
+    for cena in cenas:
+        if _ao_alto(cena):
+            continue
+        _, proprias, suas, _ = _filas(cena, posicoes, nos, False, parte_de=parte_de,
+                                      unidades=unidades)
+        for inicio, quantas in proprias.items():
+            linhas[inicio] = max(linhas.get(inicio, 1), quantas)
+            baixo, alto = suas[inicio]
+            antes = faixas.get(inicio, (baixo, alto))
+            faixas[inicio] = (min(antes[0], baixo), max(antes[1], alto))
+    passos = {inicio: faixa[1] - faixa[0] + ENTRE for inicio, faixa in faixas.items()}
+    novos = dict(nos)
+    grupo_de = {n: k for k, grupo in enumerate(grupos(nos, arestas)) for n in grupo}
+    for inicio, quantas in linhas.items():
+        if quantas < 2:
+            continue
+        descida = (quantas - 1) * passos[inicio]
+        for nome, (x, y, largura, altura) in nos.items():
+            if grupo_de.get(nome) == grupo_de.get(inicio) and y + altura / 2 <= faixas[inicio][0]:
+                novos[nome] = (x, novos[nome][1] - descida, largura, altura)
+        # The lines' room, the object's own wherever it is packed: a box
+        # no frame draws, below the row, tied to it.
+        reserva = "%s_%s" % (RESERVA, inicio)
+        novos[reserva] = (nos[inicio][0], faixas[inicio][0] - descida / 2, 0.0, descida)
+        arestas.append((inicio, reserva))
+    return novos, passos, unidades
 
 
 def recortado(lugares, nos, tamanho):
@@ -451,144 +503,125 @@ def recortado(lugares, nos, tamanho):
     return min(tamanho[0], direita), tamanho[1]
 
 
-def fixados(textos, dispor):
-    """The drawings textos, the frames of one film, each pinned where the
-    union of them all places its nodes, and the canvas's size; dispor(dot)
-    gives dot's -Tplain layout of a drawing.  The frames as they are, and
-    no size, where dispor gives nothing (Graphviz missing)."""
-    textos = renomeados(textos)
-    presentes = presencas(textos)
+def fixados(cenas, dispor):
+    """The scenes cenas, the frames of one film, each pinned where the
+    union of them all places its nodes, and the canvas's size;
+    dispor(dots) gives Graphviz's -Tjson layout of each drawing's DOT.  The frames as they
+    are, and no size, where dispor gives nothing (Graphviz missing)."""
+    presentes = presencas(cenas)
     # Each node's size in each frame, and the largest.
-    planos = []
-    for texto in textos:
-        plano = dispor(_sem_molduras(texto))
-        if not plano:
-            return list(textos), None
-        planos.append(le_plano(plano)[0])
+    planos = dispor([cena.dot(molduras=False) for cena in cenas])
+    if not planos:
+        return list(cenas), None
+    planos = [le_plano(plano)[0] for plano in planos]
     maiores = {}
     for proprios in planos:
         for nome, (_, _, largura, altura) in proprios.items():
             antes = maiores.get(nome, (0.0, 0.0))
             maiores[nome] = (max(antes[0], largura), max(antes[1], altura))
-    nos, arestas = {}, []
+    nos, arestas, parte_de = {}, [], {}
     # Each object's drawing laid out alone: Graphviz 2.43's dot moves the
     # parts of a drawing of many apart from run to run, by fractions of a
     # point; one part alone it lays out the same every time.
-    for parte in partes(uniao(textos, maiores)):
-        plano = dispor(parte)
-        if not plano:
-            return list(textos), None
+    pedacos = partes(uniao(cenas, maiores))
+    for k, (parte, plano) in enumerate(zip(pedacos, dispor([p.dot() for p in pedacos]) or [])):
         proprios, ligacoes, _ = le_plano(plano)
-        nos.update(junta_colunas(proprios, presentes, ao_alto="rankdir=TB" in parte))
+        nos.update(junta_colunas(proprios, presentes, ao_alto=_ao_alto(parte)))
+        parte_de.update((nome, k) for nome in proprios)
         arestas += ligacoes
-    posicoes, tamanho = empacota(nos, arestas, vidas_dos_nos(textos))
-    lugares = [em_ordem(texto, posicoes, nos, "rankdir=TB" in texto) for texto in textos]
+    nos, passos, unidades = reserva_linhas(cenas, nos, arestas, parte_de)
+    posicoes, tamanho = empacota(nos, arestas, vidas_dos_nos(cenas))
+    lugares = [em_ordem(cena, posicoes, nos, _ao_alto(cena), passos, parte_de, unidades)
+               for cena in cenas]
     tamanho = recortado(lugares, nos, tamanho)
     fixos = []
-    for texto, proprios, proprias in zip(textos, planos, lugares):
+    for cena, proprios, proprias in zip(cenas, planos, lugares):
         # Each node's size in this frame, beside its size in the union.
         tamanhos = {nome: (nos[nome][2:4], proprios[nome][2:4])
                     for nome in proprios if nome in nos}
-        fixos.append(fixa(texto, proprias, tamanho, tamanhos))
+        fixos.append(fixa(cena, proprias, tamanho, tamanhos))
     return fixos, tamanho
 
 
-def em_coluna(texto):
-    """The drawing texto laid out top down (a list's links one below the
+def em_coluna(cena):
+    """The scene cena laid out top down (a list's links one below the
     other), for a picture that must be narrow: each link's seguinte along
     the links' right side, its anterior along their left."""
-    texto = texto.replace("rankdir=LR", "rankdir=TB", 1)
-    # A call's frames, one rank in a drawing from left to right so that they
-    # stand in a column, stand in a column here by their invisible arrows.
-    texto = re.sub(r"^\s*\{ rank=same; %s(?:; %s)*; \}\n" % ((_QUADRO.pattern[1:-1],) * 2),
-                   "", texto, flags=re.M)
-    texto = re.sub(r":s:ne -> ([A-Za-z_0-9]+):nw ", r":s:e -> \1:e ", texto)
-    texto = re.sub(r":a:sw -> ([A-Za-z_0-9]+):se ", r":a:w -> \1:w ", texto)
-    return re.sub(r" -> ([A-Za-z_0-9]+):a:sw ", r" -> \1:a:w ", texto)
-
-
-# A name dot.Escritor gives a node by what it stands for: its series, a
-# digest of what it is, and its number in a series of its own.
-_IDENTIDADE = re.compile(r"\b([a-z]+)_([0-9a-f]{10})((?:_[0-9]+)?)\b")
-
-
-def renomeados(textos):
-    """The drawings textos with each name given by what a node stands for
-    (a digest of addresses, which differ from run to run) numbered in the
-    order the film first draws it: the same film, the same text."""
-    numeros = {}
-
-    def numero(achado):
-        prefixo, digesto, resto = achado.groups()
-        return "%s_%d%s" % (prefixo, numeros.setdefault(digesto, len(numeros) + 1), resto)
-    return [_IDENTIDADE.sub(numero, texto) for texto in textos]
-
-
-def _sem_molduras(texto):
-    return "\n".join(_sem_moldura(linha) for linha in texto.split("\n"))
+    itens = []
+    for item in cena.todos():
+        if isinstance(item, Mesma) and item.de_quadros:
+            # A call's frames, one rank in a drawing from left to right so
+            # that they stand in a column, stand in a column here by their
+            # invisible arrows.
+            continue
+        if isinstance(item, Aresta):
+            portas = (item.porta_de[1:], item.porta_para)
+            if portas == (("ne",), ("nw",)):
+                item = Aresta(item.de, item.para, item.atributos, (item.porta_de[0], "e"), ("e",))
+            elif portas == (("sw",), ("se",)):
+                item = Aresta(item.de, item.para, item.atributos, (item.porta_de[0], "w"), ("w",))
+            elif item.porta_para[1:] == ("sw",):
+                item = Aresta(item.de, item.para, item.atributos, item.porta_de,
+                              (item.porta_para[0], "w"))
+        itens.append(item)
+    return cena.plana(itens, rankdir="TB")
 
 
 # Graphviz's margin around a drawing, in points.
-PAD = 4
+PAD = MARGEM
 
 
-def extensao(svg):
-    """What a frame's SVG (neato's) draws, arrows too, from its pinned
-    corner: (left, top, right, bottom), in points, y downwards; None where
-    the corner is not there."""
-    canto = re.search(r'<title>%s</title>\s*<ellipse[^>]*cx="([-0-9.]+)" cy="([-0-9.]+)"'
-                      % CANTO, svg)
-    tamanho = re.search(r'<svg width="([0-9.]+)pt" height="([0-9.]+)pt"', svg)
-    deslocado = re.search(r'<g id="graph0" class="graph" transform="[^"]*translate\(([-0-9.]+) '
-                          r'([-0-9.]+)\)"', svg)
-    if not (canto and tamanho and deslocado):
+def extensao(plano):
+    """What a pinned frame draws (plano, its -Tjson layout), arrows too,
+    from its corner at the origin (neato moves the whole drawing as it
+    likes; the corner says by how much): (left, bottom, right, top), in
+    points, y upwards."""
+    nos, _, (esquerda, baixo, direita, cima) = le_plano(plano)
+    x, y = nos[CANTO][:2]
+    return esquerda - x, baixo - y, direita - x, cima - y
+
+
+def caixa_do_filme(planos):
+    """The film's one canvas: what all its frames draw (planos, each
+    pinned frame's -Tjson layout: extensao), a point more each side (left,
+    bottom, right, top), in points; None where there is no frame."""
+    caixas = [extensao(plano) for plano in planos]
+    if not caixas:
         return None
-    (cx, cy), (largura, altura), (tx, ty) = (tuple(map(float, a.groups()))
-                                             for a in (canto, tamanho, deslocado))
-    return -tx - cx, -ty - cy, largura - tx - cx, altura - ty - cy
+    return (min(c[0] for c in caixas) - 1, min(c[1] for c in caixas) - 1,
+            max(c[2] for c in caixas) + 1, max(c[3] for c in caixas) + 1)
 
 
-def caixa_do_filme(svgs):
-    """The film's one canvas: what all its frames draw, from the corner
-    (extensao's), with Graphviz's margin: every arrow of every frame within
-    it, and nothing more; None where a frame has no corner."""
-    extensoes = [extensao(svg) for svg in svgs]
-    if not extensoes or None in extensoes:
-        return None
-    # A point more each side: dot writes a drawing's size in whole points.
-    return (min(e[0] for e in extensoes) - 1, min(e[1] for e in extensoes) - 1,
-            max(e[2] for e in extensoes) + 1, max(e[3] for e in extensoes) + 1)
+def tamanho_da_tela(caixa):
+    """The canvas's size in points as Graphviz draws the box caixa, with
+    its margin: (width, height)."""
+    return caixa[2] - caixa[0] + 2 * PAD, caixa[3] - caixa[1] + 2 * PAD
 
 
-def enquadra(svg, caixa):
-    """A frame's SVG on the film's canvas caixa (caixa_do_filme's): the
-    same size, view box and origin in every frame (neato moves its whole
-    drawing by whatever room an arrow routed in this frame alone takes; the
-    pinned corner puts it back)."""
-    esquerda, topo, direita, fundo = caixa
-    largura, altura = direita - esquerda, fundo - topo
-    canto = re.search(r'<title>%s</title>\s*<ellipse[^>]*cx="([-0-9.]+)" cy="([-0-9.]+)"'
-                      % CANTO, svg)
-    if canto is None:
-        return svg
-    x, y = float(canto.group(1)), float(canto.group(2))
-    svg = re.sub(r'<svg width="[0-9.]+pt" height="[0-9.]+pt"\s+viewBox="[^"]*"',
-                 '<svg width="%.0fpt" height="%.0fpt" viewBox="0.00 0.00 %.2f %.2f"'
-                 % (largura, altura, largura, altura), svg, count=1)
-    return re.sub(r'(<g id="graph0" class="graph" transform=")[^"]*"',
-                  r'\1scale(1 1) rotate(0) translate(%.2f %.2f)"'
-                  % (-esquerda - x, -topo - y), svg, count=1)
-
-
-def dispoe_por_dot(texto):
-    """dot's -Tplain layout of texto; None when dot is missing."""
+def dispoe_por_dot(textos):
+    """Graphviz's -Tjson layout of each DOT text of textos (dot's, or the
+    engine its graph names), all in one run of dot, which lays out each
+    graph of its input alone; a text alone, its layout.  None when dot is
+    missing."""
     import shutil
     import subprocess
+    um = isinstance(textos, str)
+    textos = [textos] if um else list(textos)
     programa = shutil.which("dot")
     if programa is None:
         return None
-    feito = subprocess.run([programa, "-Tplain"], input=texto.encode("utf-8"),
+    if not textos:
+        return []
+    feito = subprocess.run([programa, "-Tjson"], input="".join(textos).encode("utf-8"),
                            capture_output=True)
     if feito.returncode != 0:
         raise RuntimeError("dot failed: %s" % feito.stderr.decode("utf-8", "replace").strip())
-    return feito.stdout.decode("utf-8")
+    saida, planos, k = feito.stdout.decode("utf-8"), [], 0
+    leitor = json.JSONDecoder()
+    # One JSON document a graph, one after the other.
+    while len(planos) < len(textos):
+        while saida[k].isspace():
+            k += 1
+        dados, k = leitor.raw_decode(saida, k)
+        planos.append(json.dumps(dados))
+    return planos[0] if um else planos

@@ -5,9 +5,9 @@ A shape is given what it stands for, a state of paleta, and takes its
 colour from paleta as it is written."""
 
 import contextlib
-import hashlib
 
 from . import paleta
+from .cena import Aresta, Cadeia, Cena, Fila, Grupo, Mesma, No
 from .paleta import CERTO, MUDOU
 
 # The first lines of every drawing: its layout and fonts.
@@ -83,20 +83,21 @@ def tabela(linhas, cor=None):
 
 
 def _atributos(*pares):
-    """A node's attributes, name=value, those whose value is not None."""
-    return ", ".join("%s=%s" % par for par in pares if par[1] is not None)
+    """A statement's attributes, {name: value}, those whose value is not
+    None, in the order given."""
+    return {nome: str(valor) for nome, valor in pares if valor is not None}
 
 
 class Escritor:
-    """One drawing being written.  Its nodes are named in the order they are
-    made, a prefix and a number (a series: the nodes of a sequence's lists
-    and those of its stacks are two, each numbered on its own, so that
-    neither's names depend on the other's); clusters nest, each level
-    indented."""
+    """One drawing being built, as a scene (cena.Cena).  Its nodes are
+    named in the order they are made, a prefix and a number (a series: the
+    nodes of a sequence's lists and those of its stacks are two, each
+    numbered on its own, so that neither's names depend on the other's);
+    groups nest."""
 
-    def __init__(self, prefixo="n"):
-        self.linhas = list(CABECALHO)
-        self.nivel = 1
+    def __init__(self, prefixo="n", identidades=None):
+        self.cena = Cena()
+        self._abertos = [self.cena.itens]
         self.prefixo = prefixo
         self.numeros = {}
         # The node drawn for an address (a list's, a stack's, a link's) or
@@ -106,6 +107,10 @@ class Escritor:
         # frames, each drawn alone): not where one drawing shows an object
         # more than once.
         self.por_identidade = False
+        # The number of each thing a node stands for, in the order first
+        # drawn: shared by a film's frames, the same thing the same name in
+        # each.
+        self.identidades = {} if identidades is None else identidades
         # What the drawing holds beside its objects' own meanings: links
         # drawn where they were (LIBERTADO, INALCANCAVEL).
         self.significados = set()
@@ -116,7 +121,8 @@ class Escritor:
         por_identidade, a name of its own, the same in every frame of a
         film, so that the film keeps the node where it was."""
         if identidade is not None and self.por_identidade:
-            return "%s_%s" % (self.prefixo, hashlib.sha1(repr(identidade).encode()).hexdigest()[:10])
+            numero = self.identidades.setdefault(repr(identidade), len(self.identidades) + 1)
+            return "%s_%d" % (self.prefixo, numero)
         self.numeros[self.prefixo] = self.numeros.get(self.prefixo, 0) + 1
         return "%s%d" % (self.prefixo, self.numeros[self.prefixo])
 
@@ -129,38 +135,56 @@ class Escritor:
         finally:
             self.prefixo = antes
 
-    def escreve(self, linha):
-        self.linhas.append("  " * self.nivel + linha)
+    def poe(self, item):
+        """Adds item to the group open."""
+        self._abertos[-1].append(item)
+        return item
 
-    def abre(self, nome, *linhas):
-        """Opens the cluster (or subgraph) nome, its first lines linhas."""
-        self.escreve("subgraph %s {" % nome)
-        self.nivel += 1
-        for linha in linhas:
-            self.escreve(linha)
+    def _no(self, no, *pares):
+        self.poe(No(no, _atributos(*pares)))
+        return no
+
+    def _aresta(self, de, para, *pares, porta_de=(), porta_para=()):
+        # Its ends by their nodes' ids alone: ports are the arrow's own.
+        assert ":" not in de + para, (de, para)
+        self.poe(Aresta(de, para, _atributos(*pares), tuple(porta_de), tuple(porta_para)))
+
+    def abre(self, nome, *declaracoes):
+        """Opens the cluster (or subgraph) nome, its own statements
+        declaracoes."""
+        grupo = self.poe(Grupo(nome, list(declaracoes)))
+        self._abertos.append(grupo.itens)
 
     def fecha(self):
-        self.nivel -= 1
-        self.escreve("}")
+        self._abertos.pop()
+
+    @property
+    def linhas(self):
+        """The drawing's DOT lines so far."""
+        return self.cena.cabecalho() + self.cena.linhas()
 
     def texto(self):
-        """The drawing, ended."""
-        return "\n".join(self.linhas + ["}"]) + "\n"
+        """The drawing, ended, as DOT."""
+        return self.cena.dot()
 
     # Placement.
 
-    def mesma_linha(self, nos):
+    def mesma_linha(self, nos, de_quadros=False):
         """The nodes nos side by side, across the rows of a left-to-right
-        drawing."""
-        self.escreve("{ rank=same; %s; }" % "; ".join(nos))
+        drawing; de_quadros, a call's frames."""
+        self.poe(Mesma(list(nos), de_quadros))
 
     def fila(self, nos):
         """The nodes nos in a row, in this order, by invisible edges."""
-        self.escreve("%s [style=invis, weight=10];" % " -> ".join(nos))
+        self.poe(Fila(list(nos)))
+
+    def cadeia(self, nos):
+        """The nodes nos one after the other, by invisible arrows."""
+        self.poe(Cadeia(list(nos)))
 
     def invisivel(self, no):
         """A node that takes no room: a column a row does not have."""
-        self.escreve('%s [label="", width=0, height=0, style=invis];' % no)
+        self._no(no, ("label", '""'), ("width", 0), ("height", 0), ("style", "invis"))
 
     # Words.
 
@@ -168,10 +192,8 @@ class Escritor:
         """A node of words in cor (a colour of paleta), of the size tamanho
         (None: the drawing's); a new node unless no is given.  Returns the
         node."""
-        no = no or self.no()
-        self.escreve("%s [%s];" % (no, _atributos(("label", texto_dot(texto)), ("fontcolor", cor),
-                                                  ("fontsize", tamanho))))
-        return no
+        return self._no(no or self.no(), ("label", texto_dot(texto)), ("fontcolor", cor),
+                        ("fontsize", tamanho))
 
     def nota(self, texto, cor):
         """A note beside what it is about."""
@@ -187,7 +209,7 @@ class Escritor:
 
     def registo_danificado(self, no, titulo, erro):
         """An object that could not be read: its name and why."""
-        self.escreve("%s [label=%s];" % (no, tabela([
+        self._no(no, ("label", tabela([
             '<TR><TD BGCOLOR="%s"><B>%s</B></TD></TR>' % (paleta.FUNDO_DO_TITULO, html(titulo)),
             '<TR><TD><FONT COLOR="%s">%s</FONT></TD></TR>' % (paleta.DANO, html(erro))],
             paleta.DANO)))
@@ -196,13 +218,13 @@ class Escritor:
                          mudou=False):
         """A list's record: its name, its count (in its state), and the
         ports ei and ef of its two pointers."""
-        self.escreve("%s [%s];" % (no, _atributos(("group", grupo), ("label", tabela([
+        self._no(no, ("group", grupo), ("label", tabela([
             '<TR><TD><B>%s</B></TD></TR>' % html(titulo),
             '<TR><TD><FONT COLOR="%s">%s</FONT></TD></TR>' % (
                 paleta.cor(estado_da_contagem, paleta.TEXTO), html(contagem)),
             '<TR><TD PORT="ei" ALIGN="LEFT">elo_inicial</TD></TR>',
             '<TR><TD PORT="ef" ALIGN="LEFT">elo_final</TD></TR>'])),
-            ("class", _CLASSE_DA_MUDANCA if mudou else None))))
+            ("class", _CLASSE_DA_MUDANCA if mudou else None))
 
     def registo_do_elo(self, no, item, sentinela=None, estado=CERTO, item_mudou=False,
                        grupo=None):
@@ -216,29 +238,28 @@ class Escritor:
         else:
             celula = '<TD PORT="t"%s>%s</TD>' % (
                 ' BGCOLOR="%s"' % paleta.FUNDO_DA_MUDANCA if item_mudou else "", html(item))
-        self.escreve("%s [%s];" % (no, _atributos(("group", grupo), ("label", tabela([
+        self._no(no, ("group", grupo), ("label", tabela([
             '<TR><TD PORT="a"><FONT POINT-SIZE="9">anterior</FONT></TD>%s'
             '<TD PORT="s"><FONT POINT-SIZE="9">seguinte</FONT></TD></TR>' % celula],
             paleta.cor(estado, paleta.TEXTO))),
-            ("class", _CLASSE_DA_MUDANCA if estado == MUDOU or item_mudou else None))))
+            ("class", _CLASSE_DA_MUDANCA if estado == MUDOU or item_mudou else None))
 
     def libertado(self, no, texto="freed"):
         """Where a link gone since the stage before was, and texto: freed,
         or no longer reachable."""
         self.significados.add(LIBERTADO if texto == "freed" else INALCANCAVEL)
-        self.escreve("%s [label=%s, %s];" % (no, tabela(
+        self._no(no, ("label", tabela(
             ['<TR><TD BORDER="1" STYLE="dashed" COLOR="%s"><FONT COLOR="%s">%s</FONT></TD>'
-             '</TR>' % (paleta.LIBERTADO, paleta.LIBERTADO, html(texto).replace("\n", "<BR/>"))]),
-            MARCA_DA_MUDANCA))
+             '</TR>' % (paleta.LIBERTADO, paleta.LIBERTADO, html(texto).replace("\n", "<BR/>"))])),
+            ("class", _CLASSE_DA_MUDANCA))
 
     def registo(self, no, linhas, estado=CERTO, mudou=False, cor=None, classe=None):
         """A record of the rows linhas, its border in the colour of
         estado (or, as it should be, cor if given); classe, an SVG class
         of its own (a stack's array is ARRAY_DA_PILHA)."""
         classes = " ".join(c for c in ("mudou" if mudou else None, classe) if c)
-        self.escreve("%s [%s];" % (no, _atributos(
-            ("label", tabela(linhas, paleta.cor(estado, cor or paleta.TEXTO))),
-            ("class", '"%s"' % classes if classes else None))))
+        self._no(no, ("label", tabela(linhas, paleta.cor(estado, cor or paleta.TEXTO))),
+                 ("class", '"%s"' % classes if classes else None))
 
     # Pointers.
 
@@ -246,15 +267,10 @@ class Escritor:
         """The arrow of the link no's field campo (SEGUINTE or ANTERIOR) to
         the node destino, in the colour of estado; only an arrow that
         restringe places the nodes (dot's constraint)."""
-        atributos = ["color=%s" % paleta.cor(estado, _cor_do_campo(campo))]
-        if campo == ANTERIOR:
-            atributos.append("style=dashed")
-        if estado == MUDOU:
-            atributos.append('%s, penwidth=1.6' % MARCA_DA_MUDANCA)
-        if not restringe:
-            atributos.append("constraint=false")
-        self.escreve("%s:%s:%s -> %s:%s [%s];" % (no, campo, _LADO[campo], destino,
-                                                 _CHEGADA[campo], ", ".join(atributos)))
+        self._aresta(no, destino, ("color", paleta.cor(estado, _cor_do_campo(campo))),
+                     ("style", "dashed" if campo == ANTERIOR else None),
+                     *_marca(estado), ("constraint", None if restringe else "false"),
+                     porta_de=(campo, _LADO[campo]), porta_para=(_CHEGADA[campo],))
 
     def ponteiro_nulo(self, no, campo, estado, restringe=False):
         """A null pointer of the link no, to a nullptr of its own; an
@@ -266,22 +282,18 @@ class Escritor:
         if campo == SEGUINTE:
             self.ponteiro(no, campo, nulo, estado, restringe)
             return
-        atributos = ["color=%s" % paleta.cor(estado, paleta.SETA_ANTERIOR), "dir=back",
-                     "style=dashed"]
-        if estado == MUDOU:
-            atributos.append('%s, penwidth=1.6' % MARCA_DA_MUDANCA)
-        self.escreve("%s -> %s:%s:%s [%s];" % (nulo, no, campo, _LADO[campo],
-                                              ", ".join(atributos)))
+        self._aresta(nulo, no, ("color", paleta.cor(estado, paleta.SETA_ANTERIOR)),
+                     ("dir", "back"), ("style", "dashed"), *_marca(estado),
+                     porta_para=(campo, _LADO[campo]))
 
     def ponteiro_do_objeto(self, no, porto, destino, estado=CERTO, porto_do_destino=None,
                            restringe=False):
         """The arrow of a list's or a stack's pointer, from its record's
         port to destino (at the west side of its port porto_do_destino, if
         given)."""
-        self.escreve("%s:%s -> %s%s [%s];" % (
-            no, porto, destino, ":%s:w" % porto_do_destino if porto_do_destino else "",
-            _atributos(("color", paleta.cor(estado, paleta.SETA_DO_OBJETO)),
-                       ("constraint", None if restringe else "false"))))
+        self._aresta(no, destino, ("color", paleta.cor(estado, paleta.SETA_DO_OBJETO)),
+                     ("constraint", None if restringe else "false"), porta_de=(porto,),
+                     porta_para=(porto_do_destino, "w") if porto_do_destino else ())
 
     # Iterators.
 
@@ -290,16 +302,29 @@ class Escritor:
         colour of estado; named by identidade if given.  Returns the node."""
         no = self.no(identidade)
         cor = self.cor_do_iterador(constante, estado)
-        self.escreve('%s [label=%s, shape=box, style="rounded%s", color=%s, fontcolor=%s%s];' % (
-            no, texto_dot(rotulo), ",dashed" if constante else "", cor, cor,
-            ", " + MARCA_DA_MUDANCA if estado == MUDOU else ""))
-        return no
+        return self._no(no, ("label", texto_dot(rotulo)), ("shape", "box"),
+                        ("style", '"rounded%s"' % (",dashed" if constante else "")), ("color", cor),
+                        ("fontcolor", cor), ("class", _CLASSE_DA_MUDANCA if estado == MUDOU
+                                             else None))
 
     @staticmethod
     def cor_do_iterador(constante, estado=CERTO):
         return paleta.cor(estado, paleta.ITERADOR_CONSTANTE if constante else paleta.ITERADOR)
 
-    def seta(self, de, para, **atributos):
-        """An arrow from de to para, of DOT's attributes (a colour, one of
-        paleta), in the order given."""
-        self.escreve("%s -> %s [%s];" % (de, para, _atributos(*atributos.items())))
+    def seta(self, de, para, porta_para=(), **atributos):
+        """An arrow from de to para (at its port and side porta_para, if
+        given), of DOT's attributes (a colour, one of paleta), in the order
+        given."""
+        self._aresta(de, para, *atributos.items(), porta_para=porta_para)
+
+    def seta_do_quadro(self, no, porto, destino, estado):
+        """The arrow of a frame's row (its port porto) to destino, from the
+        row's middle, in the colour of estado; it places nothing."""
+        self._aresta(no, destino, ("color", paleta.cor(estado, paleta.SETA_DO_QUADRO)),
+                     ("tailclip", "false"), ("constraint", "false"), ("arrowsize", "0.6"),
+                     *_marca(estado), porta_de=(porto, "c"))
+
+
+def _marca(estado):
+    """The attributes of an arrow changed since the stage before."""
+    return (("class", _CLASSE_DA_MUDANCA), ("penwidth", "1.6")) if estado == MUDOU else ()

@@ -19,6 +19,7 @@ import re
 from . import disposicao
 from .desenho import Sequencia, significados_da_sequencia
 from .dot import FONTE_MINIMA
+from .graphviz import tamanho_do_desenho
 from .legenda import dot_da_chave
 
 # The frames (fotogramas) a film has at most, and the passes of a line shown before the
@@ -116,15 +117,35 @@ def pagina(campos):
                   do_pacote("filme.html"))
 
 
+# A drawing's own size is in points, 4/3 of this picture's units: drawn
+# inside it, so scaled, a point is one of its units.
+_EM_PONTOS = "scale(0.75)"
+
+
+def na_tela(svg, extensao, caixa):
+    """A frame's SVG (svg, what Graphviz drew of extensao, from the
+    film's corner) on the film's canvas caixa (both (left, bottom, right,
+    top) in points, y upwards): the same size and origin in every frame.
+    Graphviz gives its picture a size of whole points around its view box
+    (which it writes to the hundredth) and fits the one to the other, the
+    aspect kept, centred: that scale and shift are undone here, so that a
+    point of every frame is one of the canvas."""
+    largura, altura = disposicao.tamanho_da_tela(caixa)
+    vista = [round(extensao[2] - extensao[0] + 2 * disposicao.PAD, 2),
+             round(extensao[3] - extensao[1] + 2 * disposicao.PAD, 2)]
+    inteiros = [int(t + 0.5) for t in vista]
+    escala = min(i / v for i, v in zip(inteiros, vista)) if min(vista) > 0 else 1.0
+    desvio = [(i - v * escala) / 2 for i, v in zip(inteiros, vista)]
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%.2fpt" height="%.2fpt" '
+            'viewBox="0 0 %.2f %.2f"><g transform="translate(%.2f %.2f) scale(%.6f) '
+            'translate(%.4f %.4f) %s">%s</g></svg>' % (
+                largura, altura, largura, altura, extensao[0] - caixa[0],
+                caixa[3] - extensao[3], 1 / escala, -desvio[0], -desvio[1], _EM_PONTOS, svg))
+
+
 def _svg(texto):
     """An SVG document's svg element on, without its XML prologue."""
-    return re.sub(r"^.*?(<svg)", r"\1", texto, flags=re.S)
-
-
-def _tamanho(svg, eixo):
-    """A drawing's width or height, in points."""
-    achado = re.search(r'<svg[^>]*\b%s="([0-9.]+)pt"' % eixo, svg)
-    return float(achado.group(1)) if achado else 0.0
+    return texto[texto.find("<svg"):]
 
 
 class Filme:
@@ -187,17 +208,29 @@ class Filme:
 
     def svgs(self, svg_de, dispor=disposicao.dispoe_por_dot, em_coluna=False):
         """Each frame's drawing, as SVG, every node pinned where the film's
-        one layout places it (dispor, dot's layout of the union of the
-        frames); em_coluna, laid out top down, narrow."""
-        textos = [self.sequencia.dot(apenas=k) for k in range(len(self.fotogramas))]
+        one layout places it (dispor, Graphviz's layouts of drawings: of
+        the union of the frames), all on one canvas; em_coluna, laid out top down, narrow.
+        The canvas's size in points (tamanho) is known from the layout."""
+        cenas = [self.sequencia.cena(apenas=k) for k in range(len(self.fotogramas))]
         # The key's meanings: exactly what the frames draw.
-        self.significados = significados_da_sequencia(self.sequencia, "\n".join(textos))
+        self.significados = significados_da_sequencia(self.sequencia, cenas)
         if em_coluna:
-            textos = [disposicao.em_coluna(texto) for texto in textos]
-        textos, tamanho = disposicao.fixados(textos, dispor)
-        svgs = [_svg(svg_de(texto)) for texto in textos]
-        caixa = disposicao.caixa_do_filme(svgs) if tamanho else None
-        return [disposicao.enquadra(svg, caixa) for svg in svgs] if caixa else svgs
+            cenas = [disposicao.em_coluna(cena) for cena in cenas]
+        fixas, tamanho = disposicao.fixados(cenas, dispor)
+        self.tamanho = None
+        if not tamanho:
+            return [_svg(svg_de(cena.dot())) for cena in fixas]
+        # Each frame drawn and measured in one run, arrows too; then each
+        # set on the canvas that holds them all, where its layout says.
+        feitos = [svg_de(cena.dot(), com_plano=True) for cena in fixas]
+        caixa = disposicao.caixa_do_filme([plano for plano, _ in feitos])
+        self.tamanho = disposicao.tamanho_da_tela(caixa)
+        return [na_tela(_svg(svg), disposicao.extensao(plano), caixa) for plano, svg in feitos]
+
+    def _tamanho_de(self):
+        """The frames' canvas, (width, height) in points (none where the
+        frames could not be laid out)."""
+        return self.tamanho or (0.0, 0.0)
 
     def svg_animado(self, svg_de, segundos=1.5):
         """The frames as one SVG that plays them in turn, each for segundos,
@@ -205,28 +238,31 @@ class Filme:
         # Top down: a picture shown at a page's width (a README's, some 830
         # pixels) is read at that width.
         svgs = self.svgs(svg_de, em_coluna=True)
-        largura = max(float(re.search(r'width="([0-9.]+)pt"', s).group(1)) for s in svgs)
+        largura, altura = self._tamanho_de()
         # Each frame's line of code above its drawing.
         margem = 24
-        altura = max(float(re.search(r'height="([0-9.]+)pt"', s).group(1)) for s in svgs) + margem
+        altura += margem
         # The key below the frames, still in every frame.
-        chave = _svg(svg_de(dot_da_chave(self.significados, colunas=1)))
-        altura_da_chave = _tamanho(chave, "height")
-        chave = re.sub(r'^<svg width="([0-9.]+)pt" height="([0-9.]+)pt"',
-                       r'<svg class="legenda" x="8" y="%.0f" width="\1" height="\2"' % altura, chave)
+        dot_chave = dot_da_chave(self.significados, colunas=1)
+        chave = _svg(svg_de(dot_chave))
+        largura_da_chave, altura_da_chave = tamanho_do_desenho(dot_chave)
+        # Its own viewport (the frames alone fade in turn), a point one unit.
+        chave = '<svg class="legenda" x="8" y="%.0f" width="%.2f" height="%.2f" ' \
+            'viewBox="0 0 %.2f %.2f">%s</svg>' % (
+                altura, largura_da_chave, altura_da_chave, largura_da_chave * 4 / 3,
+                altura_da_chave * 4 / 3, chave)
         altura += altura_da_chave
         # Wide enough for the key too.
-        largura = max(largura, _tamanho(chave, "width") + 16)
+        largura = max(largura, largura_da_chave + 16)
         total = segundos * len(svgs)
         passos = []
         for k, svg in enumerate(svgs):
             # Each frame at its own size in the picture's units (points), from
             # its top left corner: the scale is the same in every frame.
-            svg = re.sub(r'^<svg width="([0-9.]+)pt" height="([0-9.]+)pt"',
-                         r'<svg y="%d" width="\1" height="\2"' % margem, svg)
             legenda = self._onde(*self.fotogramas[k][:2])
             passos.append('<g class="q%d"><text x="8" y="17" font-family="monospace" '
-                          'font-size="13">%s</text>%s</g>' % (k, html.escape(legenda), svg))
+                          'font-size="13">%s</text><g transform="translate(0 %d) %s">%s</g></g>'
+                          % (k, html.escape(legenda), margem, _EM_PONTOS, svg))
         # Where nothing moves (an image converter, a viewer without CSS
         # animations), the first frame alone shows.
         estilos = ["#filme > g { opacity: 0; animation-duration: %.1fs; "
@@ -250,8 +286,7 @@ class Filme:
         desenhos = self.svgs(svg_de)
         # The canvas, the same in every frame, in CSS pixels (SVG's points
         # are 4/3 of a pixel).
-        largura, altura = (max([_tamanho(svg, eixo) for svg in desenhos] + [1]) * 4 / 3
-                           for eixo in ("width", "height"))
+        largura, altura = (max(t, 1) * 4 / 3 for t in self._tamanho_de())
         svgs = [base64.b64encode(gzip.compress(svg.encode("utf-8"), mtime=0)).decode()
                 for svg in desenhos]
         # One source panel a file the frames stand in, the function's own

@@ -47,23 +47,43 @@ def corre_dot(formato, texto, ficheiro):
     return _dot(texto, ["-T" + formato] + opcoes + ["-o", ficheiro]) is not None
 
 
-def svg_de_dot(texto):
-    """The drawing as SVG text, by Graphviz's dot; RuntimeError when dot is
+def svg_de_dot(texto, com_plano=False):
+    """The drawing as SVG text, by Graphviz's dot; with com_plano, (its
+    -Tjson layout, the SVG), both of one run; RuntimeError when dot is
     missing or fails."""
-    svg = _dot(texto, ["-Tsvg"])
-    if svg is None:
+    saida = _dot(texto, ["-Tjson", "-Tsvg"] if com_plano else ["-Tsvg"])
+    if saida is None:
         raise RuntimeError("Graphviz's dot was not found (Debian: graphviz)")
-    return svg
+    if not com_plano:
+        return saida
+    import json
+    # dot writes each format in turn: the layout's JSON document, then the SVG.
+    plano, fim = json.JSONDecoder().raw_decode(saida)
+    return json.dumps(plano), saida[fim:].lstrip()
+
+
+# Graphviz's margin around a drawing, in points.
+MARGEM = 4
+
+
+def tamanho_do_desenho(texto):
+    """The drawing's size in points as Graphviz lays it out, its margin
+    too, from its -Tjson bounding box: (width, height), or None when dot is
+    missing or fails (where the drawing cannot be laid out, nothing is
+    measured)."""
+    import json
+    try:
+        saida = _dot(texto, ["-Tjson"])
+    except RuntimeError:
+        return None
+    if not saida:
+        return None
+    esquerda, baixo, direita, cima = (float(t) for t in json.loads(saida)["bb"].split(","))
+    return direita - esquerda + 2 * MARGEM, cima - baixo + 2 * MARGEM
 
 
 def largura_de(texto):
     """The drawing's width in points as dot lays it out, or None when dot
-    is missing or fails (where the drawing cannot be laid out, nothing is
-    measured)."""
-    import re
-    try:
-        svg = _dot(texto, ["-Tsvg"])
-    except RuntimeError:
-        return None
-    achada = svg and re.search(r'<svg width="([0-9.]+)pt"', svg)
-    return float(achada.group(1)) if achada else None
+    is missing or fails."""
+    tamanho = tamanho_do_desenho(texto)
+    return tamanho and tamanho[0]

@@ -4,7 +4,8 @@ same DOT writer and in the same colours of paleta as the drawings
 themselves, so that the key can never say another colour."""
 
 from . import paleta
-from .dot import CABECALHO, INALCANCAVEL, LIBERTADO, html
+from .cena import Cena, No
+from .dot import INALCANCAVEL, LIBERTADO, html
 from .quadro import CONSTANTE, POR_INICIAR_TEXTO
 
 # The key of a picture desenha writes: what that picture uses, by meaning.
@@ -63,8 +64,7 @@ def dot_da_chave(significados, colunas=2):
     """The key of significados alone, as a DOT drawing: a film's, below
     its frames, of exactly what its frames draw."""
     rotulo = rotulo_da_chave(significados, colunas, sentidos=NO_FILME)
-    return "\n".join(list(CABECALHO) + [
-        "  chave [label=%s, fontsize=13];" % (rotulo or '""'), "}"]) + "\n"
+    return Cena([No("chave", {"label": rotulo or '""', "fontsize": "13"})]).dot()
 
 
 def largura_da_entrada(significado, tamanho=13):
@@ -123,18 +123,15 @@ def colunas_da_chave(significados, largura, tamanho=13):
     return 1
 
 
-def com_chave(texto, significados, largura=None, tamanho=13):
-    """The DOT drawing texto with the key of significados below it, left
+def com_chave(cena, significados, largura=None, tamanho=13):
+    """The scene cena with the key of significados below it, left
     aligned: the root graph's label, which dot sets under the drawing
     without moving anything in it, in every format it writes; largura, the
-    drawing's width in points, if known.  texto itself where nothing is
+    drawing's width in points, if known.  cena, as it was, where nothing is
     to explain."""
     rotulo = rotulo_da_chave(significados, colunas_da_chave(significados, largura, tamanho),
                              tamanho)
-    if rotulo is None:
-        return texto
-    corpo = texto.rstrip()
-    assert corpo.endswith("}")
-    # Set last, at the root: no cluster before it takes the label as its own.
-    return corpo[:-1] + "  graph [label=%s, labelloc=b, labeljust=l, fontsize=%d];\n}\n" % (
-        rotulo, tamanho)
+    if rotulo is not None:
+        # Set last, at the root: no cluster before it takes the label as its own.
+        cena.fim.update(label=rotulo, labelloc="b", labeljust="l", fontsize=str(tamanho))
+    return cena

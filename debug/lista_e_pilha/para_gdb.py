@@ -13,7 +13,7 @@ from . import comandos, consultas, textos, vista
 from .classes import CLASSES, ITERADORES, LISTA, PILHA, nome_da_funcao, nome_do_tipo, sem_const
 from .memoria import Danificado, Memoria
 from .passos import Passador, ajustado
-from .quadro import texto_do_valor
+from .quadro import Variavel, texto_do_valor
 
 
 class MemoriaGdb(Memoria):
@@ -302,7 +302,7 @@ def _variaveis(quadro):
             except (gdb.error, TypeError):
                 elo = texto = valor = None
             alvo = tipo.target().strip_typedefs() if ponteiro else tipo
-            variaveis.append((simbolo.name, _classe(alvo), ponteiro, simbolo.line, simbolo.is_argument, elo, texto,
+            variaveis.append(Variavel(simbolo.name, _classe(alvo), ponteiro, simbolo.line, simbolo.is_argument, elo, texto,
                               sem_const(str(alvo)) != nome_do_tipo(str(alvo)), valor))
         bloco = None if bloco.function is not None else bloco.superblock
     return variaveis

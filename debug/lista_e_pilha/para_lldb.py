@@ -13,7 +13,7 @@ from . import comandos, textos, vista
 from .classes import nome_da_funcao, nome_do_tipo, sem_const
 from .memoria import Danificado, Memoria
 from .passos import Passador, ajustado
-from .quadro import texto_do_valor
+from .quadro import Variavel, texto_do_valor
 
 
 class MemoriaLldb(Memoria):
@@ -223,7 +223,7 @@ def _variaveis(quadro):
             tipo, valor = (tipo.GetDereferencedType(), valor.Dereference()) if tipo.IsReferenceType() else (tipo, valor)
             ponteiro, composto = tipo.IsPointerType(), tipo.GetTypeClass() in (lldb.eTypeClassClass, lldb.eTypeClassStruct)
             alvo = tipo.GetPointeeType() if ponteiro else tipo
-            variaveis.append((nome, _classe(alvo), ponteiro, declaracao.GetLine() if declaracao.IsValid() else None, argumento,
+            variaveis.append(Variavel(nome, _classe(alvo), ponteiro, declaracao.GetLine() if declaracao.IsValid() else None, argumento,
                               valor.GetValueAsUnsigned() if ponteiro else valor.GetLoadAddress() if composto else None,
                               None if ponteiro or composto else _texto(valor), sem_const(alvo.GetName()) != nome_do_tipo(alvo.GetName()), valor))
     return variaveis

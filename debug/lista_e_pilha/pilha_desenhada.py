@@ -108,7 +108,7 @@ def desenha_pilha(escritor, cluster, dados, antes=None):
         "base" if altura > 1 else "topo" if altura else "proximo"), restringe=True)
     if altura > 0:
         topo = escritor.palavras("topo()", paleta.TOPO)
-        escritor.seta(topo, "%s:topo:w" % array, color=paleta.TOPO, penwidth=1.4)
+        escritor.seta(topo, array, porta_para=("topo", "w"), color=paleta.TOPO, penwidth=1.4)
     for nota in notas:
         no = escritor.nota(nota, paleta.PROXIMA_OPERACAO)
         escritor.seta(array, no, style="invis")

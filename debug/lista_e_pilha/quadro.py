@@ -7,9 +7,11 @@ what its memory happens to hold.  The rows are decided here from the
 variables an adapter reads (see vista.a_desenhar); drawn by desenha_quadros."""
 
 import re
+from dataclasses import dataclass
+from typing import Any, List, NamedTuple, Optional, Tuple
 
 from . import paleta
-from .dot import ANTERIOR, MARCA_DA_MUDANCA, SEGUINTE, html
+from .dot import ANTERIOR, SEGUINTE, html
 from .paleta import CERTO, MUDOU
 
 # A row's kinds.
@@ -29,6 +31,57 @@ NAO_DESENHADO = "(%s, not drawn)"
 SEM_ELO = "(no readable link there)"
 SEM_ELO_EM = "%s: no readable link at 0x%x"
 NAO_DESENHADO_ELO = "(not drawn)"
+
+
+class Variavel(NamedTuple):
+    """A variable of a frame, as both debuggers' readers give it."""
+    nome: str
+    # The class of the object, or of what a pointer points to.
+    classe: Optional[str]
+    ponteiro: bool
+    # The line declared, None where not known.
+    declarada: Optional[int]
+    argumento: bool
+    # The address a pointer holds, or an object's own (None for others, or
+    # where unreadable).
+    endereco: Optional[int]
+    # The debugger's text of any other value, None where unreadable.
+    texto: Optional[str] = None
+    # Whether the object, or what it points to, is const.
+    constante: bool = False
+    # The value itself, read in its own frame, where the reader gives it.
+    valor: Any = None
+
+
+def variavel(dados):
+    """dados as a Variavel (a record already, or its fields in order)."""
+    return dados if isinstance(dados, Variavel) else Variavel(*dados)
+
+
+class Linha(NamedTuple):
+    """A row of a frame's drawing: a name, its kind (VALOR, SETA, NULO,
+    POR_INICIAR), its value (a text, or the address an arrow goes to) and
+    its class."""
+    nome: str
+    tipo: str
+    valor: Any
+    classe: Optional[str]
+
+
+@dataclass
+class EloNomeado:
+    """A link a pointer names: its names (each said once), its address,
+    its fields (anterior, item text, seguinte), or None where it cannot
+    be read."""
+    rotulos: List[str]
+    chave: int
+    campos: Optional[Tuple[int, str, int]]
+
+
+class Quadro(NamedTuple):
+    """A frame beside the heap: its function and its rows."""
+    funcao: str
+    linhas: list
 
 
 # The items of an array a frame's row shows, at most; more are "...".
@@ -63,30 +116,31 @@ def linhas_do_quadro(variaveis, linha, vivas=()):
     and the names reserved to the compiler (from "__") not at all; those
     of vivas, declared on linha, alive there (vivas_na_cabeca)."""
     linhas, vistos = [], set()
-    for ordem, variavel in enumerate(variaveis):
-        nome, classe, ponteiro, declarada, argumento, endereco, *resto = variavel
-        texto = resto[0] if resto else None
+    for ordem, dados in enumerate(variaveis):
+        v = variavel(dados)
+        nome, classe, ponteiro, endereco = v.nome, v.classe, v.ponteiro, v.endereco
         # What a pointer, a reference or an object row stands for, seen
         # through const: its class said so.
-        constante = len(resto) > 1 and resto[1] and (ponteiro or endereco is not None)
+        constante = v.constante and (ponteiro or endereco is not None)
         # A name the compiler made (an assert's __PRETTY_FUNCTION__) is
         # none of the learner's.
         if not nome or nome in vistos or nome.startswith("__"):
             continue
         vistos.add(nome)
         if ponteiro and endereco == 0:
-            linha_do_quadro = (nome, NULO, "nullptr", _constante(classe) if constante
-                               else classe)
+            linha_do_quadro = Linha(nome, NULO, "nullptr", _constante(classe) if constante
+                                    else classe)
         elif ponteiro or endereco is not None:
             classe = _constante(classe) if constante else classe
-            linha_do_quadro = (nome, SETA, endereco, "%s*" % (classe or "?")
-                               if ponteiro and nome != "this" else classe)
+            linha_do_quadro = Linha(nome, SETA, endereco, "%s*" % (classe or "?")
+                                    if ponteiro and nome != "this" else classe)
         else:
-            linha_do_quadro = (nome, VALOR, ILEGIVEL_TEXTO if texto is None else texto, classe)
-        if nome != "this" and not argumento and declarada is not None and declarada >= linha \
-                and nome not in vivas:
-            linha_do_quadro = (nome, POR_INICIAR, POR_INICIAR_TEXTO, variavel[1])
-        chave = (0 if nome == "this" or argumento else 1, declarada or 0, ordem)
+            linha_do_quadro = Linha(nome, VALOR, ILEGIVEL_TEXTO if v.texto is None else v.texto,
+                                    classe)
+        if nome != "this" and not v.argumento and v.declarada is not None and \
+                v.declarada >= linha and nome not in vivas:
+            linha_do_quadro = Linha(nome, POR_INICIAR, POR_INICIAR_TEXTO, v.classe)
+        chave = (0 if nome == "this" or v.argumento else 1, v.declarada or 0, ordem)
         linhas.append((chave, linha_do_quadro))
     return [l for _, l in sorted(linhas, key=lambda par: par[0])]
 
@@ -114,8 +168,13 @@ def vivas_na_cabeca(variaveis, linha, texto, antes):
     initialised the stage before)."""
     if antes is None or not texto or not _CABECA_DO_FOR.search(texto.split("//", 1)[0]):
         return set()
-    iniciadas = {l[0] for l in antes if l[1] != POR_INICIAR}
-    return {v[0] for v in variaveis if v[3] == linha and not v[4] and v[0] in iniciadas}
+    iniciadas = {l.nome for l in map(_linha, antes) if l.tipo != POR_INICIAR}
+    return {v.nome for v in map(variavel, variaveis)
+            if v.declarada == linha and not v.argumento and v.nome in iniciadas}
+
+
+def _linha(dados):
+    return dados if isinstance(dados, Linha) else Linha(*dados)
 
 
 def _variavel(classe):
@@ -135,15 +194,15 @@ def mudadas(linhas, antes):
     an inner block), nor one unreadable then or now."""
     if antes is None:
         return set()
-    anteriores = {linha[0]: linha for linha in antes}
+    anteriores = {linha.nome: linha for linha in map(_linha, antes)}
     nomes = set()
     for nome, tipo, valor, classe in linhas:
         antiga = anteriores.get(nome)
-        if antiga is None or POR_INICIAR in (tipo, antiga[1]) or \
-                _variavel(antiga[3]) != _variavel(classe) or \
-                ILEGIVEL_TEXTO in (valor, antiga[2]) and VALOR in (tipo, antiga[1]):
+        if antiga is None or POR_INICIAR in (tipo, antiga.tipo) or \
+                _variavel(antiga.classe) != _variavel(classe) or \
+                ILEGIVEL_TEXTO in (valor, antiga.valor) and VALOR in (tipo, antiga.tipo):
             continue
-        if (tipo, valor) != tuple(antiga[1:3]):
+        if (tipo, valor) != (antiga.tipo, antiga.valor):
             nomes.add(nome)
     return nomes
 
@@ -157,7 +216,8 @@ def os_mesmos(quadros, antes):
     iguais = []
     for k, (funcao, _) in enumerate(quadros):
         j = len(antes) - (len(quadros) - k)
-        iguais.append(antes[j][1] if 0 <= j and antes[j][0] == funcao else None)
+        anterior = Quadro(*antes[j]) if 0 <= j else None
+        iguais.append(anterior.linhas if anterior and anterior.funcao == funcao else None)
     return iguais
 
 
@@ -186,7 +246,7 @@ def chamadores(quadros, ate):
 
 def quadros_de_fora(quadros, ate):
     """The frames of chamadores(quadros, ate) as [(function, rows)]."""
-    return [(nome, linhas_do_quadro(variaveis, linha))
+    return [Quadro(nome, linhas_do_quadro(variaveis, linha))
             for nome, variaveis, linha in chamadores(quadros, ate)]
 
 
@@ -211,25 +271,26 @@ def desenha_ao_lado(escritor, elos, quadros, estado_do_elo=lambda _elo: CERTO,
     ilegiveis = set()
     soltos = []
     for dados in elos:
-        if dados["chave"] in escritor.alvos:
+        if dados.chave in escritor.alvos:
             continue
         # Named in a film by the link's address, the same node from frame
         # to frame.
-        if dados["chave"] in libertados:
-            escritor.alvos[dados["chave"]] = no = escritor.no(("solto", dados["chave"]))
+        if dados.chave in libertados:
+            escritor.alvos[dados.chave] = no = escritor.no(("solto", dados.chave))
             escritor.libertado(no)
             continue
-        if dados["campos"] is None:
-            ilegiveis.add(dados["chave"])
+        if dados.campos is None:
+            ilegiveis.add(dados.chave)
             if not quadros:
                 # Named alone (desenha EXPRESSION): said in words, where
                 # the frame would say it in its row.
-                escritor.nota(SEM_ELO_EM % (", ".join(dados["rotulos"]), dados["chave"] or 0),
+                escritor.nota(SEM_ELO_EM % (", ".join(dados.rotulos), dados.chave or 0),
                               paleta.SECUNDARIO)
             continue
-        no = escritor.alvos[dados["chave"]] = escritor.no(("solto", dados["chave"]))
-        escritor.registo_do_elo(no, dados["campos"][1], None, estado_do_elo(dados["chave"]))
-        soltos.append((no, dados["campos"]))
+        no = escritor.alvos[dados.chave] = escritor.no(("solto", dados.chave))
+        item = dados.campos[1]
+        escritor.registo_do_elo(no, item, None, estado_do_elo(dados.chave))
+        soltos.append((no, dados.campos))
     for no, (anterior, _, seguinte) in soltos:
         for campo, alvo in ((SEGUINTE, seguinte), (ANTERIOR, anterior)):
             if alvo in escritor.alvos:
@@ -245,9 +306,9 @@ def desenha_ao_lado(escritor, elos, quadros, estado_do_elo=lambda _elo: CERTO,
         # Named alone (desenha EXPRESSION): the names, as an arrow to the
         # link, where the frame would draw them as its rows.
         for dados in elos:
-            if dados["chave"] in escritor.alvos:
-                nome = escritor.palavras(", ".join(dados["rotulos"]), paleta.SETA_DO_QUADRO)
-                escritor.seta(nome, escritor.alvos[dados["chave"]], color=paleta.SETA_DO_QUADRO,
+            if dados.chave in escritor.alvos:
+                nome = escritor.palavras(", ".join(dados.rotulos), paleta.SETA_DO_QUADRO)
+                escritor.seta(nome, escritor.alvos[dados.chave], color=paleta.SETA_DO_QUADRO,
                               constraint="false")
     return desenha_quadros(escritor, quadros, lambda nome, endereco: escritor.alvos.get(
         endereco, None if nome is None else escritor.alvos.get(nome if nome != "this" else "*this")),
@@ -316,14 +377,10 @@ def desenha_quadros(escritor, quadros, alvo_de, ilegiveis=(), antes=None):
                                for t in ["%s:" % POR_INICIAR_TEXTO] + grupos)))
         escritor.registo(no, celulas, mudou=bool(mudaram), cor=paleta.MOLDURA_DO_QUADRO)
         for porto, destino, estado in setas:
-            escritor.escreve("%s:%s:c -> %s [color=%s, tailclip=false, constraint=false, "
-                             "arrowsize=0.6%s];" % (
-                                 no, porto, destino, paleta.cor(estado, paleta.SETA_DO_QUADRO),
-                                 ", %s, penwidth=1.6" % MARCA_DA_MUDANCA if estado == MUDOU
-                                 else ""))
+            escritor.seta_do_quadro(no, porto, destino, estado)
         nos.append(no)
     if len(nos) > 1:
         # The callers' frames below their callee's, in one column.
-        escritor.mesma_linha(nos)
-        escritor.escreve("%s [style=invis];" % " -> ".join(nos))
+        escritor.mesma_linha(nos, de_quadros=True)
+        escritor.cadeia(nos)
     return nos

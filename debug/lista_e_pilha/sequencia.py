@@ -24,6 +24,7 @@ or moved it to an object not in scope): it is drawn "no longer
 reachable"."""
 
 import re
+from dataclasses import replace
 from typing import NamedTuple
 
 from . import paleta, textos
@@ -103,8 +104,8 @@ def presentes(etapa):
     enderecos = set()
     for lista in etapa.listas:
         enderecos.update(lista["leitura"].elos())
-    enderecos.update(dados["chave"] for dados in etapa.elos
-                     if dados["campos"] is not None or dados["chave"] in etapa.libertados)
+    enderecos.update(dados.chave for dados in etapa.elos
+                     if dados.campos is not None or dados.chave in etapa.libertados)
     return enderecos
 
 
@@ -116,6 +117,9 @@ class Sequencia:
         # What the drawings made so far hold beside their objects' own
         # meanings (dot.Escritor's significados).
         self.significados = set()
+        # The number of each thing a film's frames draw, in the order first
+        # drawn: its nodes' names, the same in every frame.
+        self.identidades = {}
 
     def etapa(self, titulo, desenho, linha_corrida=None):
         """Records desenho's lists, iterators, stacks, links held by
@@ -149,17 +153,21 @@ class Sequencia:
         _reparte(listas, antes.listas if antes else [])
         self.etapas.append(Etapa(
             titulo, listas, list(desenho.iteradores), pilhas,
-            [dict(dados, rotulos=list(dados["rotulos"])) for dados in desenho.elos],
+            [replace(dados, rotulos=list(dados.rotulos)) for dados in desenho.elos],
             list(desenho.quadros), apaga(linha_corrida), libertados,
             bool(nomes) and bool(libertados - (set(antes.libertados) if antes else set())),
             dict(desenho.enderecos_dos_iteradores)))
 
     def dot(self, apenas=None):
-        """The stages as one picture; with apenas, the stage of that index
-        alone, laid out as in the whole (its columns those of every stage,
-        the absent ones invisible), what changed from the stage before
-        marked: a frame of a film."""
-        escritor = Escritor(SERIE_DAS_PILHAS)
+        """The DOT text of cena(apenas)."""
+        return self.cena(apenas).dot()
+
+    def cena(self, apenas=None):
+        """The stages as one picture, a scene; with apenas, the stage of
+        that index alone, laid out as in the whole (its columns those of
+        every stage, the absent ones invisible), what changed from the stage
+        before marked: a frame of a film."""
+        escritor = Escritor(SERIE_DAS_PILHAS, self.identidades)
         # A frame's nodes named by what they stand for: the film's layout
         # (disposicao) keeps each where it is in every frame.
         escritor.por_identidade = apenas is not None
@@ -223,14 +231,14 @@ class Sequencia:
             if len(nos) > 1:
                 escritor.mesma_linha(nos)
         self.significados |= escritor.significados
-        return escritor.texto()
+        return escritor.cena
 
 
 def campos_da_etapa(etapa):
     """The fields (anterior, item text, seguinte) of every link a stage
     drew: in its lists' chains, and held by its pointers."""
-    campos = {dados["chave"]: tuple(dados["campos"]) for dados in etapa.elos
-              if dados["campos"] is not None}
+    campos = {dados.chave: tuple(dados.campos) for dados in etapa.elos
+              if dados.campos is not None}
     for lista in etapa.listas:
         leitura = lista["leitura"]
         campos.update((elo, leitura.campos[elo]) for elo in leitura.elos() if leitura.legivel(elo))
@@ -307,7 +315,7 @@ def importantes_da_etapa(etapas, indice):
     folded."""
     etapa = etapas[indice]
     importantes = {elo for _, _, _, elo in etapa.iteradores}
-    importantes.update(dados["chave"] for dados in etapa.elos)
+    importantes.update(dados.chave for dados in etapa.elos)
     for _, linhas in etapa.quadros:
         importantes.update(valor for _, tipo, valor, _ in linhas if tipo == "seta")
     if indice:

@@ -112,10 +112,13 @@ def confere_deslizes(nome, k, antes, agora, deslizes, segundos):
     return bool(deslizes)
 
 
-def listas(nos, seguintes):
+def listas(nos, seguintes, largura=None):
     """Each list's items in its chain's order, from its elo_inicial along
     the seguinte arrows (seguintes, [(link, next)]), the lists from the
-    top; ValueError where a link is not to the right of the one before."""
+    top; ValueError where a link is neither to the right of the one before
+    nor on a line below it (a long row wraps and reads on), where it lies
+    further from the one before on its line than a link's width (a gap),
+    or where it ends right of largura (the window's width)."""
     proximo = dict(seguintes)
     lidas = []
     for nome, caixa in sorted(nos.items(), key=lambda n: (n[1][1], n[1][0])):
@@ -127,8 +130,16 @@ def listas(nos, seguintes):
             palavras = nos[nome][4]
             if palavras[:1] != ["anterior"] or palavras[-1:] != ["seguinte"]:
                 break
-            if antes is not None and nos[nome][0] < antes[2]:
+            caixa = nos[nome]
+            if antes is not None and caixa[0] < antes[2] and caixa[1] < antes[3]:
                 raise ValueError("%s left of the link before it, %s" % (palavras, lida[-1]))
+            if antes is not None and caixa[0] >= antes[2] and \
+                    caixa[0] - antes[2] > min(caixa[2] - caixa[0], antes[2] - antes[0]):
+                raise ValueError("a gap of %.0f px between %s and %s" % (
+                    caixa[0] - antes[2], lida[-1], palavras))
+            if largura is not None and caixa[2] > largura:
+                raise ValueError("%s ends at %.0f px, past the window's %d" % (
+                    palavras, caixa[2], largura))
             lida.append(" ".join(palavras[1:-1]))
             antes = nos[nome]
             nome = proximo.get(nome)
@@ -168,7 +179,8 @@ def passa(pagina, caso, nome, segundos):
             raise Falha("%s: frame %d: the key says %s; expected %s"
                         % (nome, k + 1, visto["legenda"], caso["chave"]))
         try:
-            vistos.append((visto["linha"], listas(visto["nos"], visto["seguintes"])))
+            vistos.append((visto["linha"], listas(visto["nos"], visto["seguintes"],
+                                                  caso["janela"][0])))
         except ValueError as erro:
             raise Falha("%s: frame %d: a list out of its order: %s" % (nome, k + 1, erro))
     for linha, esperadas in caso.get("listas", {}).items():

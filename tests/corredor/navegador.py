@@ -299,15 +299,21 @@ SERIE_DAS_LISTAS = "s_"
 def confere_posicoes(passo, visto, onde):
     """Every node keeps its row from frame to frame, at the scale shown,
     and every node but a list's its place in it: onde holds where each was
-    seen, by scale; a box elsewhere fails.  Every list reads in its chain's
-    order: each link's seguinte in its row is to its right."""
+    seen, by scale; a box elsewhere fails.  A list's node slides along its
+    row, or to another line of it (a long row wraps): never a little off
+    its line.  Every list reads in its chain's order: each link's seguinte
+    in its row is to its right."""
     vistos = onde.setdefault(visto["escala"], {})
     for nome, caixa in visto["nos"].items():
         antes = vistos.setdefault(nome, caixa)
         # The top left corner, where the film pins a node that grows (a
         # stack's array, its bottom left).
-        eixos = (1,) if nome.startswith(SERIE_DAS_LISTAS) else (0, 1)
-        if max(abs(caixa[k] - antes[k]) for k in eixos) > FOLGA:
+        if nome.startswith(SERIE_DAS_LISTAS):
+            descida = abs(caixa[1] - antes[1])
+            movido = FOLGA < descida < caixa[3] - caixa[1]
+        else:
+            movido = max(abs(caixa[k] - antes[k]) for k in (0, 1)) > FOLGA
+        if movido:
             raise Falha("after %s: node %s moved from %s to %s" % (passo, nome, antes, caixa))
     nos = visto["nos"]
     for de, para in visto["seguintes"]:

@@ -21,6 +21,7 @@ from lista_e_pilha.legenda import (ANTERIOR, DANO, EDICAO, ITERADOR,  # noqa: E4
                                    PROXIMO, SIGNIFICADOS, SLOT_LIVRE, SLOT_USADO, TOPO,
                                    VARIAVEL)
 from lista_e_pilha.sequencia import Sequencia  # noqa: E402
+from lista_e_pilha.cena import Cena  # noqa: E402
 from test_desenho import Leitor, desenho_de  # noqa: E402
 from test_pacote import ANTERIOR as CAMPO_ANTERIOR, SEGUINTE as CAMPO_SEGUINTE, Lista  # noqa: E402
 
@@ -97,7 +98,7 @@ class Meanings(unittest.TestCase):
                 self.assertEqual(paleta.DANO in texto, DANO in esperados)
                 self.assertEqual("an edit in progress" in texto, EDICAO in esperados)
                 # And the key written says those and no others.
-                chave = texto_da_chave(legenda.com_chave(quadro.dot(), esperados, 2000))
+                chave = texto_da_chave(legenda.com_chave(quadro.cena(), esperados, 2000).dot())
                 for significado, sentido in sentidos().items():
                     self.assertEqual(sentido in chave, significado in esperados,
                                      "%s: %s" % (nome, sentido))
@@ -112,12 +113,12 @@ class Meanings(unittest.TestCase):
         sequencia = Sequencia()
         sequencia.etapa("a", desenho_de(("lista", "ListaDeDouble", lista),
                                         ("i", ITERADOR_CLASSE, (lista, lista.elos[1]))))
-        uma = desenho.significados_da_sequencia(sequencia, sequencia.dot())
+        uma = desenho.significados_da_sequencia(sequencia, sequencia.cena())
         self.assertEqual(uma, LISTA | {ITERADOR})
         lista.memoria.palavras[lista.elos[1]] = 9.0  # an item changed
         sequencia.etapa("b", desenho_de(("lista", "ListaDeDouble", lista),
                                         ("p", "PilhaDeInt", [32, [1.0], 0x10])))
-        self.assertEqual(desenho.significados_da_sequencia(sequencia, sequencia.dot()),
+        self.assertEqual(desenho.significados_da_sequencia(sequencia, sequencia.cena()),
                          LISTA | {ITERADOR, MUDOU, SLOT_USADO, SLOT_LIVRE, PROXIMO, TOPO})
 
     def test_a_pointer_named_alone_is_its_link_and_an_arrow(self):
@@ -126,14 +127,14 @@ class Meanings(unittest.TestCase):
         self.assertEqual(quadro.significados(), {SEGUINTE, ANTERIOR, VARIAVEL})
 
     def test_the_key_lists_in_one_order_whatever_it_is_given(self):
-        chave = texto_da_chave(legenda.com_chave("digraph {\n}\n", [DANO, SEGUINTE, TOPO], 2000))
+        chave = texto_da_chave(legenda.com_chave(Cena(), [DANO, SEGUINTE, TOPO], 2000).dot())
         lugares = [chave.index(sentidos()[s]) for s in (SEGUINTE, TOPO, DANO)]
         self.assertEqual(lugares, sorted(lugares))
         self.assertEqual(len(SIGNIFICADOS), len(set(SIGNIFICADOS)))
         self.assertEqual(set(SIGNIFICADOS), set(legenda._entradas()))
 
     def test_nothing_to_explain_no_key(self):
-        self.assertEqual(legenda.com_chave("digraph {\n}\n", set(), 100), "digraph {\n}\n")
+        self.assertEqual(legenda.com_chave(Cena(), set(), 100).dot(), Cena().dot())
 
 
 class Layout(unittest.TestCase):
@@ -167,12 +168,11 @@ class Layout(unittest.TestCase):
         ]
         for nome, quadro in casos:
             with self.subTest(nome):
-                texto = quadro.dot()
-                largura = desenho.largura_de(texto)
-                com = desenho.svg_de_dot(legenda.com_chave(texto, quadro.significados(),
-                                                           largura))
+                largura = desenho.largura_de(quadro.dot())
+                com = desenho.svg_de_dot(legenda.com_chave(quadro.cena(), quadro.significados(),
+                                                           largura).dot())
                 self.assertEqual(desenho.largura_de(legenda.com_chave(
-                    texto, quadro.significados(), largura)), largura)
+                    quadro.cena(), quadro.significados(), largura).dot()), largura)
                 # The key's words below every node of the drawing.
                 ys = [float(y) for y in re.findall(r'<text [^>]*y="(-?[0-9.]+)"', com)]
                 chave = float(re.search(r'<text [^>]*y="(-?[0-9.]+)"[^>]*>Key</text>',

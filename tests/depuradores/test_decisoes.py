@@ -909,7 +909,7 @@ class Commands(unittest.TestCase):
                    "filma: [Errno 2] No such file or directory: '/no/such.cpp'")
 
     def test_a_film_dot_cannot_draw_leaves_no_page_and_says_why_in_one_line(self):
-        def falha(_texto):
+        def falha(_texto, **_):
             raise RuntimeError("dot failed: Error: memory exhausted\nin line 10103")
         antes = comandos.svg_de_dot
         comandos.svg_de_dot = falha

@@ -331,7 +331,7 @@ class Palette(unittest.TestCase):
 
         def anonimo(texto):
             ordem = {}
-            return re.sub(r"\b[sn]_[0-9a-f]{10}(?:_[0-9]+)?\b",
+            return re.sub(r"\b[sn]_[0-9]+(?:_[0-9]+)?\b",
                           lambda m: "no%d" % ordem.setdefault(m.group(0), len(ordem)), texto)
 
         reais = desenhos()
@@ -552,7 +552,7 @@ class SequenceNumbering(unittest.TestCase):
         # A frame names its nodes by what they stand for: outra's record,
         # links and the stack keep their names from frame to frame.
         def por_identidade(texto):
-            return re.findall(r"^\s*([sn]_[0-9a-f]{10}(?:_[0-9]+)?) \[", texto, re.M)
+            return re.findall(r"^\s*([sn]_[0-9]+(?:_[0-9]+)?) \[", texto, re.M)
         quadros = [por_identidade(sequencia.dot(apenas=k)) for k in range(3)]
         for nomes in quadros:
             self.assertEqual(len(nomes), len(set(nomes)))
@@ -674,13 +674,13 @@ class SequenceNumbering(unittest.TestCase):
         a.liga(1, ANTERIOR, b.elos[1])
         sequencia.etapa("half", desenho_de(("a", "ListaDeDouble", a), ("b", "ListaDeDouble", b)))
         quadro = sequencia.dot(apenas=1)
-        nos = re.findall(r"^\s*(s_[0-9a-f]{10}) \[label=<", quadro, re.M)
+        nos = re.findall(r"^\s*(s_[0-9]+) \[label=<", quadro, re.M)
         itens = re.findall(r'<TD PORT="t">([0-9.]+)</TD>', quadro)
         # Each link once: a's two items where they were, b's one.
         self.assertEqual(sorted(itens), ["1.5", "2.5", "9.5"])
         self.assertEqual(len(nos), len(set(nos)))
         # b's 9.5 points at a's 1.5 in a's row, and 1.5 back at it.
-        no = {item: re.search(r'^\s*(s_[0-9a-f]{10}) \[label=<.*<TD PORT="t">%s</TD>' % item,
+        no = {item: re.search(r'^\s*(s_[0-9]+) \[label=<.*<TD PORT="t">%s</TD>' % item,
                               quadro, re.M).group(1) for item in itens}
         self.assertTrue(linhas_com(quadro, "%s:s:ne -> %s:nw" % (no["9.5"], no["1.5"])))
         self.assertTrue(linhas_com(quadro, "%s:a:sw -> %s:se" % (no["1.5"], no["9.5"])))

@@ -1,8 +1,9 @@
 """The films' one layout (lista_e_pilha.disposicao), under plain python3:
-the union of the frames, rows merged, objects packed by when they are on
-screen, frames pinned on one canvas; with Graphviz where it is installed,
-a film's nodes read back from the SVG at one place in every frame."""
+the union of the frames' scenes, rows merged, objects packed by when they
+are on screen, frames pinned on one canvas; with Graphviz where it is
+installed, a film's nodes at one place in every frame of its SVG."""
 
+import json
 import os
 import re
 import shutil
@@ -11,47 +12,64 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "debug"))
-from lista_e_pilha import disposicao, dot  # noqa: E402
-from lista_e_pilha.dot import CABECALHO  # noqa: E402
+from lista_e_pilha import disposicao, dot, filme, graphviz  # noqa: E402
 from lista_e_pilha import paleta  # noqa: E402
+from lista_e_pilha.cena import Aresta, Cadeia, Cena, Fila, Grupo, Mesma, No  # noqa: E402
 from lista_e_pilha.dot import html  # noqa: E402
 from lista_e_pilha import legenda  # noqa: E402
 from lista_e_pilha.quadro import CONSTANTE  # noqa: E402
 
 
-def desenho(*linhas):
-    return "\n".join(list(CABECALHO) + ["  " + l for l in linhas] + ["}"]) + "\n"
+def no(nome, **atributos):
+    return No(nome, {chave: str(valor) for chave, valor in atributos.items()})
+
+
+def seta(de, para, porta_de=(), porta_para=(), **atributos):
+    return Aresta(de, para, {chave: str(valor) for chave, valor in atributos.items()},
+                  tuple(porta_de), tuple(porta_para))
+
+
+def rotulos(cena):
+    return [(n.id, n.atributos.get("label")) for n in cena.do_tipo(No)]
+
+
+def pinos(cena):
+    """Each pinned node's place, from its record."""
+    return {n.id: tuple(float(t) for t in n.atributos["pos"].strip('"!').split(","))
+            for n in cena.do_tipo(No) if "pos" in n.atributos}
 
 
 class Uniao(unittest.TestCase):
 
     def test_each_node_once_as_drawn_widest_each_arrow_once(self):
-        primeiro = desenho('subgraph cluster_0 {', 'a [label="1"];',
-                           'b [label="", width=0, height=0, style=invis];', '}',
-                           'a -> b [style=invis, weight=10];', 'a:s:ne -> b:nw [color=gray20];')
-        segundo = desenho('subgraph cluster_1 {', 'a [label="1.25"];', 'b [label="2"];', '}',
-                          'a -> b [style=invis, weight=10];', 'a:s:ne -> b:nw [color=gray20];')
+        primeiro = Cena([Grupo("cluster_0", [], [no("a", label='"1"'),
+                                                 no("b", label='""', width=0, height=0,
+                                                    style="invis")]),
+                         Fila(["a", "b"]), seta("a", "b", ("s", "ne"), ("nw",), color="gray20")])
+        segundo = Cena([Grupo("cluster_1", [], [no("a", label='"1.25"'), no("b", label='"2"')]),
+                        Fila(["a", "b"]), seta("a", "b", ("s", "ne"), ("nw",), color="gray20")])
         uniao = disposicao.uniao([primeiro, segundo])
-        self.assertEqual(re.findall(r"^\s*(\w+) \[label=\"([^\"]*)\"", uniao, re.M),
-                         [("a", "1.25"), ("b", "2")])
-        self.assertEqual(uniao.count("a:s:ne -> b:nw"), 1)
-        self.assertNotIn("cluster", uniao)
-        self.assertEqual(uniao.count("[style=invis, weight=10]"), 1)
+        self.assertEqual(rotulos(uniao), [("a", '"1.25"'), ("b", '"2"')])
+        self.assertEqual(len(uniao.do_tipo(Aresta)), 1)
+        self.assertFalse([item for item in uniao.itens if isinstance(item, Grupo)])
+        self.assertEqual([f.nos for f in uniao.do_tipo(Fila)], [["a", "b"]])
+        self.assertNotIn("cluster", uniao.dot())
 
     def test_a_node_keeps_the_room_of_its_largest_drawing(self):
-        textos = [desenho('a [label="x"];'), desenho('a [label="a longer title"];')]
-        uniao = disposicao.uniao(textos, {"a": (144, 36)})
-        self.assertIn("width=2.000, height=0.500", uniao)
+        cenas = [Cena([no("a", label='"x"')]), Cena([no("a", label='"a longer title"')])]
+        (a,) = disposicao.uniao(cenas, {"a": (144, 36)}).do_tipo(No)
+        self.assertEqual((a.atributos["width"], a.atributos["height"]), ("2.000", "0.500"))
 
     def test_the_calls_frames_stand_in_one_column(self):
         # The frames by their depth: one, then two, then three of them.
-        textos = [desenho('q_1 [label="main"];'),
-                  desenho('q_2 [label="f"];', 'q_1 [label="main"];', '{ rank=same; q_2; q_1; }'),
-                  desenho('q_3 [label="g"];', 'q_2 [label="f"];', 'q_1 [label="main"];',
-                          '{ rank=same; q_3; q_2; q_1; }'),
-                  desenho('i [label="i"];', 'x [label="1"];', '{ rank=same; i; x; }')]
-        self.assertEqual(re.findall(r"rank=same; (.*); \}", disposicao.uniao(textos)),
-                         ["i; x", "q_2; q_1; q_3"])
+        cenas = [Cena([no("q_1", label="main")]),
+                 Cena([no("q_2", label="f"), no("q_1", label="main"),
+                       Mesma(["q_2", "q_1"], de_quadros=True)]),
+                 Cena([no("q_3", label="g"), no("q_2", label="f"), no("q_1", label="main"),
+                       Mesma(["q_3", "q_2", "q_1"], de_quadros=True)]),
+                 Cena([no("i", label="i"), no("x", label="1"), Mesma(["i", "x"])])]
+        self.assertEqual([m.nos for m in disposicao.uniao(cenas).do_tipo(Mesma)],
+                         [["i", "x"], ["q_2", "q_1", "q_3"]])
 
     def test_rows_merged_in_one_order(self):
         casos = [
@@ -71,32 +89,38 @@ class Uniao(unittest.TestCase):
                 self.assertEqual(disposicao.junta_filas(filas), juntas)
 
     def test_an_iterator_beside_the_link_it_first_stood_on(self):
-        textos = [desenho('i [label="i"];', 'x [label="1"];', 'y [label="2"];',
-                          '{ rank=same; i; %s; }' % elo) for elo in ("x", "y")]
-        self.assertEqual(re.findall(r"rank=same; (.*); \}", disposicao.uniao(textos)), ["i; x"])
+        cenas = [Cena([no("i", label="i"), no("x", label="1"), no("y", label="2"),
+                       Mesma(["i", elo])]) for elo in ("x", "y")]
+        self.assertEqual([m.nos for m in disposicao.uniao(cenas).do_tipo(Mesma)], [["i", "x"]])
 
-    def test_names_numbered_by_the_films_first_drawing(self):
-        textos = ['s_0123456789 -> s_abcdefabcd; n_ffffffffff_2 [label="x"];',
-                  's_abcdefabcd [label="y"]; s7 [label="z"];']
-        self.assertEqual(disposicao.renomeados(textos),
-                         ['s_1 -> s_2; n_3_2 [label="x"];', 's_2 [label="y"]; s7 [label="z"];'])
+    def test_a_film_s_frames_name_a_thing_alike_numbered_as_first_drawn(self):
+        identidades = {}
+        nomes = []
+        for coisas in ([("elo", 0x20), ("elo", 0x10)], [("elo", 0x30), ("elo", 0x10)]):
+            escritor = dot.Escritor("s", identidades)
+            escritor.por_identidade = True
+            nomes.append([escritor.no(coisa) for coisa in coisas] + [escritor.no()])
+        self.assertEqual(nomes, [["s_1", "s_2", "s1"], ["s_3", "s_2", "s1"]])
 
 
 class Partes(unittest.TestCase):
 
     def test_a_drawing_split_into_the_parts_arrows_rows_and_ranks_join(self):
-        texto = desenho('subgraph {', 'label=""; color=gray80;', 'o [label="l"];',
-                        'a [label="1"];', 'b [label="2"];', '}', 'i [label="i"];',
-                        'p [label="pilha"];', 'q [label="itens"];', 'o -> a [style=invis, weight=10];',
-                        'a:s:ne -> b:nw [color=gray20];', '{ rank=same; i; b; }',
-                        'p:itens -> q:topo:w [color=gray30];')
-        partes = [[l.strip() for l in p.splitlines()[len(CABECALHO):-1]]
-                  for p in disposicao.partes(texto)]
+        cena = Cena([Grupo("", ['label=""; color=gray80;'], [
+            no("o", label='"l"'), no("a", label='"1"'), no("b", label='"2"')]),
+            no("i", label='"i"'), no("p", label='"pilha"'), no("q", label='"itens"'),
+            no("r", label='"main()"'), Fila(["o", "a"]),
+            seta("a", "b", ("s", "ne"), ("nw",), color="gray20"), Mesma(["i", "b"]),
+            seta("p", "q", ("itens",), ("topo", "w"), color="gray30"),
+            # An arrow that places nothing: in no part.
+            seta("r", "a", ("v0", "c"), constraint="false")])
+        partes = [[item.dot() for item in parte.itens] for parte in disposicao.partes(cena)]
         self.assertEqual(partes, [
             ['o [label="l"];', 'a [label="1"];', 'b [label="2"];', 'i [label="i"];',
              'o -> a [style=invis, weight=10];', 'a:s:ne -> b:nw [color=gray20];',
              '{ rank=same; i; b; }'],
-            ['p [label="pilha"];', 'q [label="itens"];', 'p:itens -> q:topo:w [color=gray30];']])
+            ['p [label="pilha"];', 'q [label="itens"];', 'p:itens -> q:topo:w [color=gray30];'],
+            ['r [label="main()"];']])
 
 
 class Empacota(unittest.TestCase):
@@ -171,44 +195,67 @@ class Empacota(unittest.TestCase):
 class Fixa(unittest.TestCase):
 
     def test_every_node_pinned_on_the_canvas(self):
-        texto = desenho('subgraph cluster_3 {', 'a [label="1"];', 'b [label="2"];', '}',
-                        'a:s:ne -> b:nw [color=gray20];')
-        fixo = disposicao.fixa(texto, {"a": (10, 20), "b": (110, 20), "c": (0, 0)}, (200, 50),
+        cena = Cena([Grupo("cluster_3", ["style=invis;"], [no("a", label='"1"'),
+                                                           no("b", label='"2"')]),
+                     seta("a", "b", ("s", "ne"), ("nw",), color="gray20")])
+        fixo = disposicao.fixa(cena, {"a": (10, 20), "b": (110, 20), "c": (0, 0)}, (200, 50),
                                {"a": ((40, 30), (20, 10))})
-        self.assertIn("layout=neato", fixo)
+        self.assertEqual(fixo.grafo["layout"], "neato")
         # a, smaller than in the union, keeps its top left corner.
-        self.assertIn('a [pos="0.00,30.00!"];', fixo)
-        self.assertIn('b [pos="110.00,20.00!"];', fixo)
-        self.assertNotIn("c [pos", fixo)
-        self.assertEqual(re.findall(r'(canto_\w+) \[.*pos="([-0-9.,]+)!"', fixo),
-                         [("canto_inferior", "0.00,0.00")])
-        self.assertNotIn("cluster", fixo)
+        self.assertEqual(pinos(fixo), {"a": (0, 30), "b": (110, 20),
+                                       disposicao.CANTO: (0, 0)})
+        self.assertNotIn("cluster", fixo.dot())
 
     def test_a_stack_s_array_keeps_its_slot_0_where_it_is(self):
         # The stack's array is shorter here (fewer slots drawn): its bottom,
         # slot 0, stays; a record's top stays.
-        texto = desenho('p [label="pilha"];', 'v [label="slots", class="%s"];'
-                        % dot.ARRAY_DA_PILHA, 'r [label="r"];',
-                        'p:itens -> v:base:w [color=gray30];')
-        fixo = disposicao.fixa(texto, {"p": (50, 100), "v": (200, 100), "r": (50, 300)},
+        cena = Cena([no("p", label='"pilha"'),
+                     no("v", label='"slots"', **{"class": '"%s"' % dot.ARRAY_DA_PILHA}),
+                     no("r", label='"r"'), seta("p", "v", ("itens",), ("base", "w"))])
+        fixo = disposicao.fixa(cena, {"p": (50, 100), "v": (200, 100), "r": (50, 300)},
                                (300, 400), {"v": ((100, 200), (100, 50)),
                                             "r": ((100, 200), (100, 50))})
-        self.assertIn('v [pos="200.00,25.00!"];', fixo)
-        self.assertIn('r [pos="50.00,375.00!"];', fixo)
-        self.assertIn('p [pos="50.00,100.00!"];', fixo)
+        lugares = pinos(fixo)
+        self.assertEqual((lugares["v"], lugares["r"], lugares["p"]),
+                         ((200, 25), (50, 375), (50, 100)))
 
     def test_without_graphviz_the_frames_as_they_are(self):
-        textos = [desenho('a [label="1"];')]
-        self.assertEqual(disposicao.fixados(textos, lambda _: None), (textos, None))
+        cenas = [Cena([no("a", label='"1"')])]
+        self.assertEqual(disposicao.fixados(cenas, lambda _: None), (cenas, None))
 
     def test_top_down(self):
-        texto = desenho('a:s:ne -> b:nw [color=gray20];', 'b:a:sw -> a:se [style=dashed];',
-                        'n -> a:a:sw [dir=back];')
-        coluna = disposicao.em_coluna(texto)
-        self.assertIn("rankdir=TB", coluna)
-        self.assertEqual([l.strip() for l in coluna.splitlines()[len(CABECALHO):-1]],
+        cena = Cena([seta("a", "b", ("s", "ne"), ("nw",), color="gray20"),
+                     seta("b", "a", ("a", "sw"), ("se",), style="dashed"),
+                     seta("n", "a", (), ("a", "sw"), dir="back"),
+                     Mesma(["q_2", "q_1"], de_quadros=True), Cadeia(["q_2", "q_1"])])
+        coluna = disposicao.em_coluna(cena)
+        self.assertEqual(coluna.grafo["rankdir"], "TB")
+        self.assertEqual([item.dot() for item in coluna.itens],
                          ["a:s:e -> b:e [color=gray20];", "b:a:w -> a:w [style=dashed];",
-                          "n -> a:a:w [dir=back];"])
+                          "n -> a:a:w [dir=back];", "q_2 -> q_1 [style=invis];"])
+
+
+def deslocado(svg):
+    """Where a frame's SVG puts Graphviz's units on the film's canvas: the
+    frame's place on it, plus Graphviz's own translation (at a point a
+    unit: the frame's SVG scaled from its points, Graphviz's fit of its
+    view box to its whole points undone)."""
+    fora = re.search(r"translate\(([-0-9.]+) ([-0-9.]+)\) scale", svg)
+    dentro = re.search(r'class="graph" transform="[^"]*translate\(([-0-9.]+) ([-0-9.]+)\)', svg)
+    return tuple(float(a) + float(b) for a, b in zip(fora.groups(), dentro.groups()))
+
+
+def caixas_no_svg(svg):
+    """Each node's box in a frame's SVG, on its canvas: {title: (left,
+    top, right, bottom)}."""
+    dx, dy = deslocado(svg)
+    caixas = {}
+    for nome, pontos in re.findall(
+            r"class=\"node\">\s*<title>(\w+)</title>\s*<polygon[^>]*points=\"([^\"]+)\"", svg):
+        xs = [float(p.split(",")[0]) + dx for p in pontos.split()]
+        ys = [float(p.split(",")[1]) + dy for p in pontos.split()]
+        caixas[nome] = (min(xs), min(ys), max(xs), max(ys))
+    return caixas
 
 
 @unittest.skipIf(shutil.which("dot") is None, "Graphviz's dot is not installed")
@@ -218,77 +265,87 @@ class ComGraphviz(unittest.TestCase):
         return subprocess.run(["dot", "-Tsvg"], input=texto.encode(), capture_output=True,
                               check=True).stdout.decode()
 
+    def filme(self, cenas):
+        """The frames' SVGs on the film's canvas, and its size."""
+        fixos, _ = disposicao.fixados(cenas, disposicao.dispoe_por_dot)
+        feitos = [graphviz.svg_de_dot(c.dot(), com_plano=True) for c in fixos]
+        caixa = disposicao.caixa_do_filme([plano for plano, _ in feitos])
+        return [filme.na_tela(svg[svg.index("<svg"):], disposicao.extensao(plano), caixa)
+                for plano, svg in feitos], disposicao.tamanho_da_tela(caixa)
+
     def test_a_film_s_nodes_at_one_place_on_one_canvas(self):
         # A list growing at its front, then a link taken out of its middle,
-        # a note coming and going: each link's box where it was.
+        # a note coming and going.
         cadeias = [["x", "y"], ["w", "x", "y"], ["v", "w", "x", "y"], ["v", "x", "y"]]
-        textos = []
+        cenas = []
         for k, cadeia in enumerate(cadeias):
-            linhas = ['o [label="lista (%d)", shape=box];' % len(cadeia)]
-            linhas += ['%s [label="%s %s", shape=box];' % (e, e, "!" * k) for e in cadeia]
+            itens = [no("o", label='"lista (%d)"' % len(cadeia), shape="box")]
+            itens += [no(e, label='"%s %s"' % (e, "!" * k), shape="box") for e in cadeia]
             if k % 2:
-                linhas.append('nota [label="a note of frame %d"];' % k)
-            linhas.append("%s [style=invis, weight=10];" % " -> ".join(["o"] + cadeia))
-            linhas += ["%s:ne -> %s:nw;" % par for par in zip(cadeia, cadeia[1:])]
-            textos.append(desenho(*linhas))
-        fixos, tamanho = disposicao.fixados(textos, disposicao.dispoe_por_dot)
-        svgs = [self.svg(t) for t in fixos]
-        caixa = disposicao.caixa_do_filme(svgs)
-        svgs = [disposicao.enquadra(s, caixa) for s in svgs]
-        self.assertEqual(len({re.search(r'viewBox="[^"]*"', s).group(0) for s in svgs}), 1)
+                itens.append(no("nota", label='"a note of frame %d"' % k))
+            itens.append(Fila(["o"] + cadeia))
+            itens += [seta(a, b, ("ne",), ("nw",)) for a, b in zip(cadeia, cadeia[1:])]
+            cenas.append(Cena(itens))
+        svgs, (largura, altura) = self.filme(cenas)
+        caixas = {re.search(r'viewBox="[^"]*"', s).group(0) for s in svgs}
+        self.assertEqual(len(caixas), 1)
+        # The canvas the layout said, within the point Graphviz rounds to.
+        vista = [float(t) for t in re.search(r'viewBox="([^"]*)"', svgs[0]).group(1).split()]
+        self.assertAlmostEqual(vista[2], largura, delta=1)
+        self.assertAlmostEqual(vista[3], altura, delta=1)
         # Every frame's every shape and arrow within the canvas, which is no
         # larger than what the frames draw.
-        largura, altura = map(float, re.search(r'viewBox="0.00 0.00 ([0-9.]+) ([0-9.]+)"',
-                                               svgs[0]).groups())
         extremos = [[], []]
         for svg in svgs:
-            dx, dy = map(float, re.search(r"translate\(([-0-9.]+) ([-0-9.]+)\)", svg).groups())
+            dx, dy = deslocado(svg)
             for pontos in re.findall(r' (?:points|d)="([^"]+)"', svg):
                 for x, y in re.findall(r"([-0-9.]+),([-0-9.]+)", pontos):
                     extremos[0].append(float(x) + dx)
                     extremos[1].append(float(y) + dy)
-        self.assertGreaterEqual(min(extremos[0]), 0)
-        self.assertGreaterEqual(min(extremos[1]), 0)
-        self.assertLessEqual(max(extremos[0]), largura)
-        self.assertLessEqual(max(extremos[1]), altura)
-        self.assertLess(largura - (max(extremos[0]) - min(extremos[0])), 4 * disposicao.PAD + 1)
-        vistos = {}
-        for svg in svgs:
-            dx, dy = map(float, re.search(r"translate\(([-0-9.]+) ([-0-9.]+)\)", svg).groups())
-            for nome, pontos in re.findall(
-                    r"class=\"node\">\s*<title>(\w+)</title>\s*<polygon[^>]*points=\"([^\"]+)\"",
-                    svg):
-                xs = [float(p.split(",")[0]) + dx for p in pontos.split()]
-                ys = [float(p.split(",")[1]) + dy for p in pontos.split()]
-                # The top left corner: where a box that grows is pinned.
-                canto = (round(min(xs)), round(min(ys)))
-                self.assertEqual(vistos.setdefault(nome, canto), canto, nome)
-        self.assertEqual(set(vistos), {"o", "v", "w", "x", "y"})
-        # In chain order along the row.
-        self.assertLess(vistos["v"][0], vistos["w"][0])
-        self.assertLess(vistos["w"][0], vistos["x"][0])
+        # (Sums of SVG's two-decimal numbers: a hundredth's slack.)
+        self.assertGreaterEqual(min(extremos[0]), -0.01)
+        self.assertGreaterEqual(min(extremos[1]), -0.01)
+        self.assertLessEqual(max(extremos[0]), vista[2] + 0.01)
+        self.assertLessEqual(max(extremos[1]), vista[3] + 0.01)
+        self.assertLess(vista[2] - (max(extremos[0]) - min(extremos[0])), 4 * disposicao.PAD + 1)
+        quadros = [caixas_no_svg(svg) for svg in svgs]
+        for quadro, cadeia in zip(quadros, cadeias):
+            self.assertEqual(set(quadro) - {"nota"}, {"o"} | set(cadeia))
+            # In chain order along the row, as near as the union's nearest
+            # two: a link gone leaves no gap.
+            fila = [quadro[n] for n in ["o"] + cadeia]
+            vaos = [b[0] - a[2] for a, b in zip(fila, fila[1:])]
+            self.assertGreater(min(vaos), 0, cadeia)
+            self.assertLess(max(vaos) - min(vaos), 1, cadeia)
+        # Each node on its row in every frame; the record and a front that
+        # holds, where they were.
+        for nome in "ovwxy":
+            self.assertEqual(len({round(q[nome][1]) for q in quadros if nome in q}), 1, nome)
+        self.assertEqual(len({tuple(map(round, q["o"])) for q in quadros}), 1)
+        self.assertEqual(round(quadros[2]["v"][0]), round(quadros[3]["v"][0]))
+        # w taken out: x where w was.
+        self.assertEqual(round(quadros[3]["x"][0]), round(quadros[2]["w"][0]))
 
     def test_every_frame_reads_in_its_chain_s_order_each_row_where_it_was(self):
         # A list reversed, then a link moved to its front, an iterator on
         # one link and then another; the frames' and the list's rows kept.
         cadeias = [["a", "b", "c"], ["c", "b", "a"], ["b", "c", "a"]]
         sobre = ["b", "a", "c"]
-        textos = []
+        cenas = []
         for cadeia, elo in zip(cadeias, sobre):
-            linhas = ['o [label="lista", shape=box];', 'q [label="main()", shape=box];']
-            linhas += ['%s [label="%s", shape=box];' % (e, e * 4) for e in cadeia]
-            linhas += ['i [label="i"];', 'i -> %s;' % elo, '{ rank=same; i; %s; }' % elo]
-            linhas.append("%s [style=invis, weight=10];" % " -> ".join(["o"] + cadeia))
-            linhas += ["%s:ne -> %s:nw;" % par for par in zip(cadeia, cadeia[1:])]
+            itens = [no("o", label='"lista"', shape="box"), no("q", label='"main()"', shape="box")]
+            itens += [no(e, label='"%s"' % (e * 4), shape="box") for e in cadeia]
+            itens += [no("i", label='"i"'), seta("i", elo), Mesma(["i", elo])]
+            itens.append(Fila(["o"] + cadeia))
+            itens += [seta(a, b, ("ne",), ("nw",)) for a, b in zip(cadeia, cadeia[1:])]
             # Named by its link, as the film names it.
-            linhas += ['nulo_%s [label="nullptr"];' % cadeia[-1],
-                       "%s:ne -> nulo_%s;" % (cadeia[-1], cadeia[-1])]
-            textos.append(desenho(*linhas))
-        fixos, _ = disposicao.fixados(textos, disposicao.dispoe_por_dot)
+            itens += [no("nulo_" + cadeia[-1], label='"nullptr"'),
+                      seta(cadeia[-1], "nulo_" + cadeia[-1], ("ne",))]
+            cenas.append(Cena(itens))
+        fixos, _ = disposicao.fixados(cenas, disposicao.dispoe_por_dot)
         alturas = {}
-        for texto, cadeia, elo in zip(fixos, cadeias, sobre):
-            lugares = {nome: tuple(map(float, (x, y))) for nome, x, y in re.findall(
-                r'^\s*(\w+) \[pos="([-0-9.]+),([-0-9.]+)!"\];$', texto, re.M)}
+        for cena, cadeia, elo in zip(fixos, cadeias, sobre):
+            lugares = pinos(cena)
             xs = [lugares[n][0] for n in ["o"] + cadeia]
             self.assertEqual(xs, sorted(xs), cadeia)
             self.assertEqual(lugares["i"][0], lugares[elo][0])
@@ -303,12 +360,95 @@ class ComGraphviz(unittest.TestCase):
         nos = {"o": (0, 0, 10, 10), "a": (20, 0, 10, 10), "b": (50, 0, 30, 10),
                "c": (80, 0, 10, 10)}
         posicoes = {n: caixa[:2] for n, caixa in nos.items()}
-        texto = desenho("o -> c -> b -> a [style=invis, weight=10];")
-        novas = disposicao.em_ordem(texto, posicoes, nos)
+        novas = disposicao.em_ordem(Cena([Fila(list("ocba"))]), posicoes, nos)
         self.assertEqual([novas[n][0] for n in "ocba"], [0, 20, 50, 80])
         self.assertEqual({novas[n][1] for n in "ocba"}, {0})
-        self.assertEqual(disposicao.em_ordem(desenho("o -> a -> b -> c [style=invis, weight=10];"),
-                                             posicoes, nos), posicoes)
+        self.assertEqual(disposicao.em_ordem(Cena([Fila(list("oabc"))]), posicoes, nos),
+                         posicoes)
+
+    def test_a_long_row_wraps_and_reads_on_under_its_first_link(self):
+        # A record and nine links, each 100 points wide and 20 apart, a row
+        # of 1,180 points; an iterator on the last link, above it.
+        nomes = ["o"] + ["e%d" % k for k in range(9)]
+        nos = {n: (50 + 120 * k, 0, 100, 40) for k, n in enumerate(nomes)}
+        nos["i"] = (nos["e8"][0], 50, 60, 20)
+        posicoes = {n: caixa[:2] for n, caixa in nos.items()}
+        cena = Cena([Fila(nomes), Mesma(["i", "e8"]), seta("i", "e8")])
+        novas = disposicao.em_ordem(cena, posicoes, nos, passos={"o": 100})
+        linhas = {}
+        for nome in nomes:
+            linhas.setdefault(novas[nome][1], []).append(nome)
+        # Lines of at most LARGURA_DA_FILA from the record's left, each
+        # under the one before, reading on from the left, in order.
+        self.assertEqual(sorted(linhas, reverse=True), [0, -100])
+        primeira, segunda = linhas[0], linhas[-100]
+        self.assertEqual(primeira + segunda, nomes)
+        self.assertLessEqual(novas[primeira[-1]][0] + 50 - 0, disposicao.LARGURA_DA_FILA)
+        self.assertEqual(novas[segunda[0]][0], novas["e0"][0])
+        xs = [novas[n][0] for n in segunda]
+        self.assertEqual(xs, sorted(xs))
+        # The iterator goes with its link.
+        self.assertEqual((novas["i"][0], novas["i"][1]), (novas["e8"][0], 50 - 100))
+        # A row that fits is not wrapped; a short one keeps its places.
+        curta = Cena([Fila(nomes[:4])])
+        self.assertEqual({n: novas_ for n, novas_ in disposicao.em_ordem(
+            curta, posicoes, nos, passos={"o": 100}).items() if n in nomes[:4]},
+            {n: posicoes[n] for n in nomes[:4]})
+
+    def test_a_link_keeps_its_place_as_a_wide_iterator_comes_and_goes(self):
+        nomes = ["o", "e0", "e1", "e2"]
+        nos = {n: (50 + 120 * k, 0, 100, 40) for k, n in enumerate(nomes)}
+        nos["i"] = (nos["e1"][0], 50, 200, 20)
+        com = Cena([Fila(nomes), no("i", label='"i"'), Mesma(["i", "e1"]), seta("i", "e1")])
+        sem = Cena([Fila(nomes)])
+        _, passos, unidades = disposicao.reserva_linhas([sem, com, sem], dict(nos), [], {})
+        posicoes = {n: caixa[:2] for n, caixa in nos.items()}
+        lugares = [disposicao.em_ordem(c, posicoes, nos, passos=passos, unidades=unidades)
+                   for c in (sem, com, sem)]
+        for nome in nomes:
+            self.assertEqual(len({l[nome] for l in lugares}), 1, nome)
+        # The iterator's room kept about its link: the neighbours clear of it.
+        self.assertGreaterEqual(lugares[0]["e2"][0] - 50, lugares[1]["i"][0] + 100)
+
+    def test_room_below_a_row_that_wraps(self):
+        nomes = ["o"] + ["e%d" % k for k in range(9)]
+        nos = {n: (50 + 120 * k, 100, 100, 40) for k, n in enumerate(nomes)}
+        # A note of the same drawing below the row, and another object's
+        # record beside it, alone.
+        nos["nota"], nos["outro"] = (50, 20, 80, 20), (50, -200, 80, 20)
+        arestas = [(a, b) for a, b in zip(nomes, nomes[1:])] + [("o", "nota")]
+        cenas = [Cena([Fila(nomes[:3])]), Cena([Fila(nomes)])]
+        novos, passos, _ = disposicao.reserva_linhas(cenas, nos, arestas, {})
+        self.assertEqual(passos["o"], 40 + disposicao.ENTRE)
+        self.assertEqual(novos["nota"][1], 20 - passos["o"])
+        self.assertEqual(novos["outro"], nos["outro"])
+        self.assertEqual({n: novos[n] for n in nomes}, {n: nos[n] for n in nomes})
+        # The lines' room held by a box of the row's object: packed, the
+        # other object goes below it.
+        (reserva,) = set(novos) - set(nos)
+        self.assertIn(("o", reserva), arestas)
+        self.assertEqual(novos[reserva][1] - novos[reserva][3] / 2, 80 - passos["o"] * 1)
+        vidas = {n: (0, 1) for n in novos}
+        lugares, _ = disposicao.empacota(novos, arestas, vidas)
+        self.assertLess(lugares["outro"][1] + 10, lugares[reserva][1] - novos[reserva][3] / 2)
+
+    def test_graphviz_s_layout_read_as_json(self):
+        plano = disposicao.dispoe_por_dot(Cena([
+            no("a", label='"a"', shape="box", width=1, height=0.5, fixedsize="true"),
+            no("b", label='"b"'), seta("a", "b")]).dot())
+        nos, arestas, caixa = disposicao.le_plano(plano)
+        self.assertEqual(nos["a"][2:], (72.0, 36.0))
+        self.assertEqual(arestas, [("a", "b")])
+        self.assertEqual(caixa[:2], (0.0, 0.0))
+        self.assertGreater(caixa[2], nos["b"][0])
+        self.assertEqual(json.loads(plano)["name"], "lista_e_pilha")
+        # Many drawings in one run, each laid out alone, in order.
+        cenas = [Cena([no(n, label='"%s"' % (n * k))]) for k, n in enumerate("xyz", 1)]
+        planos = disposicao.dispoe_por_dot([c.dot() for c in cenas])
+        self.assertEqual([list(disposicao.le_plano(p)[0]) for p in planos], [["x"], ["y"], ["z"]])
+        self.assertEqual([disposicao.le_plano(p)[0] for p in planos],
+                         [disposicao.le_plano(disposicao.dispoe_por_dot(c.dot()))[0]
+                          for c in cenas])
 
     def test_a_film_s_key_says_each_meaning_in_the_palette_s_colours(self):
         entradas = legenda._entradas()

@@ -4,6 +4,7 @@ in test_decisoes.py, what the debuggers show, answer and film).  The
 expected words are written here as the debuggers show them, so that a
 change of any of them fails a test."""
 
+import json
 import os
 import re
 import shutil
@@ -624,8 +625,14 @@ class Film(unittest.TestCase):
                 desenho.desenha_objeto(desenhado, "lista", "ListaDeDouble", lista, Leitura)
                 filme.fotograma(linha, desenhado, None, fonte)
 
-            def svg_de(_dot):
-                return '<?xml version="1.0"?>\n<svg width="40pt" height="30pt"></svg>'
+            def svg_de(_dot, com_plano=False):
+                svg = '<?xml version="1.0"?>\n<svg width="40pt" height="30pt"></svg>'
+                # A frame drawn with its layout: a canvas of 40 by 30 points
+                # from its corner.
+                plano = json.dumps({"bb": "0,0,40,30", "objects": [
+                    {"_gvid": 0, "name": "canto_inferior", "pos": "0,0", "width": "0.01",
+                     "height": "0.01"}]})
+                return (plano, svg) if com_plano else svg
 
             pagina = filme.html(svg_de)
             self.assertEqual(re.findall(r'data-linha="(\d*)"', pagina), ["3", "265", "4", "7"])

@@ -59,18 +59,18 @@ class Rows(unittest.TestCase):
         # (name, class, pointer, declared, argument, address, text), as the
         # adapters give them, innermost block first.
         variaveis = [
-            ("novo_elo", "ListaDeDouble::Elo", True, 12, False, 0x9000, None),
-            ("depois", "ListaDeDouble::Elo", True, 14, False, 0xdead, None),
-            ("contador", "int", False, 9, False, None, "3"),
-            ("contador", "int", False, 5, False, None, "7"),
-            ("media", "double", False, 10, False, None, "2.5"),
-            ("achou", "bool", False, 11, False, None, "false"),
-            ("vazio", "ListaDeDouble::Elo", True, 11, False, 0, None),
-            ("ilegivel", "int", False, 11, False, None, None),
-            ("this", "ListaDeDouble", True, 3, True, 0x500, None),
-            ("item", "double", False, 3, True, None, "2"),
-            ("lista", "ListaDeDouble", False, 4, False, 0x600, None),
-            ("__PRETTY_FUNCTION__", None, False, 3, False, None, '"void f()"'),
+            quadro.Variavel("novo_elo", "ListaDeDouble::Elo", True, 12, False, 0x9000, None),
+            quadro.Variavel("depois", "ListaDeDouble::Elo", True, 14, False, 0xdead, None),
+            quadro.Variavel("contador", "int", False, 9, False, None, "3"),
+            quadro.Variavel("contador", "int", False, 5, False, None, "7"),
+            quadro.Variavel("media", "double", False, 10, False, None, "2.5"),
+            quadro.Variavel("achou", "bool", False, 11, False, None, "false"),
+            quadro.Variavel("vazio", "ListaDeDouble::Elo", True, 11, False, 0, None),
+            quadro.Variavel("ilegivel", "int", False, 11, False, None, None),
+            quadro.Variavel("this", "ListaDeDouble", True, 3, True, 0x500, None),
+            quadro.Variavel("item", "double", False, 3, True, None, "2"),
+            quadro.Variavel("lista", "ListaDeDouble", False, 4, False, 0x600, None),
+            quadro.Variavel("__PRETTY_FUNCTION__", None, False, 3, False, None, '"void f()"'),
         ]
         self.assertEqual(quadro.linhas_do_quadro(variaveis, 13), [
             ("this", quadro.SETA, 0x500, "ListaDeDouble"),
@@ -93,9 +93,9 @@ class Rows(unittest.TestCase):
         self.assertNotIn("vazio", vista.a_desenhar(variaveis, 20))
 
     def test_the_calls_frames_up_to_the_function_filmed(self):
-        interna = [("novo_elo", "ListaDeDouble::Elo", True, 12, False, 0x9000, None)]
-        chamador = [("i", "ListaDeDouble::Iterador", False, 31, False, 0x700, None),
-                    ("lista", "ListaDeDouble", False, 27, False, 0x600, None)]
+        interna = [quadro.Variavel("novo_elo", "ListaDeDouble::Elo", True, 12, False, 0x9000)]
+        chamador = [quadro.Variavel("i", "ListaDeDouble::Iterador", False, 31, False, 0x700),
+                    quadro.Variavel("lista", "ListaDeDouble", False, 27, False, 0x600)]
         quadros = [("ListaDeDouble::poe", lambda: interna, 13),
                    ("ListaDeDouble::insereAntes", lambda: [], 269),
                    ("editaUmaLista", lambda: chamador, 31),
@@ -229,20 +229,20 @@ class Drawing(unittest.TestCase):
                     lista.elos[2], lista.elos[0]
                 lista.numero_de_itens = 1
                 sequencia.etapa("", desenhado([("lista", "ListaDeDouble", lista)]), linha)
-                antes = desenho.significados_da_sequencia(sequencia, sequencia.dot(apenas=0))
+                antes = desenho.significados_da_sequencia(sequencia, sequencia.cena(apenas=0))
                 self.assertFalse({legenda.LIBERTADO, legenda.INALCANCAVEL} & antes)
                 texto = sequencia.dot(apenas=1)
                 self.assertEqual(texto.count(palavras), 1)
                 # The key says it, and only what is drawn.
                 self.assertEqual({legenda.LIBERTADO, legenda.INALCANCAVEL} &
-                                 desenho.significados_da_sequencia(sequencia, texto),
+                                 desenho.significados_da_sequencia(
+                                     sequencia, sequencia.cena(apenas=1)),
                                  {significado})
                 self.assertEqual(texto.count("freed") + texto.count("reachable"), 1)
                 # The link gone is still held by a pointer: drawn, not gone.
                 sequencia.etapa("", desenhado([("lista", "ListaDeDouble", lista)]))
-                sequencia.etapas[1] = sequencia.etapas[1]._replace(elos=[
-                    {"rotulos": ["elo"], "chave": lista.elos[1],
-                     "campos": (lista.elos[0], "1.5", lista.elos[2])}])
+                sequencia.etapas[1] = sequencia.etapas[1]._replace(elos=[quadro.EloNomeado(
+                    ["elo"], lista.elos[1], (lista.elos[0], "1.5", lista.elos[2]))])
                 texto = sequencia.dot(apenas=1)
                 self.assertEqual(texto.count("freed") + texto.count("reachable"), 0)
                 self.assertEqual(texto.count(">1.5<"), 1)
