@@ -23,6 +23,7 @@ from .dot import Escritor
 from .graphviz import corre_dot, escreve_desenho, largura_de, svg_de_dot
 from .leitura import ITERADORES, LIMITE_DO_DESENHO, Leitura, desenha_objeto
 from .lista_desenhada import desenha_lista
+from .objetos import Lista, Pilha
 from .pilha_desenhada import desenha_pilha
 from .quadro import (CONST, POR_INICIAR, EloNomeado, aponta_os_iteradores,
                      desenha_ao_lado)
@@ -39,7 +40,7 @@ class Desenho:
     by the expressions that named it, in the order given."""
 
     def __init__(self):
-        self.objetos = []     # ("lista", dict) or ("pilha", dict), in order
+        self.objetos = []     # ("lista", objetos.Lista) or ("pilha", objetos.Pilha), in order
         self.iteradores = []  # (label, class, key of its list, link)
         self.enderecos_dos_iteradores = {}  # label -> the iterator's own address, where known
         self.elos = []        # links named by a pointer: quadro.EloNomeado
@@ -59,20 +60,19 @@ class Desenho:
         """The list at chave, named by rotulo, seen through const where
         constante (its constantes: the names that see it so)."""
         for tipo, dados in self.objetos:
-            if tipo == "lista" and chave is not None and dados["chave"] == chave:
+            if tipo == "lista" and chave is not None and dados.chave == chave:
                 # A list brought in by an iterator takes its own names.
-                if rotulo.startswith("the list of ") or rotulo in dados["rotulos"]:
+                if rotulo.startswith("the list of ") or rotulo in dados.rotulos:
                     return
-                if dados["rotulos"][0].startswith("the list of "):
-                    dados["rotulos"][0] = rotulo
+                if dados.rotulos[0].startswith("the list of "):
+                    dados.rotulos[0] = rotulo
                 else:
-                    dados["rotulos"].append(rotulo)
+                    dados.rotulos.append(rotulo)
                 if constante:
-                    dados["constantes"].add(rotulo)
+                    dados.constantes.add(rotulo)
                 return
-        self.objetos.append(("lista", {"rotulos": [rotulo], "chave": chave, "cadeia": cadeia,
-                                       "erro": erro, "constantes": {rotulo} if constante else set(),
-                                       "edicao": edicao}))
+        self.objetos.append(("lista", Lista([rotulo], chave, cadeia, erro,
+                                            {rotulo} if constante else set(), edicao)))
 
     def iterador(self, rotulo, classe, chave_da_lista, elo, endereco=None):
         """The iterator at endereco (None where unknown), named rotulo: one
@@ -92,27 +92,26 @@ class Desenho:
     def enderecos(self):
         """The addresses of the objects drawn: lists, stacks, links held by
         pointers, iterators (where known)."""
-        return {dados["chave"] for _, dados in self.objetos} | \
+        return {dados.chave for _, dados in self.objetos} | \
             {dados.chave for dados in self.elos} | set(self.enderecos_dos_iteradores.values())
 
     def rotulos(self):
         """The names the objects drawn go by."""
-        return {rotulo for _, dados in self.objetos for rotulo in dados["rotulos"]} | \
+        return {rotulo for _, dados in self.objetos for rotulo in dados.rotulos} | \
             {rotulo for dados in self.elos for rotulo in dados.rotulos} | \
             {rotulo for rotulo, *_ in self.iteradores}
 
     def pilha(self, rotulo, chave, campos, item=None, erro=None, editor=None,
               constante=False):
         for tipo, dados in self.objetos:
-            if tipo == "pilha" and chave is not None and dados["chave"] == chave:
-                if rotulo not in dados["rotulos"]:  # each name said once
-                    dados["rotulos"].append(rotulo)
+            if tipo == "pilha" and chave is not None and dados.chave == chave:
+                if rotulo not in dados.rotulos:  # each name said once
+                    dados.rotulos.append(rotulo)
                 if constante:
-                    dados["constantes"].add(rotulo)
+                    dados.constantes.add(rotulo)
                 return
-        self.objetos.append(("pilha", {"rotulos": [rotulo], "chave": chave, "campos": campos,
-                                       "item": item, "erro": erro, "editor": editor,
-                                       "constantes": {rotulo} if constante else set()}))
+        self.objetos.append(("pilha", Pilha([rotulo], chave, campos, item, erro, editor,
+                                            {rotulo} if constante else set())))
 
     def dot(self):
         return self.cena().dot()
@@ -141,16 +140,16 @@ class Desenho:
             if tipo == "pilha":
                 presentes |= _da_pilha(dados)
                 continue
-            cadeia = dados["cadeia"]
+            cadeia = dados.cadeia
             if cadeia is None:
                 presentes.add(legenda.DANO)
                 continue
             erro = Percurso(cadeia).ate(LIMITE_DO_DESENHO).erro
             # As desenha_lista decides: an edit where one runs on the list
             # and its invariant does not hold, else damage.
-            editor = bool(dados["edicao"] and dados["edicao"][0]) and erro is not None
-            leitura = Leitura(cadeia, [elo for _, elo in dados["edicao"][1]] if editor else [])
-            leituras[dados["chave"]] = leitura
+            editor = bool(dados.edicao and dados.edicao[0]) and erro is not None
+            leitura = Leitura(cadeia, [elo for _, elo in dados.edicao[1]] if editor else [])
+            leituras[dados.chave] = leitura
             presentes |= _da_leitura(leitura)
             if erro is not None:
                 presentes.add(legenda.EDICAO if editor else legenda.DANO)
@@ -196,14 +195,14 @@ def _dos_quadros(quadros):
 
 def _da_pilha(dados):
     """The meanings of a stack's drawing."""
-    if dados["erro"]:
+    if dados.erro:
         return {legenda.DANO}
-    capacidade = dados["campos"]["capacidade_actual"]
-    altura = dados["campos"]["numero_de_itens"]
+    capacidade = dados.campos["capacidade_actual"]
+    altura = dados.campos["numero_de_itens"]
     presentes = {legenda.SLOT_USADO, legenda.TOPO} if altura > 0 else set()
     if capacidade > altura:
         presentes |= {legenda.SLOT_LIVRE, legenda.PROXIMO}
-    if dados.get("constantes"):
+    if dados.constantes:
         presentes.add(legenda.CONSTANTE_)
     return presentes
 
@@ -217,9 +216,9 @@ def significados_da_sequencia(sequencia, cenas):
     for _, listas, iteradores, pilhas, elos, quadros, *_ in sequencia.etapas:
         chaves = set()
         for lista in listas:
-            chaves.add(lista["chave"])
-            presentes |= _da_leitura(lista["leitura"])
-            if lista["constantes"]:
+            chaves.add(lista.chave)
+            presentes |= _da_leitura(lista.leitura)
+            if lista.constantes:
                 presentes.add(legenda.CONSTANTE_)
         for _, classe, chave, _ in iteradores:
             if chave in chaves:

@@ -96,7 +96,7 @@ class _Lista:
     def __init__(self, escritor, dados, iteradores):
         self.escritor = escritor
         self.dados = dados
-        self.iteradores = [i for i in iteradores if i[2] == dados["chave"]]
+        self.iteradores = [i for i in iteradores if i[2] == dados.chave]
         self.omitidos = {}   # link left out -> the node of its run
         self.ilegiveis = {}  # unreadable address -> its node
         self.nao_lidos = None  # the node of the links between the walks
@@ -104,20 +104,20 @@ class _Lista:
     def desenha(self, indice):
         escritor, dados = self.escritor, self.dados
         escritor.abre("cluster_%d" % indice, "style=invis;")
-        titulo = titulo_do_objeto(dados["rotulos"], dados["constantes"], LISTA)
-        cadeia = dados["cadeia"]
+        titulo = titulo_do_objeto(dados.rotulos, dados.constantes, LISTA)
+        cadeia = dados.cadeia
         objeto = escritor.no()
-        escritor.alvos[self.dados["chave"]] = objeto
+        escritor.alvos[self.dados.chave] = objeto
         if cadeia is None:
-            escritor.registo_danificado(objeto, titulo, dados["erro"])
+            escritor.registo_danificado(objeto, titulo, dados.erro)
             escritor.fecha()
             return
         # The words print uses, from the same walk and checks.
         erro = Percurso(cadeia).ate(LIMITE_DO_DESENHO).erro
         # An edit in progress only where one runs on this list and its
         # invariant does not hold.
-        editor = dados["edicao"][0] if dados["edicao"] and erro is not None else None
-        leitura = Leitura(cadeia, [elo for _, elo in dados["edicao"][1]] if editor else [])
+        editor = dados.edicao[0] if dados.edicao and erro is not None else None
+        leitura = Leitura(cadeia, [elo for _, elo in dados.edicao[1]] if editor else [])
         # Damage, or what an edit has not yet put right.
         self.erro_de = EM_EDICAO if editor else ERRADO
         # The count judged where the chain was read whole: to elo_final from

@@ -331,7 +331,7 @@ def _grava(passador, filme, limite, passagens, entra, expressoes, proprias, apan
     def desenho(linha, fonte):
         etapas = filme.sequencia.etapas
         return desenho_do_quadro(passador, linha, expressoes, None, filme.funcao,
-                                 etapas[-1][5] if etapas else None,
+                                 etapas[-1].quadros if etapas else None,
                                  filme.texto_da_linha(fonte, linha))
 
     def fotograma(linha, nota, fonte):

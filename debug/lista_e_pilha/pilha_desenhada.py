@@ -38,22 +38,22 @@ def itens_mostrados(campos, item):
 
 def campos_mudados(antes, campos):
     """The names of the fields of campos that differ from antes's."""
-    return {nome for nome in CAMPOS if antes["campos"].get(nome) != campos.get(nome)}
+    return {nome for nome in CAMPOS if antes.campos.get(nome) != campos.get(nome)}
 
 
 class Diferenca:
     """What differs in a stack from the same stack a stage before (antes,
-    as Desenho holds a stack; its fields {} for a stack the stage before
-    did not have): campos, the names of the fields that changed; novo,
+    an objetos.Pilha; its fields {} for a stack the stage before did not
+    have): campos, the names of the fields that changed; novo,
     whether its array is another (the stack new, or its array reallocated),
     every item in it then new; anteriores, the items before by index, those
     a drawing showed; usados, how many slots were in use before."""
 
     def __init__(self, antes, campos):
         self.campos = campos_mudados(antes, campos)
-        self.novo = not antes["campos"] or antes["campos"].get("itens") != campos.get("itens")
-        self.anteriores = {} if self.novo else itens_mostrados(antes["campos"], antes["item"])
-        self.usados = 0 if self.novo else antes["campos"]["numero_de_itens"]
+        self.novo = not antes.campos or antes.campos.get("itens") != campos.get("itens")
+        self.anteriores = {} if self.novo else itens_mostrados(antes.campos, antes.item)
+        self.usados = 0 if self.novo else antes.campos["numero_de_itens"]
 
     def slot_mudou(self, k, valor):
         """Whether the used slot k, holding valor now, changed: it holds
@@ -70,13 +70,13 @@ def desenha_pilha(escritor, cluster, dados, antes=None):
     cluster; with antes, the same stack a stage before, what differs from
     it marked."""
     escritor.abre(cluster, "style=invis;")
-    campos = dados["campos"]
+    campos = dados.campos
     capacidade, altura = campos["capacidade_actual"], campos["numero_de_itens"]
-    titulo = titulo_do_objeto(dados["rotulos"], dados.get("constantes", ()), PILHA)
-    erro = dados["erro"]
+    titulo = titulo_do_objeto(dados.rotulos, dados.constantes, PILHA)
+    erro = dados.erro
     mudados = campos_mudados(antes, campos) if antes is not None else set()
     objeto = escritor.no()
-    escritor.alvos[dados["chave"]] = objeto
+    escritor.alvos[dados.chave] = objeto
     linhas = ['<TR><TD><B>%s</B></TD></TR>' % html(titulo)]
     for nome in CAMPOS:
         texto = nome if nome == "itens" else "%s = %d" % (nome, campos[nome])
@@ -86,10 +86,10 @@ def desenha_pilha(escritor, cluster, dados, antes=None):
             html(texto)))
     # Damage, or what an edit of the stack (its own member's, or one given
     # it by reference) has not yet put right.
-    estado = CERTO if not erro else EM_EDICAO if dados.get("editor") else ERRADO
+    estado = CERTO if not erro else EM_EDICAO if dados.editor else ERRADO
     if erro:
         linhas.append('<TR><TD><FONT COLOR="%s">%s</FONT></TD></TR>' % (
-            paleta.cor(estado, paleta.TEXTO), html(diagnostico(erro, dados.get("editor")))))
+            paleta.cor(estado, paleta.TEXTO), html(diagnostico(erro, dados.editor))))
     escritor.registo(objeto, linhas, estado, mudou=bool(mudados))
     if erro:
         escritor.fecha()
@@ -100,7 +100,7 @@ def desenha_pilha(escritor, cluster, dados, antes=None):
     if altura > 0 and capacidade > campos.get("piso", 32) and altura - 1 <= capacidade // 4:
         notas.append("at a quarter: the next tiraItem halves it, to %d" % (capacidade // 2))
     diferenca = Diferenca(antes, campos) if antes is not None else None
-    slots, mudaram = _slots(capacidade, altura, dados["item"], diferenca)
+    slots, mudaram = _slots(capacidade, altura, dados.item, diferenca)
     array = escritor.no()
     escritor.registo(array, slots, mudou=mudaram or bool(diferenca and diferenca.novo),
                      classe=ARRAY_DA_PILHA)

@@ -32,6 +32,7 @@ from .classes import LISTA
 from .dot import ANTERIOR, SEGUINTE, Escritor, texto_dot, titulo_do_objeto
 from .leitura import ITERADORES, Leitura
 from .lista_desenhada import Omitidos, dobrados, nome_da_sentinela
+from .objetos import ListaDaEtapa, Pilha
 from .paleta import CERTO, MUDOU
 from .pilha_desenhada import desenha_pilha, itens_mostrados
 from .quadro import aponta_os_iteradores, desenha_ao_lado
@@ -40,6 +41,9 @@ from .quadro import aponta_os_iteradores, desenha_ao_lado
 SERIE_DAS_LISTAS = "s"
 SERIE_DAS_PILHAS = "n"
 SERIE_AO_LADO = "q"
+
+# The stack of a stage before that did not have it: no fields.
+SEM_PILHA = Pilha([], None, {})
 
 LIBERTADO = "freed"
 NAO_ALCANCAVEL = "no longer\nreachable"
@@ -79,11 +83,11 @@ def enderecos_de(nomes, quadros):
 class Etapa(NamedTuple):
     """A stage, as it was when recorded."""
     titulo: str
-    # Each list: its names, key, const names, count and Leitura of its chain.
+    # Each list, an objetos.ListaDaEtapa.
     listas: list
     # Each iterator: (name, class, its list's key, the link it is on).
     iteradores: list
-    # Each stack, its items those a drawing shows.
+    # Each stack, an objetos.Pilha, its items those a drawing shows.
     pilhas: list
     # The links held by pointers that no list holds.
     elos: list
@@ -103,7 +107,7 @@ def presentes(etapa):
     by its pointers."""
     enderecos = set()
     for lista in etapa.listas:
-        enderecos.update(lista["leitura"].elos())
+        enderecos.update(lista.leitura.elos())
     enderecos.update(dados.chave for dados in etapa.elos
                      if dados.campos is not None or dados.chave in etapa.libertados)
     return enderecos
@@ -127,18 +131,16 @@ class Sequencia:
         source line run since the stage before (None where unknown)."""
         listas = []
         for tipo, dados in desenho.objetos:
-            if tipo == "lista" and dados["cadeia"] is not None:
-                listas.append({"rotulos": dados["rotulos"], "chave": dados["chave"],
-                               "constantes": set(dados["constantes"]),
-                               "numero_de_itens": dados["cadeia"].numero_de_itens,
-                               "leitura": Leitura(dados["cadeia"])})
+            if tipo == "lista" and dados.cadeia is not None:
+                listas.append(ListaDaEtapa(dados.rotulos, dados.chave, set(dados.constantes),
+                                           dados.cadeia.numero_de_itens, Leitura(dados.cadeia)))
         # The stacks' items read now, those a drawing shows.
         pilhas = []
         for tipo, dados in desenho.objetos:
             if tipo == "pilha":
-                copia = dict(dados)
-                if dados["erro"] is None:
-                    copia["item"] = itens_mostrados(dados["campos"], dados["item"]).__getitem__
+                copia = replace(dados)
+                if dados.erro is None:
+                    copia.item = itens_mostrados(dados.campos, dados.item).__getitem__
                 pilhas.append(copia)
         # The addresses freed: carried from the stage before, those the
         # line run deletes, less those a list holds again.
@@ -149,7 +151,7 @@ class Sequencia:
             libertados |= enderecos_de(nomes, desenho.quadros) | enderecos_de(
                 nomes, antes.quadros if antes else [])
         for lista in listas:
-            libertados -= set(lista["leitura"].elos())
+            libertados -= set(lista.leitura.elos())
         _reparte(listas, antes.listas if antes else [])
         self.etapas.append(Etapa(
             titulo, listas, list(desenho.iteradores), pilhas,
@@ -193,12 +195,12 @@ class Sequencia:
                           'style="rounded";' % (texto_dot(titulo), paleta.MOLDURA_DA_ETAPA))
             with escritor.serie(SERIE_DAS_LISTAS):
                 for chave in colunas:
-                    lista = next((l for l in listas if l["chave"] == chave), None)
+                    lista = next((l for l in listas if l.chave == chave), None)
                     if lista is None:
                         continue
                     da_anterior = None
                     if antes:
-                        da_anterior = next((l for l in antes.listas if l["chave"] == chave),
+                        da_anterior = next((l for l in antes.listas if l.chave == chave),
                                            None)
                     _etapa_da_lista(escritor, lista, da_anterior, colunas[chave], iteradores,
                                     [(identidade_do_iterador(
@@ -214,9 +216,9 @@ class Sequencia:
                                     campos_antes=campos_da_etapa(antes) if antes else None)
             # The stacks as desenha draws them, beside the lists.
             for k, dados in enumerate(pilhas):
-                da_anterior = next((p for p in antes.pilhas if p["chave"] == dados["chave"]),
-                                   {"campos": {}}) if antes else None
-                serie = escritor.no(("pilha", dados["chave"])) + "_" if escritor.por_identidade \
+                da_anterior = next((p for p in antes.pilhas if p.chave == dados.chave),
+                                   SEM_PILHA) if antes else None
+                serie = escritor.no(("pilha", dados.chave)) + "_" if escritor.por_identidade \
                     else SERIE_DAS_PILHAS
                 with escritor.serie(serie):
                     desenha_pilha(escritor, "cluster_p%d_%d" % (indice, k), dados, da_anterior)
@@ -240,28 +242,29 @@ def campos_da_etapa(etapa):
     campos = {dados.chave: tuple(dados.campos) for dados in etapa.elos
               if dados.campos is not None}
     for lista in etapa.listas:
-        leitura = lista["leitura"]
+        leitura = lista.leitura
         campos.update((elo, leitura.campos[elo]) for elo in leitura.elos() if leitura.legivel(elo))
     return campos
 
 
 def _reparte(listas, listas_antes):
     """Gives each list of a stage the links it draws as its own
-    (lista["proprios"]): a link two lists reach at once (a transfer or an
+    (lista.proprios): a link two lists reach at once (a transfer or an
     exchange half done, one list's pointer already into the other's chain)
     is one link, drawn once, where it was in the stage before while that
     list still reaches it, else in the first list that reaches it; the
     other list's pointers go to it there."""
-    donos_antes = {elo: lista["chave"] for lista in listas_antes
-                   for elo in lista.get("proprios", lista["leitura"].elos())}
+    donos_antes = {elo: lista.chave for lista in listas_antes
+                   for elo in (lista.proprios if lista.proprios is not None
+                               else lista.leitura.elos())}
     alcancado = {}
     for lista in listas:
-        for elo in lista["leitura"].elos():
-            alcancado.setdefault(elo, []).append(lista["chave"])
+        for elo in lista.leitura.elos():
+            alcancado.setdefault(elo, []).append(lista.chave)
     for lista in listas:
-        chave = lista["chave"]
-        lista["proprios"] = {
-            elo for elo in lista["leitura"].elos()
+        chave = lista.chave
+        lista.proprios = {
+            elo for elo in lista.leitura.elos()
             if (donos_antes.get(elo) if donos_antes.get(elo) in alcancado[elo]
                 else alcancado[elo][0]) == chave}
 
@@ -273,8 +276,8 @@ def colunas_da_sequencia(etapas):
     colunas = {}
     for etapa in etapas:
         for lista in etapa.listas:
-            ordem = colunas.setdefault(lista["chave"], [])
-            cadeia = lista["leitura"].elos()
+            ordem = colunas.setdefault(lista.chave, [])
+            cadeia = lista.leitura.elos()
             for k, elo in enumerate(cadeia):
                 if elo in ordem:
                     continue
@@ -291,11 +294,11 @@ def colunas_da_etapa(etapas, indice):
     followed.  (An address freed and taken again later is another link:
     columns of the whole sequence could not hold both.)"""
     colunas = {}
-    antes = {l["chave"]: l["leitura"] for l in etapas[indice - 1].listas} if indice else {}
+    antes = {l.chave: l.leitura for l in etapas[indice - 1].listas} if indice else {}
     agora = presentes(etapas[indice])
     for lista in etapas[indice].listas:
-        ordem = lista["leitura"].elos()
-        anterior = antes.get(lista["chave"])
+        ordem = lista.leitura.elos()
+        anterior = antes.get(lista.chave)
         if anterior is not None:
             for k, elo in enumerate(anterior.frente):
                 if elo in ordem or elo in agora:
@@ -303,7 +306,7 @@ def colunas_da_etapa(etapas, indice):
                 antecessor = next((anterior.frente[j] for j in range(k - 1, -1, -1)
                                    if anterior.frente[j] in ordem), None)
                 ordem.insert(ordem.index(antecessor) + 1 if antecessor is not None else 0, elo)
-        colunas[lista["chave"]] = ordem
+        colunas[lista.chave] = ordem
     return colunas
 
 
@@ -369,10 +372,10 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
     which draw the links this one reaches and does not own (_reparte);
     campos_antes, every link's fields the stage before drew (campos_da_etapa)."""
     identidades = identidades or {}
-    leitura = lista["leitura"]
+    leitura = lista.leitura
     cadeia = leitura.cadeia
     # Compared with an empty chain, a new list: everything differs.
-    antes = Leitura.vazia() if nova else da_anterior["leitura"] if da_anterior else None
+    antes = Leitura.vazia() if nova else da_anterior.leitura if da_anterior else None
 
     def campos_de_antes(elo):
         """The link's fields the stage before, where it was drawn then: in
@@ -385,14 +388,14 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
             return antes.campos[elo]
         return (campos_antes or {}).get(elo)
     contagem_mudou = nova or da_anterior is not None and \
-        da_anterior["numero_de_itens"] != lista["numero_de_itens"]
-    objeto = escritor.no(("objeto", lista["chave"]))
-    escritor.registo_da_lista(objeto, titulo_do_objeto(lista["rotulos"], lista["constantes"],
+        da_anterior.numero_de_itens != lista.numero_de_itens
+    objeto = escritor.no(("objeto", lista.chave))
+    escritor.registo_da_lista(objeto, titulo_do_objeto(lista.rotulos, lista.constantes,
                                                        LISTA),
-                              "numero_de_itens = %d" % lista["numero_de_itens"],
+                              "numero_de_itens = %d" % lista.numero_de_itens,
                               MUDOU if contagem_mudou else CERTO, mudou=contagem_mudou)
-    nos_por_coluna.setdefault(("objeto", lista["chave"]), []).append(objeto)
-    escritor.alvos[lista["chave"]] = objeto
+    nos_por_coluna.setdefault(("objeto", lista.chave), []).append(objeto)
+    escritor.alvos[lista.chave] = objeto
     nos = {}
     ordem = [objeto]
     # The links gone before the first link of the chain drawn: the whole
@@ -402,12 +405,13 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
     # pointers go to them there.
     alheios = {}
     for outra in listas_da_etapa:
-        if outra["chave"] == lista["chave"]:
+        if outra.chave == lista.chave:
             continue
-        for elo in outra.get("proprios", ()):
-            alheio = escritor.no(("elo", outra["chave"], elo)) if escritor.por_identidade \
+        for elo in outra.proprios or ():
+            alheio = escritor.no(("elo", outra.chave, elo)) if escritor.por_identidade \
                 else escritor.alvos.get(elo)
-            if alheio is not None and elo not in lista.get("proprios", leitura.elos()):
+            if alheio is not None and elo not in (lista.proprios if lista.proprios
+                                                          is not None else leitura.elos()):
                 alheios[elo] = alheio
     lidos = set(leitura.frente) | set(leitura.tras)
     # The runs of links a long list's frame leaves out: each one node of
@@ -415,14 +419,14 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
     omitidos = {}
     for elo in colunas:
         if isinstance(elo, Omitidos):
-            no = escritor.no(("omitidos", lista["chave"], len(ordem)))
+            no = escritor.no(("omitidos", lista.chave, len(ordem)))
             escritor.palavras("... %d links ..." % len(elo.elos), paleta.SECUNDARIO, no=no)
             (ordem if nos else substituidos).append(no)
             omitidos.update((omitido, no) for omitido in elo.elos)
             continue
         if elo in alheios:
             continue
-        no = escritor.no(("elo", lista["chave"], elo))
+        no = escritor.no(("elo", lista.chave, elo))
         (ordem if nos or leitura.legivel(elo) and elo in lidos
          else substituidos).append(no)
         nos_por_coluna.setdefault(elo, []).append(no)
@@ -462,7 +466,7 @@ def _etapa_da_lista(escritor, lista, da_anterior, colunas, iteradores, iteradore
             elif alvo == 0:
                 escritor.ponteiro_nulo(no, campo, estado, restringe=True)
     for rotulo, classe, chave, elo in iteradores:
-        if chave != lista["chave"]:
+        if chave != lista.chave:
             continue
         identidade = identidades.get(rotulo, rotulo)
         moveu = iteradores_antes is not None and iterador_moveu(identidade, chave, elo,

@@ -357,7 +357,7 @@ class Views(unittest.TestCase):
                 desenho = Desenho()
                 desenha_objeto(desenho, "notas", "ListaDeDouble", objeto,
                                vista.Leitor(lambda valor: valor, lambda: iter(quadros)))
-                self.assertEqual(desenho.objetos[0][1]["erro"],
+                self.assertEqual(desenho.objetos[0][1].erro,
                                  "not yet constructed" if linha == 10 else None)
                 texto = desenho.dot()
                 self.assertIn(esperado, texto)

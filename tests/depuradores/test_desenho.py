@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lista_e_pilha import desenho, dot, paleta  # noqa: E402
 from lista_e_pilha.leitura import LIMITE_DO_DESENHO  # noqa: E402
 from lista_e_pilha.paleta import CERTO, EM_EDICAO, ERRADO, MUDOU  # noqa: E402
+from lista_e_pilha.objetos import Pilha  # noqa: E402
 from lista_e_pilha.pilha_desenhada import Diferenca, itens_mostrados  # noqa: E402
 from lista_e_pilha.lista_desenhada import Omitidos  # noqa: E402
 from lista_e_pilha.sequencia import (Sequencia, colunas_da_etapa, colunas_da_sequencia,  # noqa: E402
@@ -457,7 +458,7 @@ class StackDifference(unittest.TestCase):
     def pilha(capacidade, itens, array=0x10):
         campos = {"capacidade_actual": capacidade, "numero_de_itens": len(itens),
                   "itens": array}
-        return {"campos": campos, "item": itens.__getitem__}
+        return Pilha(["p"], 0x100, campos, itens.__getitem__)
 
     def test_what_differs(self):
         antes = self.pilha(32, [1.0, 2.0])
@@ -471,15 +472,15 @@ class StackDifference(unittest.TestCase):
         ]
         for nome, agora, campos, novo, mudados in casos:
             with self.subTest(nome):
-                diferenca = Diferenca(antes, agora["campos"])
+                diferenca = Diferenca(antes, agora.campos)
                 self.assertEqual(diferenca.campos, campos)
                 self.assertEqual(diferenca.novo, novo)
-                itens = itens_mostrados(agora["campos"], agora["item"])
+                itens = itens_mostrados(agora.campos, agora.item)
                 self.assertEqual({k: v for k, v in itens.items() if diferenca.slot_mudou(k, v)},
                                  mudados)
 
     def test_a_stack_new_in_its_stage(self):
-        diferenca = Diferenca({"campos": {}}, self.pilha(32, [1.0])["campos"])
+        diferenca = Diferenca(Pilha(["p"], 0x100, {}), self.pilha(32, [1.0]).campos)
         self.assertEqual(diferenca.campos, {"capacidade_actual", "numero_de_itens", "itens"})
         self.assertTrue(diferenca.novo)
         self.assertTrue(diferenca.slot_mudou(0, 1.0))
@@ -487,19 +488,19 @@ class StackDifference(unittest.TestCase):
     def test_a_large_stack_is_compared_where_it_is_drawn(self):
         itens = [float(k) for k in range(100)]
         antes = self.pilha(2048, itens)
-        self.assertEqual(sorted(itens_mostrados(antes["campos"], antes["item"])),
+        self.assertEqual(sorted(itens_mostrados(antes.campos, antes.item)),
                          [0, 1, 2, 3, 96, 97, 98, 99])
         # After a pop, the item at 95 comes into view: it was in use, not
         # drawn, not read before, and is not called changed; those drawn
         # before are compared.
-        diferenca = Diferenca(antes, self.pilha(2048, itens[:99])["campos"])
+        diferenca = Diferenca(antes, self.pilha(2048, itens[:99]).campos)
         self.assertEqual(diferenca.campos, {"numero_de_itens"})
         self.assertFalse(diferenca.slot_mudou(95, 95.0))
         self.assertFalse(diferenca.slot_mudou(98, 98.0))
         self.assertTrue(diferenca.slot_mudou(98, 7.5))
         self.assertFalse(diferenca.slot_mudou(0, 0.0))
         # After a push, the new top was not in use: changed.
-        diferenca = Diferenca(antes, self.pilha(2048, itens + [100.0])["campos"])
+        diferenca = Diferenca(antes, self.pilha(2048, itens + [100.0]).campos)
         self.assertTrue(diferenca.slot_mudou(100, 100.0))
         self.assertFalse(diferenca.slot_mudou(99, 99.0))
 

@@ -769,7 +769,7 @@ class CallersFrames(unittest.TestCase):
                 return False
 
         feito = passos.desenho_do_quadro(Chamada(), 23, [], None, "main")
-        self.assertEqual([(d["rotulos"], d["chave"]) for _, d in feito.objetos],
+        self.assertEqual([(d.rotulos, d.chave) for _, d in feito.objetos],
                          [(["lista"], id(lista)), (["poucos"], id(poucos))])
         self.assertEqual([(r, e) for r, _, _, e in feito.iteradores],
                          [("i", lista.elos[1]), ("i in main", lista.elos[3])])
